@@ -1,0 +1,38 @@
+# Shared build settings and the helpers each subsystem folder calls.
+
+add_library(atelier_warnings INTERFACE)
+target_compile_options(atelier_warnings INTERFACE -Wall -Wextra -Werror)
+if(ATELIER_SANITIZE)
+  target_compile_options(atelier_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined)
+  target_link_options(atelier_warnings INTERFACE -fsanitize=address,undefined)
+endif()
+
+# atelier_library(<folder> [DEPS <targets>...])
+# Builds every .cpp under src/<folder>/ into the static library atelier_<folder>.
+function(atelier_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  add_library(atelier_${folder} STATIC ${sources})
+  target_include_directories(atelier_${folder} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(atelier_${folder} PUBLIC atelier_warnings ${ARG_DEPS})
+endfunction()
+
+# atelier_test(<folder> [DEPS <targets>...])
+# Builds every .cpp under tests/<folder>/ into the test program tests_<folder>.
+function(atelier_test folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(tests_${folder} ${sources})
+  target_include_directories(tests_${folder} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(tests_${folder} PRIVATE atelier_${folder} ${ARG_DEPS} atelier_test_support GTest::gtest GTest::gmock)
+  target_compile_definitions(tests_${folder} PRIVATE
+    ATELIER_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests"
+    ATELIER_CONTENT_SOURCE_DIR="${CMAKE_SOURCE_DIR}/content"
+    ATELIER_DATA_DIR="${ATELIER_DATA_DIR}")
+  gtest_discover_tests(tests_${folder} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -1,0 +1,24 @@
+# Every outside library comes from a Debian package (see scripts/setup).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+find_package(simdjson REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(Threads REQUIRED)
+if(ATELIER_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(ATELIER_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# The one font with Latin and CJK glyphs that the text widgets draw with.
+find_file(ATELIER_FONT_FILE wqy-microhei.ttc
+  PATHS /usr/share/fonts/truetype/wqy /usr/share/fonts/wqy-microhei
+  NO_DEFAULT_PATH REQUIRED)
