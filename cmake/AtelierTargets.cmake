@@ -2,6 +2,10 @@
 
 add_library(atelier_warnings INTERFACE)
 target_compile_options(atelier_warnings INTERFACE -Wall -Wextra -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 at -O3 reports std::string concatenation as overlapping memcpy (GCC bug 105329).
+  target_compile_options(atelier_warnings INTERFACE -Wno-restrict)
+endif()
 if(ATELIER_SANITIZE)
   target_compile_options(atelier_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                     -fno-sanitize-recover=undefined)

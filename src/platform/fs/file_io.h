@@ -1,0 +1,42 @@
+// Plain file access with errors as values. Writes are atomic: a temporary file in the same
+// folder is written, flushed to disk and renamed over the target, so a failed or interrupted
+// write leaves the earlier file exactly as it was.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct FileResult {
+  bool ok = false;
+  std::string error;  // One line naming the file and what went wrong; empty when ok.
+  explicit operator bool() const { return ok; }
+};
+
+// Whole file as bytes; empty optional (and `error` filled when given) if it cannot be read.
+std::optional<Bytes> ReadFileBytes(const std::string& path, std::string* error = nullptr);
+std::optional<std::string> ReadFileText(const std::string& path, std::string* error = nullptr);
+
+// Atomic replace of `path` with `data`. Creates no folders.
+FileResult WriteFileAtomic(const std::string& path, const void* data, std::size_t size);
+inline FileResult WriteFileAtomic(const std::string& path, const Bytes& data) {
+  return WriteFileAtomic(path, data.data(), data.size());
+}
+inline FileResult WriteFileAtomic(const std::string& path, const std::string& text) {
+  return WriteFileAtomic(path, text.data(), text.size());
+}
+
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+// Creates the folder and its parents; true if it exists afterwards.
+bool CreateDirectories(const std::string& path);
+// Names (not paths) of the regular files directly in `dir`, sorted; empty if it cannot be read.
+std::vector<std::string> ListFiles(const std::string& dir);
+bool RemoveFile(const std::string& path);
+
+}  // namespace platform
