@@ -1,0 +1,52 @@
+// The seam between the engine and a rendering backend (SDL window or headless offscreen).
+// Game code never sees it; the scene builds a DrawList and the app loop hands it over.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+
+namespace platform {
+
+// RGBA pixels read back from a frame, top row first.
+struct PixelImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+class IRenderDevice {
+ public:
+  virtual ~IRenderDevice() = default;
+
+  // The device the engine draws with (null when there is none, e.g. in pure logic tests).
+  static IRenderDevice* Current();
+  static void SetCurrent(IRenderDevice* device);
+
+  // Size of the drawable area in device pixels.
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+
+  // Clears, draws every batch of `list`, and shows the frame.
+  virtual void DrawFrame(const DrawList& list, Color clearColor) = 0;
+  // Draws `list` into an off-screen target of the device's size and reads back `region`
+  // (device pixels, origin top-left); nothing is shown on screen.
+  virtual std::optional<PixelImage> RenderOffscreen(const DrawList& list, Color clearColor,
+                                                    ClipRect region) = 0;
+  // The pixels of the frame last shown.
+  virtual std::optional<PixelImage> ReadLastFrame() = 0;
+
+  // Called by ~Texture for textures this device uploaded.
+  virtual void ReleaseTexture(Texture& texture) = 0;
+};
+
+// PNG encoding and decoding (libpng). Errors come back as a one-line text.
+bool WritePng(const std::string& path, const PixelImage& image, std::string* error = nullptr);
+std::optional<std::vector<std::uint8_t>> EncodePng(const PixelImage& image, std::string* error = nullptr);
+std::optional<PixelImage> DecodePng(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+// Behaviour attached to a node. Widgets, layout groups and game scripts are components.
+// A component lives exactly as long as its node; hooks run on the main thread.
+#pragma once
+
+#include <memory>
+
+namespace platform {
+
+class Node;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  Node* node() const { return node_; }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+
+  // Enabled and its node active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+ protected:
+  Component() = default;
+
+  // Called once right after the component is added to its node.
+  virtual void Awake() {}
+  // Called every frame while active and enabled, before routines and tweens.
+  virtual void Update(float /*deltaTime*/) {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  // Called once when the node is destroyed (at the end of the frame of Destroy()).
+  virtual void OnDestroy() {}
+  // The node's rect changed size (layout groups and fitters rebuild on it).
+  virtual void OnRectChanged() {}
+  // A copy for Node::Clone (null: this component is not copied).
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+ private:
+  friend class Node;
+  Node* node_ = nullptr;
+  bool enabled_ = true;
+  bool awake_ = false;
+};
+
+}  // namespace platform
