@@ -8,16 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/bundle/sprite_bundle.h"
 #include "platform/render/draw_list.h"
 
 namespace platform {
 
-// RGBA pixels read back from a frame, top row first.
-struct PixelImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgba;
-};
+// Pixels read back from a frame are straight-alpha RGBA, top row first (PNG codec:
+// platform/bundle/png_codec.h).
+using PixelImage = RgbaImage;
 
 class IRenderDevice {
  public:
@@ -43,10 +41,5 @@ class IRenderDevice {
   // Called by ~Texture for textures this device uploaded.
   virtual void ReleaseTexture(Texture& texture) = 0;
 };
-
-// PNG encoding and decoding (libpng). Errors come back as a one-line text.
-bool WritePng(const std::string& path, const PixelImage& image, std::string* error = nullptr);
-std::optional<std::vector<std::uint8_t>> EncodePng(const PixelImage& image, std::string* error = nullptr);
-std::optional<PixelImage> DecodePng(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
 
 }  // namespace platform
