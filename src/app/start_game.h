@@ -1,0 +1,19 @@
+// The seam between the executable and the game: main() sets up the engine from the command
+// line, then hands over to StartGame(), which builds the start scene (the launch object and the
+// UI root) and registers what the script runner asks about the game.
+#pragma once
+
+#include <string>
+
+namespace atelier {
+
+struct LaunchOptions {
+  std::string language;        // --lang value, empty for the device language.
+  std::string adsMode = "fill";  // --ads value.
+  bool headless = false;
+};
+
+// Builds the start scene. Called once, after the engine is up and before the first frame.
+void StartGame(const LaunchOptions& options);
+
+}  // namespace atelier

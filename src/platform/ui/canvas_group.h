@@ -1,0 +1,31 @@
+// Fades, disables and hides a whole subtree of widgets at once: the alpha multiplies into every
+// graphic below, `interactable` false stops selectables below from responding, and
+// `blocksRaycasts` false lets pointer rays pass through the subtree.
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace platform {
+
+class CanvasGroup : public Component {
+ public:
+  float alpha() const { return alpha_; }
+  void SetAlpha(float alpha);
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool on);
+  bool blocksRaycasts() const { return blocksRaycasts_; }
+  void SetBlocksRaycasts(bool on);
+  // A group with this set ignores the groups above it.
+  bool ignoreParentGroups() const { return ignoreParentGroups_; }
+  void SetIgnoreParentGroups(bool on);
+
+  std::unique_ptr<Component> Clone() const override;
+
+ private:
+  float alpha_ = 1;
+  bool interactable_ = true;
+  bool blocksRaycasts_ = true;
+  bool ignoreParentGroups_ = false;
+};
+
+}  // namespace platform
