@@ -1,0 +1,440 @@
+#include "data/table_parser.h"
+
+#include <simdjson.h>
+
+#include <limits>
+#include <type_traits>
+
+#include "data/table_records.h"
+
+namespace atelier {
+
+namespace {
+
+// ---- Field lists: member name -> field, for every record and nested record -----------------
+
+template <typename V>
+void VisitFields(JsonBase& r, V& v) {
+  v("ID", r.ID);
+  v("stringID", r.stringID);
+}
+template <typename V>
+void VisitFields(DressLabel& r, V& v) {
+  v("typeId", r.typeId);
+}
+template <typename V>
+void VisitFields(TypeGather& r, V& v) {
+  v("typeId", r.typeId);
+}
+template <typename V>
+void VisitFields(GroupItem& r, V& v) {
+  v("suitId", r.suitId);
+}
+template <typename V>
+void VisitFields(PassReward& r, V& v) {
+  v("RewardId", r.RewardId);
+}
+template <typename V>
+void VisitFields(DressJsonObject& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("BigEquipTypeID", r.BigEquipTypeID);
+  v("isShowStore", r.isShowStore);
+  v("SmallEquipType", r.SmallEquipType);
+  v("layerIndex01", r.layerIndex01);
+  v("isNew", r.isNew);
+  v("isUnlock", r.isUnlock);
+  v("aminType", r.aminType);
+  v("num_frames", r.num_frames);
+  v("typePercentage", r.typePercentage);
+  v("labelNumber", r.labelNumber);
+  v("labelNumber3", r.labelNumber3);
+  v("productPrice", r.productPrice);
+  v("colorId", r.colorId);
+  v("Label", r.Label);
+  v("isRare", r.isRare);
+  v("appearPlot", r.appearPlot);
+}
+template <typename V>
+void VisitFields(GlobalJsonObject& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("param1", r.param1);
+}
+template <typename V>
+void VisitFields(PathJsonObject& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("path", r.path);
+  v("DeleteID", r.DeleteID);
+  v("picName", r.picName);
+  v("languageId", r.languageId);
+}
+template <typename V>
+void VisitFields(VerticleFilePath& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("typePath", r.typePath);
+  v("group", r.group);
+  v("picName", r.picName);
+  v("languageId", r.languageId);
+}
+template <typename V>
+void VisitFields(ColoObject& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("type", r.type);
+  v("colorLabel", r.colorLabel);
+}
+template <typename V>
+void VisitFields(RoomJsonObject& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("categoryId", r.categoryId);
+  v("isShow", r.isShow);
+  v("isNew", r.isNew);
+  v("isUnlock", r.isUnlock);
+  v("productPrice", r.productPrice);
+}
+template <typename V>
+void VisitFields(SuitJsonObject& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("namelang", r.namelang);
+  v("isNew", r.isNew);
+  v("group", r.group);
+}
+template <typename V>
+void VisitFields(BookJsonObject& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("isSuit", r.isSuit);
+  v("group", r.group);
+  v("AdvUnlockNum", r.AdvUnlockNum);
+}
+template <typename V>
+void VisitFields(LanguageInfoJsonObject& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("jsonName", r.jsonName);
+}
+template <typename V>
+void VisitFields(LanguageJsonObject& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("text", r.text);
+}
+template <typename V>
+void VisitFields(Labelattributes& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("nameTag", r.nameTag);
+  v("langTag", r.langTag);
+  v("picTag", r.picTag);
+  v("colorStroke", r.colorStroke);
+}
+template <typename V>
+void VisitFields(PlotJsonItem& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("passId", r.passId);
+  v("contentIndex", r.contentIndex);
+  v("characterAppearID1", r.characterAppearID1);
+  v("characterAppearID2", r.characterAppearID2);
+  v("bigpicIsShow", r.bigpicIsShow);
+  v("contentId", r.contentId);
+  v("emojiPhoto", r.emojiPhoto);
+}
+template <typename V>
+void VisitFields(PlotCharacter& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("langName", r.langName);
+  v("characterId", r.characterId);
+  v("characterType", r.characterType);
+}
+template <typename V>
+void VisitFields(PlotLevelData& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("passID", r.passID);
+  v("passName", r.passName);
+  v("pass", r.pass);
+  v("coinReward", r.coinReward);
+  v("special", r.special);
+  v("isNew", r.isNew);
+  v("isUnlock", r.isUnlock);
+  v("dialogSene", r.dialogSene);
+  v("coverSene", r.coverSene);
+  v("colorSene", r.colorSene);
+  v("tipId", r.tipId);
+}
+template <typename V>
+void VisitFields(Condition& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("passLabel", r.passLabel);
+  v("percentPasslabel", r.percentPasslabel);
+}
+template <typename V>
+void VisitFields(ChatPos& r, V& v) {
+  VisitFields(static_cast<JsonBase&>(r), v);
+  v("left", r.left);
+  v("right", r.right);
+  v("bottom", r.bottom);
+  v("top", r.top);
+}
+
+// ---- Value conversion ----------------------------------------------------------------------
+
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+
+bool ReadInteger(element value, long long low, long long high, long long& out, std::string& error) {
+  if (value.type() != element_type::INT64 && value.type() != element_type::UINT64) {
+    error = "expected an integer";
+    return false;
+  }
+  std::int64_t number = 0;
+  if (value.get_int64().get(number) != simdjson::SUCCESS || number < low || number > high) {
+    error = "integer out of range";
+    return false;
+  }
+  out = number;
+  return true;
+}
+
+template <typename Target>
+bool Assign(element value, Target& target, std::string& error);
+
+template <typename Nested>
+bool AssignObject(simdjson::dom::object object, Nested& target, std::string& error);
+
+template <typename Target>
+bool Assign(element value, Target& target, std::string& error) {
+  if constexpr (std::is_same_v<Target, bool>) {
+    if (value.get_bool().get(target) != simdjson::SUCCESS) {
+      error = "expected true or false";
+      return false;
+    }
+    return true;
+  } else if constexpr (std::is_integral_v<Target>) {
+    long long number = 0;
+    if (!ReadInteger(value, std::numeric_limits<Target>::min(), std::numeric_limits<Target>::max(), number,
+                     error)) {
+      return false;
+    }
+    target = static_cast<Target>(number);
+    return true;
+  } else if constexpr (std::is_enum_v<Target>) {
+    long long number = 0;
+    if (!ReadInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), number,
+                     error)) {
+      return false;
+    }
+    target = static_cast<Target>(number);
+    return true;
+  } else if constexpr (std::is_same_v<Target, float>) {
+    double number = 0;
+    if (!value.is_number() || value.get_double().get(number) != simdjson::SUCCESS) {
+      error = "expected a number";
+      return false;
+    }
+    if (number > std::numeric_limits<float>::max() || number < -std::numeric_limits<float>::max()) {
+      error = "number out of range";
+      return false;
+    }
+    target = static_cast<float>(number);
+    return true;
+  } else if constexpr (std::is_same_v<Target, std::string>) {
+    if (value.is_null()) return true;
+    std::string_view text;
+    if (value.get_string().get(text) != simdjson::SUCCESS) {
+      error = "expected a string";
+      return false;
+    }
+    target.assign(text);
+    return true;
+  } else if constexpr (std::is_same_v<Target, std::vector<int>>) {
+    if (value.is_null()) return true;
+    simdjson::dom::array array;
+    if (value.get_array().get(array) != simdjson::SUCCESS) {
+      error = "expected an array of integers";
+      return false;
+    }
+    target.clear();
+    for (element item : array) {
+      long long number = 0;
+      if (!ReadInteger(item, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), number,
+                       error)) {
+        error = "expected an array of integers";
+        return false;
+      }
+      target.push_back(static_cast<int>(number));
+    }
+    return true;
+  } else {
+    if (value.is_null()) return true;
+    simdjson::dom::object object;
+    if (value.get_object().get(object) != simdjson::SUCCESS) {
+      error = "expected an object";
+      return false;
+    }
+    return AssignObject(object, target, error);
+  }
+}
+
+// Hands one JSON member to the field of the same name.
+struct MemberSetter {
+  std::string_view name;
+  element value;
+  bool matched = false;
+  bool ok = true;
+  std::string error;
+
+  template <typename Field>
+  void operator()(std::string_view field, Field& target) {
+    if (matched || field != name) return;
+    matched = true;
+    std::string what;
+    if (!Assign(value, target, what)) {
+      ok = false;
+      error = "member \"" + std::string(name) + "\": " + what;
+    }
+  }
+};
+
+template <typename Nested>
+bool AssignObject(simdjson::dom::object object, Nested& target, std::string& error) {
+  std::vector<std::string_view> seen;
+  for (auto member : object) {
+    std::string_view key = member.key;
+    for (std::string_view earlier : seen) {
+      if (earlier == key) {
+        error = "member \"" + std::string(key) + "\" given twice";
+        return false;
+      }
+    }
+    seen.push_back(key);
+    MemberSetter setter{key, member.value, false, true, {}};
+    VisitFields(target, setter);
+    if (!setter.matched) {
+      error = "unknown member \"" + std::string(key) + "\"";
+      return false;
+    }
+    if (!setter.ok) {
+      error = setter.error;
+      return false;
+    }
+  }
+  return true;
+}
+
+// `data` must have simdjson::SIMDJSON_PADDING readable bytes after `size`.
+template <typename Record>
+bool ParsePadded(simdjson::dom::parser& parser, const char* data, std::size_t size, Record& record,
+                 std::string& error) {
+  element root;
+  if (auto failure = parser.parse(data, size, false).get(root); failure != simdjson::SUCCESS) {
+    error = std::string("not valid JSON (") + simdjson::error_message(failure) + ")";
+    return false;
+  }
+  simdjson::dom::object object;
+  if (root.get_object().get(object) != simdjson::SUCCESS) {
+    error = "not a JSON object";
+    return false;
+  }
+  Record parsed{};
+  if (!AssignObject(object, parsed, error)) return false;
+  record = std::move(parsed);
+  return true;
+}
+
+std::string_view TrimRight(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// The record part of a line: trailing blanks and one separating comma removed.
+std::string_view RecordPart(std::string_view line) {
+  line = TrimRight(line);
+  if (!line.empty() && line.back() == ',') line = TrimRight(line.substr(0, line.size() - 1));
+  return line;
+}
+
+}  // namespace
+
+template <typename Record>
+bool ParseTableLine(std::string_view line, Record& record, std::string& error) {
+  std::string_view part = RecordPart(line);
+  if (part.empty()) {
+    error = "blank line is not a record";
+    return false;
+  }
+  simdjson::padded_string padded(part);
+  simdjson::dom::parser parser;
+  return ParsePadded(parser, padded.data(), padded.size(), record, error);
+}
+
+template <typename Record>
+std::vector<ParsedLine<Record>> ParseTableText(std::string_view text, std::string_view tableName,
+                                               const TableErrorSink& onError) {
+  std::vector<ParsedLine<Record>> records;
+  auto report = [&](int line, const std::string& what) {
+    if (onError) onError(std::string(tableName) + ":" + std::to_string(line) + ": " + what);
+  };
+  if (text.empty()) {
+    report(1, "empty file");
+    return records;
+  }
+  // One padded copy of the whole text lets every line be parsed in place.
+  simdjson::padded_string padded(text);
+  std::string_view all(padded.data(), padded.size());
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0;;) {
+    std::size_t end = all.find('\n', start);
+    if (end == std::string_view::npos) {
+      lines.push_back(all.substr(start));
+      break;
+    }
+    lines.push_back(all.substr(start, end - start));
+    start = end + 1;
+  }
+  if (lines.size() >= 2) {
+    if (TrimRight(lines.front()) != "[") report(1, "first line is not \"[\"");
+    if (TrimRight(lines.back()) != "]") {
+      report(static_cast<int>(lines.size()),
+             "last line is not \"]\" (a line feed after the closing bracket?)");
+    }
+  }
+  simdjson::dom::parser parser;
+  records.reserve(lines.size());
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    const int lineNumber = static_cast<int>(i + 1);
+    std::string_view part = RecordPart(lines[i]);
+    if (part.empty()) {
+      report(lineNumber, "blank line is not a record");
+      continue;
+    }
+    ParsedLine<Record> parsed;
+    parsed.line = lineNumber;
+    std::string error;
+    if (ParsePadded(parser, part.data(), part.size(), parsed.record, error)) {
+      records.push_back(std::move(parsed));
+    } else {
+      report(lineNumber, error);
+    }
+  }
+  return records;
+}
+
+#define ATELIER_TABLE_RECORD(Record)                                                                  \
+  template bool ParseTableLine<Record>(std::string_view, Record&, std::string&);                      \
+  template std::vector<ParsedLine<Record>> ParseTableText<Record>(std::string_view, std::string_view, \
+                                                                  const TableErrorSink&);
+ATELIER_TABLE_RECORD(DressJsonObject)
+ATELIER_TABLE_RECORD(GlobalJsonObject)
+ATELIER_TABLE_RECORD(PathJsonObject)
+ATELIER_TABLE_RECORD(VerticleFilePath)
+ATELIER_TABLE_RECORD(ColoObject)
+ATELIER_TABLE_RECORD(RoomJsonObject)
+ATELIER_TABLE_RECORD(SuitJsonObject)
+ATELIER_TABLE_RECORD(BookJsonObject)
+ATELIER_TABLE_RECORD(LanguageInfoJsonObject)
+ATELIER_TABLE_RECORD(LanguageJsonObject)
+ATELIER_TABLE_RECORD(Labelattributes)
+ATELIER_TABLE_RECORD(PlotJsonItem)
+ATELIER_TABLE_RECORD(PlotCharacter)
+ATELIER_TABLE_RECORD(PlotLevelData)
+ATELIER_TABLE_RECORD(Condition)
+ATELIER_TABLE_RECORD(ChatPos)
+#undef ATELIER_TABLE_RECORD
+
+}  // namespace atelier
