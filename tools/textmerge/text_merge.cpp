@@ -1,0 +1,131 @@
+#include "text_merge.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "platform/fs/file_io.h"
+
+namespace atelier {
+namespace {
+
+struct Source {
+  std::string path;
+  std::string text;
+};
+
+// Line (from 1) of the first place the member "key" is written, so a problem points at its entry.
+int LineOfKey(const std::string& text, const std::string& key) {
+  const std::string quoted = "\"" + key + "\"";
+  const auto at = text.find(quoted);
+  if (at == std::string::npos) return 1;
+  int line = 1;
+  for (std::size_t i = 0; i < at; ++i) line += text[i] == '\n' ? 1 : 0;
+  return line;
+}
+
+bool ParseTextId(const std::string& key, int& id) {
+  const auto* end = key.data() + key.size();
+  const auto [ptr, ec] = std::from_chars(key.data(), end, id);
+  return ec == std::errc() && ptr == end && id > 0 && key[0] != '0';
+}
+
+}  // namespace
+
+const std::vector<TextLanguage>& TextLanguages() {
+  static const std::vector<TextLanguage> languages = {
+      {"en", "language_en"}, {"zh_cn", "language_zh_cn"}, {"zh_tw", "language_zh_tw"}};
+  return languages;
+}
+
+TextMergeResult MergeTextSources(const std::vector<std::string>& sourceFiles) {
+  TextMergeResult result;
+  std::map<int, std::string> firstDefinedIn;  // text ID -> "FILE:LINE"
+  for (const auto& path : sourceFiles) {
+    const auto read = platform::ReadFileText(path);
+    if (!read) {
+      result.problems.push_back(path + ":1: cannot read the text source");
+      continue;
+    }
+    const std::string& text = *read;
+    nlohmann::json root;
+    try {
+      root = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+      // The parser reports a byte position; turn it into a line.
+      int line = 1;
+      for (std::size_t i = 0; i < e.byte && i < text.size(); ++i) line += text[i] == '\n' ? 1 : 0;
+      result.problems.push_back(path + ":" + std::to_string(line) + ": not valid JSON");
+      continue;
+    }
+    if (!root.is_object()) {
+      result.problems.push_back(path + ":1: a text source must be one object of text IDs");
+      continue;
+    }
+    for (const auto& [key, entry] : root.items()) {
+      const std::string where = path + ":" + std::to_string(LineOfKey(text, key));
+      int id = 0;
+      if (!ParseTextId(key, id)) {
+        result.problems.push_back(where + ": text ID \"" + key + "\" is not a positive integer");
+        continue;
+      }
+      if (!entry.is_object()) {
+        result.problems.push_back(where + ": text " + key + " must be an object of language texts");
+        continue;
+      }
+      if (const auto first = firstDefinedIn.find(id); first != firstDefinedIn.end()) {
+        result.problems.push_back(where + ": text " + key + " is already defined at " + first->second);
+        continue;
+      }
+      firstDefinedIn.emplace(id, where);
+      for (const auto& language : TextLanguages()) {
+        const auto value = entry.find(language.key);
+        if (value == entry.end() || value->is_null()) {
+          result.problems.push_back(where + ": text " + key + " has no \"" + language.key + "\" text");
+        } else if (!value->is_string()) {
+          result.problems.push_back(where + ": text " + key + " \"" + language.key + "\" is not a string");
+        } else if (value->get_ref<const std::string&>().empty()) {
+          result.problems.push_back(where + ": text " + key + " \"" + language.key + "\" is empty");
+        } else {
+          result.texts[language.key][id] = value->get<std::string>();
+        }
+      }
+    }
+  }
+  return result;
+}
+
+std::string FormatTextTable(const std::map<int, std::string>& texts) {
+  std::string out = "[";
+  std::size_t left = texts.size();
+  for (const auto& [id, text] : texts) {
+    nlohmann::ordered_json record;
+    record["ID"] = id;
+    record["text"] = text;
+    // dump() escapes control characters, so a text with a line break still stays on one line.
+    out += "\n" + record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (--left > 0) out += ",";
+  }
+  out += "\n]";
+  return out;
+}
+
+bool WriteTextTables(const TextMergeResult& merged, const std::string& tableDir,
+                     std::vector<std::string>& problems) {
+  bool ok = true;
+  platform::CreateDirectories(tableDir);
+  for (const auto& language : TextLanguages()) {
+    static const std::map<int, std::string> kNone;
+    const auto found = merged.texts.find(language.key);
+    const std::string table = FormatTextTable(found == merged.texts.end() ? kNone : found->second);
+    const std::string path = tableDir + "/" + language.table + ".json";
+    if (const auto existing = platform::ReadFileText(path); existing && *existing == table) continue;
+    if (const auto written = platform::WriteFileAtomic(path, table); !written) {
+      problems.push_back(path + ":1: cannot write the text table (" + written.error + ")");
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+}  // namespace atelier
