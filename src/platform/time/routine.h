@@ -13,10 +13,23 @@
 // Starting runs the routine at once up to its first wait. A routine is stopped when its owner
 // node is destroyed, when Stop() is called, or when it returns. Exceptions escaping a routine are
 // logged with the routine's name and end it.
+//
+// When a wait resumes:
+//   WaitNextFrame        in the next frame's Scheduler::RunRoutines.
+//   WaitSeconds          in the first RunRoutines at which that much game time has passed.
+//   WaitSecondsRealtime  the same on the real clock.
+//   WaitEndOfFrame       in this frame's Scheduler::RunEndOfFrame (after drawing).
+//   WaitUntil, IRequest  at once if already true / done, else in the first RunRoutines where it is.
+//   Routine (child)      the child starts at once; the parent continues the moment it ends. An
+//                        exception escaping the child is rethrown in the parent at the co_await.
+//   RoutineHandle        at once if that routine is not running, else in the first RunRoutines
+//                        after it ended.
+// A routine never resumes twice in one RunRoutines / RunEndOfFrame pass.
 #pragma once
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +56,7 @@ class IRequest {
 };
 
 class RoutineState;  // Scheduler-internal.
+class RoutineHandle;
 
 class Routine {
  public:
@@ -53,9 +67,9 @@ class Routine {
   Routine& operator=(Routine&& other) noexcept;
   Routine(const Routine&) = delete;
   Routine& operator=(const Routine&) = delete;
-  ~Routine();
+  ~Routine();  // Destroys a routine that was never started.
 
-  // Implementation detail for the scheduler.
+  // Implementation detail for the scheduler: hands over the coroutine.
   Handle release();
 
   struct promise_type {
@@ -63,15 +77,16 @@ class Routine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception();
+    void unhandled_exception() { exception = std::current_exception(); }
 
-    // Awaitables understood inside routines.
+    // Every co_await inside a routine goes through one of these: the wait is recorded on the
+    // routine's state, and the routine suspends unless the wait is already over.
     struct Awaiter {
-      RoutineState* state;
-      int kind;
-      bool await_ready() const noexcept { return false; }
+      promise_type* promise;
+      bool ready;
+      bool await_ready() const noexcept { return ready; }
       void await_suspend(std::coroutine_handle<>) const noexcept {}
-      void await_resume() const noexcept {}
+      void await_resume() const;  // Rethrows what escaped an awaited child routine.
     };
     Awaiter await_transform(WaitNextFrame);
     Awaiter await_transform(WaitSeconds wait);
@@ -79,10 +94,13 @@ class Routine {
     Awaiter await_transform(WaitEndOfFrame);
     Awaiter await_transform(WaitUntil wait);
     Awaiter await_transform(Routine child);
-    Awaiter await_transform(const class RoutineHandle& other);
+    Awaiter await_transform(const RoutineHandle& other);
     Awaiter await_transform(std::shared_ptr<IRequest> request);
+    Awaiter await_transform(const IRequest& request);  // The caller keeps it alive meanwhile.
 
     RoutineState* state = nullptr;
+    std::exception_ptr exception;       // Escaped this coroutine.
+    std::exception_ptr childException;  // Escaped the child it was waiting for.
   };
 
  private:

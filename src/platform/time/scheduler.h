@@ -41,9 +41,9 @@ class Scheduler {
   // Frame steps, called by the app loop (see app/engine.h).
   void RunFixedUpdates(float deltaTime);  // As many 0.02 s ticks as the frame covers.
   void RunUpdates(float deltaTime);
-  void RunRoutines();          // Resumes routines whose wait is over.
+  void RunRoutines();  // Resumes routines whose wait is over.
   void RunTimedCalls();
-  void RunEndOfFrame();        // Resumes routines waiting for the end of the frame.
+  void RunEndOfFrame();  // Resumes routines waiting for the end of the frame.
 
   // Number of live routines (for leak checks in tests and benchmarks).
   std::size_t routineCount() const;
