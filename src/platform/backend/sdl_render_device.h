@@ -1,0 +1,59 @@
+// The render device over an SDL_Renderer (OpenGL or OpenGL ES 2 through SDL). Each DrawBatch is
+// one SDL_RenderGeometry call; textures are uploaded the first time they are drawn and again
+// only when their pixels change. Shared by the window and the headless backends.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/render/render_device.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class SdlRenderDevice final : public IRenderDevice {
+ public:
+  // Does not take ownership of `renderer`; the device must be destroyed before it.
+  explicit SdlRenderDevice(SDL_Renderer* renderer);
+  ~SdlRenderDevice() override;
+  SdlRenderDevice(const SdlRenderDevice&) = delete;
+  SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+  int width() const override;
+  int height() const override;
+
+  void DrawFrame(const DrawList& list, Color clearColor) override;
+  std::optional<PixelImage> RenderOffscreen(const DrawList& list, Color clearColor, ClipRect region) override;
+  std::optional<PixelImage> ReadLastFrame() override;
+  void ReleaseTexture(Texture& texture) override;
+
+  // The next DrawFrame reads its pixels back before showing them; ReadLastFrame returns that copy.
+  // A window's buffer is undefined after it was shown, so captures ask for this beforehand.
+  void RequestReadBack() { readBackRequested_ = true; }
+
+  // The SDL texture for `texture`, uploading it if needed (null if it cannot be uploaded).
+  SDL_Texture* Prepare(Texture& texture);
+  SDL_Renderer* renderer() const { return renderer_; }
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
+
+ private:
+  void Submit(const DrawList& list);
+  void Clear(Color color);
+  std::optional<PixelImage> ReadPixels(ClipRect region);
+
+  SDL_Renderer* renderer_;
+  SDL_Texture* offscreenTarget_ = nullptr;
+  int offscreenWidth_ = 0;
+  int offscreenHeight_ = 0;
+  std::unordered_map<Texture*, SDL_Texture*> uploaded_;
+  std::unordered_set<std::uint64_t> failedUploads_;  // Logged once, not retried every frame.
+  std::optional<PixelImage> readBack_;
+  bool readBackRequested_ = false;
+  std::uint64_t framesDrawn_ = 0;
+};
+
+}  // namespace platform

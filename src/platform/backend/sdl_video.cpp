@@ -1,0 +1,194 @@
+#include "platform/backend/sdl_video.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+int FindRenderDriver(const char* name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+  }
+  return -1;
+}
+
+bool IsAccelerated(SDL_Renderer* renderer, std::string* name) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  *name = info.name;
+  return (info.flags & SDL_RENDERER_ACCELERATED) != 0 && std::strcmp(info.name, "software") != 0;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlVideo> SdlVideo::Open(const Config& config, std::string* error) {
+  auto fail = [&](std::string what) {
+    if (error) *error = what + ": " + SDL_GetError();
+    return nullptr;
+  };
+  if (config.offscreenDriver) {
+    // No X server needed: the offscreen driver renders through EGL. The override beats an
+    // SDL_VIDEODRIVER in the environment.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  }
+  // Asking for a renderer by name switches SDL's command batching off unless this is set.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("video: cannot start SDL video");
+
+  std::unique_ptr<SdlVideo> video(new SdlVideo());
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  video->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    config.width, config.height, flags);
+  if (!video->window_)
+    return fail("video: cannot create a " + std::to_string(config.width) + "x" +
+                std::to_string(config.height) + " window");
+
+  const Uint32 rendererFlags =
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  for (const char* name : {"opengl", "opengles2"}) {
+    const int index = FindRenderDriver(name);
+    if (index < 0) continue;
+    SDL_Renderer* renderer = SDL_CreateRenderer(video->window_, index, rendererFlags);
+    if (!renderer) {
+      Log(std::string("video: renderer ") + name + " is not available: " + SDL_GetError());
+      continue;
+    }
+    std::string got;
+    if (IsAccelerated(renderer, &got)) {
+      video->renderer_ = renderer;
+      video->rendererName_ = got;
+      break;
+    }
+    SDL_DestroyRenderer(renderer);
+  }
+  if (!video->renderer_) {
+    video->renderer_ = SDL_CreateRenderer(video->window_, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!video->renderer_) return fail("video: no renderer could be created");
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(video->renderer_, &info);
+    video->rendererName_ = info.name;
+    Log(std::string("video: warning: no accelerated renderer; drawing with ") + info.name +
+        ", which is far slower");
+  }
+  Log("video: " + std::string(SDL_GetCurrentVideoDriver()) + " driver, renderer " + video->rendererName_ +
+      ", " + std::to_string(video->pixelWidth()) + "x" + std::to_string(video->pixelHeight()) + " pixels");
+  video->device_ = std::make_unique<SdlRenderDevice>(video->renderer_);
+  // Text input starts only when an input field asks for it.
+  SDL_StopTextInput();
+  return video;
+}
+
+SdlVideo::~SdlVideo() {
+  device_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int SdlVideo::pixelWidth() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int SdlVideo::pixelHeight() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+int SdlVideo::pointWidth() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return w;
+}
+
+int SdlVideo::pointHeight() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return h;
+}
+
+float SdlVideo::DisplayDpi() const {
+  float ddpi = 0;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) return ddpi;
+  return 96.0f;
+}
+
+void TranslateSdlEvents(SdlVideo& video, BackendEvents& out) {
+  // Mouse coordinates arrive in window points; the world is in pixels, y up.
+  const float scaleX = video.pointWidth() > 0 ? float(video.pixelWidth()) / float(video.pointWidth()) : 1.0f;
+  const float scaleY =
+      video.pointHeight() > 0 ? float(video.pixelHeight()) / float(video.pointHeight()) : 1.0f;
+  const float height = float(video.pixelHeight());
+  auto world = [&](int x, int y) { return Vec2{float(x) * scaleX, height - float(y) * scaleY}; };
+
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        out.quit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.resized = true;
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) out.resized = true;  // Redraw what was hidden.
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+          out.input.push_back(PointerDown{0, world(event.button.x, event.button.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+          out.input.push_back(PointerUp{0, world(event.button.x, event.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        out.input.push_back(PointerMove{0, world(event.motion.x, event.motion.y)});
+        break;
+      case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        Wheel wheel;
+        wheel.position = world(x, y);
+        wheel.delta = {event.wheel.preciseX, event.wheel.preciseY};
+        wheel.ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
+        out.input.push_back(wheel);
+        break;
+      }
+      case SDL_MULTIGESTURE: {
+        // Normalised touch coordinates; dDist is the change of the finger spread.
+        Pinch pinch;
+        pinch.center = {event.mgesture.x * float(video.pixelWidth()), height - event.mgesture.y * height};
+        pinch.factor = 1.0f + event.mgesture.dDist * 4.0f;
+        if (pinch.factor > 0) out.input.push_back(pinch);
+        break;
+      }
+      case SDL_KEYDOWN: {
+        KeyDown key;
+        key.key = SDL_GetKeyName(event.key.keysym.sym);
+        key.ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
+        key.shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+        out.input.push_back(std::move(key));
+        break;
+      }
+      case SDL_TEXTINPUT:
+        out.input.push_back(TextInput{event.text.text});
+        break;
+      case SDL_TEXTEDITING:
+        out.input.push_back(TextEditing{event.edit.text, event.edit.start});
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// What the window and the headless backend share: bringing up SDL video, creating the window and
+// an accelerated renderer (OpenGL, else OpenGL ES 2), and owning them with the render device.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl_render_device.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class SdlVideo {
+ public:
+  struct Config {
+    bool offscreenDriver = false;
+    int width = 1280;
+    int height = 720;
+    bool resizable = false;
+    bool vsync = false;
+    std::string title;
+  };
+  // Null (and `error` set) when video, the window or every renderer fails.
+  static std::unique_ptr<SdlVideo> Open(const Config& config, std::string* error);
+  ~SdlVideo();
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+
+  SDL_Window* window() const { return window_; }
+  SdlRenderDevice& device() { return *device_; }
+  const std::string& rendererName() const { return rendererName_; }
+  int pixelWidth() const;
+  int pixelHeight() const;
+  // Window size in screen points (differs from pixels on high-DPI displays).
+  int pointWidth() const;
+  int pointHeight() const;
+  // The display's dpi, or 96 when it does not say.
+  float DisplayDpi() const;
+
+ private:
+  SdlVideo() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlRenderDevice> device_;
+  std::string rendererName_;
+};
+
+// Turns SDL events into engine input (world coordinates) and window changes.
+void TranslateSdlEvents(SdlVideo& video, BackendEvents& out);
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include "platform/text/ttf_font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/fs/file_io.h"
+#include "platform/log.h"
+
+namespace platform {
+
+std::unique_ptr<IFont> OpenTtfFont(const std::string& path) {
+  return TtfFont::Open(path);
+}
+
+std::unique_ptr<TtfFont> TtfFont::Open(const std::string& path, std::size_t cacheLines) {
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    Log(std::string("font: cannot start SDL_ttf: ") + TTF_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<TtfFont> font(new TtfFont(path, std::max<std::size_t>(cacheLines, 1)));
+  // Open one size now so that a missing or broken file is reported here, once.
+  if (!FileExists(path) || !font->FaceAt(16)) {
+    Log("font: cannot open " + path +
+        (FileExists(path) ? std::string(": ") + TTF_GetError() : ": no such file"));
+    return nullptr;
+  }
+  return font;
+}
+
+TtfFont::~TtfFont() {
+  lru_.clear();
+  index_.clear();
+  if (TTF_WasInit()) {
+    for (auto& [size, face] : faces_) TTF_CloseFont(face);
+  }
+}
+
+TTF_Font* TtfFont::FaceAt(int pixelSize) {
+  pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+  auto found = faces_.find(pixelSize);
+  if (found != faces_.end()) return found->second;
+  TTF_Font* face = TTF_OpenFontIndex(path_.c_str(), pixelSize, 0);
+  if (!face) return nullptr;
+  TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+  faces_[pixelSize] = face;
+  return face;
+}
+
+int TtfFont::MeasureWidth(std::string_view utf8, int pixelSize) {
+  TTF_Font* face = FaceAt(pixelSize);
+  if (!face || utf8.empty()) return 0;
+  const std::string text(utf8);
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+int TtfFont::LineHeight(int pixelSize) {
+  TTF_Font* face = FaceAt(pixelSize);
+  return face ? TTF_FontLineSkip(face) : 0;
+}
+
+int TtfFont::Ascent(int pixelSize) {
+  TTF_Font* face = FaceAt(pixelSize);
+  return face ? TTF_FontAscent(face) : 0;
+}
+
+RenderedLine TtfFont::Rasterise(const std::string& text, int pixelSize) {
+  RenderedLine line;
+  TTF_Font* face = FaceAt(pixelSize);
+  if (!face) return line;
+  line.height = TTF_FontLineSkip(face);
+  if (text.empty()) return line;
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, text.c_str(), white);
+  if (!rendered) {
+    Log("font: cannot render a line of " + std::to_string(text.size()) + " bytes at size " +
+        std::to_string(pixelSize) + ": " + TTF_GetError());
+    return line;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(rendered);
+  if (!rgba) return line;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row =
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+    std::copy(row, row + rgba->w * 4, pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+  }
+  SDL_UnlockSurface(rgba);
+  // Glyph colour is white everywhere; only alpha carries the shape, so tinting and linear
+  // filtering never pull in dark fringes.
+  for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+  line.width = MeasureWidth(text, pixelSize);
+  line.texture = Texture::FromRgba(rgba->w, rgba->h, std::move(pixels), "text");
+  SDL_FreeSurface(rgba);
+  return line;
+}
+
+RenderedLine TtfFont::RenderLine(std::string_view utf8, int pixelSize) {
+  Key key{std::string(utf8), std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize)};
+  auto found = index_.find(key);
+  if (found != index_.end()) {
+    lru_.splice(lru_.begin(), lru_, found->second);
+    return found->second->second;
+  }
+  // SDL_ttf stops at a NUL byte; what follows it is not part of the line.
+  const std::string text = key.text.substr(0, key.text.find('\0'));
+  RenderedLine line = Rasterise(text, key.size);
+  lru_.emplace_front(key, line);
+  index_[key] = lru_.begin();
+  while (lru_.size() > cacheLines_) {
+    index_.erase(lru_.back().first);
+    lru_.pop_back();
+  }
+  return line;
+}
+
+}  // namespace platform

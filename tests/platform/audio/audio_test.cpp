@@ -1,0 +1,84 @@
+#include "platform/audio/audio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/fs/file_io.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+// One second of silence as a 16-bit mono WAV file.
+std::vector<std::uint8_t> SilentWav() {
+  const std::uint32_t rate = 22050, samples = rate, dataBytes = samples * 2;
+  std::vector<std::uint8_t> out;
+  out.reserve(44 + dataBytes);
+  auto text = [&](const char* s) {
+    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(s[i]));
+  };
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    out.push_back(std::uint8_t(v));
+    out.push_back(std::uint8_t(v >> 8));
+  };
+  text("RIFF");
+  u32(36 + dataBytes);
+  text("WAVE");
+  text("fmt ");
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  text("data");
+  u32(dataBytes);
+  out.resize(out.size() + dataBytes, 0);
+  return out;
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Audio::Shutdown(); }
+  testsupport::TempDir dir_;
+};
+
+TEST_F(AudioTest, PlaysStopsAndReportsItWhetherOrNotThereIsADevice) {
+  const std::string path = dir_.str() + "/bgm.wav";
+  ASSERT_TRUE(WriteFileAtomic(path, SilentWav()));
+  EXPECT_FALSE(Audio::IsPlaying());
+  EXPECT_TRUE(Audio::PlayMusic(path, true));
+  EXPECT_TRUE(Audio::IsPlaying());
+  Audio::StopMusic();
+  EXPECT_FALSE(Audio::IsPlaying());
+  EXPECT_TRUE(Audio::PlayMusic(path, true));  // Again after a stop (the music switch toggled twice).
+  EXPECT_TRUE(Audio::IsPlaying());
+}
+
+TEST_F(AudioTest, MissingOrUnreadableMusicIsLoggedAndStopsWhatPlayed) {
+  const std::string good = dir_.str() + "/bgm.wav";
+  ASSERT_TRUE(WriteFileAtomic(good, SilentWav()));
+  ASSERT_TRUE(Audio::PlayMusic(good, true));
+  testsupport::LogCapture log;
+  EXPECT_FALSE(Audio::PlayMusic(dir_.str() + "/missing.ogg", true));
+  EXPECT_TRUE(log.Contains("missing.ogg"));
+  EXPECT_FALSE(Audio::IsPlaying());
+
+  if (Audio::hasDevice()) {
+    const std::string junk = dir_.str() + "/junk.ogg";
+    ASSERT_TRUE(WriteFileAtomic(junk, std::string("not music at all")));
+    EXPECT_FALSE(Audio::PlayMusic(junk, true));
+    EXPECT_TRUE(log.Contains("junk.ogg"));
+    EXPECT_FALSE(Audio::IsPlaying());
+  }
+}
+
+}  // namespace
+}  // namespace platform
