@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
@@ -10,6 +11,10 @@
 namespace atelier {
 
 namespace {
+
+// Doubles below this round to a finite float (FLT_MAX plus half of its last step); larger ones
+// do not fit, and converting them would be undefined.
+constexpr double kFloatLimit = 3.4028235677973366e38;
 
 // ---- Field lists: member name -> field, for every record and nested record -----------------
 
@@ -225,7 +230,7 @@ bool Assign(element value, Target& target, std::string& error) {
       error = "expected a number";
       return false;
     }
-    if (number > std::numeric_limits<float>::max() || number < -std::numeric_limits<float>::max()) {
+    if (!(std::fabs(number) < kFloatLimit)) {
       error = "number out of range";
       return false;
     }

@@ -1,0 +1,113 @@
+#include "data/local_data_manager.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/fs/file_io.h"
+#include "platform/fs/paths.h"
+#include "platform/log.h"
+
+namespace atelier {
+
+namespace {
+
+std::string Join(const std::string& folder, const std::string& relativeName) {
+  if (!relativeName.empty() && relativeName.front() == '/') return folder + relativeName;
+  return folder + "/" + relativeName;
+}
+
+std::string ParentFolder(const std::string& path) {
+  const auto cut = path.find_last_of('/');
+  return cut == std::string::npos ? std::string(".") : path.substr(0, cut);
+}
+
+}  // namespace
+
+std::string LocalDataManager::PersistentPath(const std::string& relativeName) {
+  return Join(platform::Paths::DataDir(), relativeName);
+}
+
+std::string LocalDataManager::ContentPath(const std::string& relativeName) {
+  return Join(platform::Paths::ContentDir(), relativeName);
+}
+
+bool LocalDataManager::SaveData(const LocalRoleData& record, const std::string& prefix) {
+  return WriteSave(nrbf::Write(record), record.SaveNameID, prefix);
+}
+
+bool LocalDataManager::SaveData(const LocalRoomData& record, const std::string& prefix) {
+  return WriteSave(nrbf::Write(record), record.SaveNameID, prefix);
+}
+
+bool LocalDataManager::WriteSave(const std::vector<std::uint8_t>& bytes, int saveId,
+                                 const std::string& prefix) {
+  const std::string path = platform::Paths::DataDir() + "/" + prefix + std::to_string(saveId) + ".data";
+  platform::FileResult result = platform::WriteFileAtomic(path, bytes);
+  if (!result) {
+    platform::Log("Write:" + result.error);
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::vector<std::uint8_t>> LocalDataManager::ReadBounded(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (static_cast<std::size_t>(info.st_size) > kMaxSaveFileSize) return std::nullopt;
+  return platform::ReadFileBytes(path);
+}
+
+bool LocalDataManager::CopyDefault(const std::string& relativeName) {
+  const std::string target = PersistentPath(relativeName);
+  if (platform::FileExists(target)) return true;
+  const std::string source = ContentPath(relativeName);
+  std::string error;
+  auto bytes = platform::ReadFileBytes(source, &error);
+  if (!bytes) {
+    platform::Log(error.empty() ? "cannot read " + source : error);
+    return false;
+  }
+  if (!platform::CreateDirectories(ParentFolder(target))) {
+    platform::Log("cannot create the folder of " + target);
+    return false;
+  }
+  platform::FileResult result = platform::WriteFileAtomic(target, *bytes);
+  if (!result) {
+    platform::Log(result.error);
+    return false;
+  }
+  return true;
+}
+
+bool LocalDataManager::DeleteData(const std::string& relativeName) {
+  return platform::RemoveFile(PersistentPath(relativeName));
+}
+
+std::optional<int> LocalDataManager::SaveIdFromName(const std::string& fileName, const std::string& prefix) {
+  const std::string suffix = ".data";
+  if (fileName.size() <= prefix.size() + suffix.size() || !fileName.starts_with(prefix) ||
+      !fileName.ends_with(suffix)) {
+    return std::nullopt;
+  }
+  const std::string_view digits(fileName.data() + prefix.size(),
+                                fileName.size() - prefix.size() - suffix.size());
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  int id = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return id;
+}
+
+std::vector<int> LocalDataManager::SaveIds(const std::string& folder, const std::string& prefix) const {
+  std::vector<int> ids;
+  for (const std::string& name : platform::ListFiles(PersistentPath(folder))) {
+    if (auto id = SaveIdFromName(name, prefix)) ids.push_back(*id);
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+}  // namespace atelier

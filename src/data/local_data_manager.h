@@ -1,0 +1,72 @@
+// Save files of dressed characters and diary pages under the persistent data folder, and the
+// shipped defaults of the same names in the read-only data folder. Writes replace a file
+// atomically: a failed or interrupted save leaves the previous file as it was.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/singleton.h"
+#include "data/nrbf_codec.h"
+#include "data/save_records.h"
+
+namespace atelier {
+
+class LocalDataManager : public SingleTon<LocalDataManager> {
+ public:
+  // Prefixes are those of ConstClass (core/const_class.h), e.g. "/BodyDir/BodySave_".
+  // Writes P + "/" + prefix + SaveNameID + ".data". On failure logs "Write:" + the reason and
+  // returns false; the folder must exist.
+  bool SaveData(const LocalRoleData& record, const std::string& prefix);
+  bool SaveData(const LocalRoomData& record, const std::string& prefix);
+
+  // The record in P + "/" + relativeName; empty (not logged) when missing, damaged or of another
+  // class.
+  template <typename Record>
+  std::optional<Record> ReadData(const std::string& relativeName) {
+    return ReadFile<Record>(PersistentPath(relativeName));
+  }
+  // The same against the read-only data folder.
+  template <typename Record>
+  std::optional<Record> ReadStreamingAssetData(const std::string& relativeName) {
+    return ReadFile<Record>(ContentPath(relativeName));
+  }
+
+  // When P + relativeName is missing, copies the shipped file of the same name there (creating
+  // the folder); a failure is logged. True if the player's file exists afterwards.
+  bool CopyDefault(const std::string& relativeName);
+  // CopyDefault, then ReadData.
+  template <typename Record>
+  std::optional<Record> ReadDataWithDefault(const std::string& relativeName) {
+    CopyDefault(relativeName);
+    return ReadData<Record>(relativeName);
+  }
+
+  bool DeleteData(const std::string& relativeName);
+
+  // Save IDs of the files in `folder` (relative to P) named exactly prefix + decimal ID + ".data",
+  // ascending; every other name is ignored. Example: SaveIds("DiaryDir", "DiarySave_").
+  std::vector<int> SaveIds(const std::string& folder, const std::string& prefix) const;
+  // The ID in a file name of that form, or empty.
+  static std::optional<int> SaveIdFromName(const std::string& fileName, const std::string& prefix);
+
+  static std::string PersistentPath(const std::string& relativeName);
+  static std::string ContentPath(const std::string& relativeName);
+
+  // Files larger than this are not save files and are not read.
+  static constexpr std::size_t kMaxSaveFileSize = 16u << 20;
+
+ private:
+  template <typename Record>
+  std::optional<Record> ReadFile(const std::string& path) {
+    auto bytes = ReadBounded(path);
+    if (!bytes) return std::nullopt;
+    return nrbf::Read<Record>(*bytes);
+  }
+  static std::optional<std::vector<std::uint8_t>> ReadBounded(const std::string& path);
+  bool WriteSave(const std::vector<std::uint8_t>& bytes, int saveId, const std::string& prefix);
+};
+
+}  // namespace atelier

@@ -1,0 +1,150 @@
+#include "data/local_data_manager.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/fs/file_io.h"
+#include "platform/fs/paths.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace atelier {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LocalDataManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedData_ = platform::Paths::DataDir();
+    savedContent_ = platform::Paths::ContentDir();
+    platform::Paths::SetDataDir((root_.path() / "data").string());
+    platform::Paths::SetContentDir((root_.path() / "content").string());
+    fs::create_directories(root_.path() / "data/BodyDir");
+    fs::create_directories(root_.path() / "data/DiaryDir");
+    fs::create_directories(root_.path() / "content/DiaryDir");
+  }
+  void TearDown() override {
+    platform::Paths::SetDataDir(savedData_);
+    platform::Paths::SetContentDir(savedContent_);
+  }
+  fs::path DataFile(const std::string& name) const { return root_.path() / "data" / name; }
+
+  testsupport::TempDir root_;
+  std::string savedData_, savedContent_;
+  LocalDataManager manager_;
+};
+
+LocalRoleData Role(int id, int items) {
+  LocalRoleData role;
+  role.SaveNameID = id;
+  role.HairColor = "112233";
+  role.NickName = "角色";
+  for (int i = 0; i < items; ++i) role.RoleDataIDList().push_back(1000 + i);
+  return role;
+}
+
+TEST_F(LocalDataManagerTest, SavesUnderThePrefixAndReadsBack) {
+  const LocalRoleData role = Role(3, 12);
+  ASSERT_TRUE(manager_.SaveData(role, "/BodyDir/BodySave_"));
+  EXPECT_TRUE(fs::exists(DataFile("BodyDir/BodySave_3.data")));
+  auto back = manager_.ReadData<LocalRoleData>("BodyDir/BodySave_3.data");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, role);
+  EXPECT_FALSE(manager_.ReadData<LocalRoomData>("BodyDir/BodySave_3.data")) << "another class";
+  EXPECT_FALSE(manager_.ReadData<LocalRoleData>("BodyDir/BodySave_4.data")) << "missing";
+}
+
+TEST_F(LocalDataManagerTest, PageKeepsBubbleTextColourAndCharacterSaveId) {
+  LocalRoomData page;
+  page.SaveNameID = 301001;
+  LocalRoomDataItem bubble;
+  bubble.type = RoomMoveType::Chat;
+  bubble.ID = 4001;
+  bubble.Text = "今天去公园";
+  bubble.htmlColorValue = "FF0000FF";
+  LocalRoomDataItem body;
+  body.type = RoomMoveType::Body;
+  body.SaveNameID = 201001;
+  page.localRoomDataItems->push_back(bubble);
+  page.localRoomDataItems->push_back(body);
+  ASSERT_TRUE(manager_.SaveData(page, "/DiaryDir/DiarySave_"));
+  auto back = manager_.ReadData<LocalRoomData>("/DiaryDir/DiarySave_301001.data");
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->localRoomDataItems->size(), 2u);
+  EXPECT_EQ((*back->localRoomDataItems)[0].Text, "今天去公园");
+  EXPECT_EQ((*back->localRoomDataItems)[0].htmlColorValue, "FF0000FF");
+  EXPECT_EQ((*back->localRoomDataItems)[1].SaveNameID, 201001);
+  EXPECT_EQ((*back->localRoomDataItems)[1].ID, 0);
+}
+
+TEST_F(LocalDataManagerTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
+  ASSERT_TRUE(manager_.SaveData(Role(5, 3), "/BodyDir/BodySave_"));
+  testsupport::LogCapture log;
+  // The folder is missing: the write fails, says so and returns false.
+  EXPECT_FALSE(manager_.SaveData(Role(5, 3), "/NoSuchDir/BodySave_"));
+  EXPECT_TRUE(log.Contains("Write:"));
+  // A directory in the way of the file: the write fails and the old save is untouched.
+  fs::create_directories(DataFile("BodyDir/BodySave_6.data"));
+  EXPECT_FALSE(manager_.SaveData(Role(6, 3), "/BodyDir/BodySave_"));
+  EXPECT_EQ(*manager_.ReadData<LocalRoleData>("BodyDir/BodySave_5.data"), Role(5, 3));
+}
+
+// A save killed at a random moment leaves either the old or the new file, never a broken one.
+TEST_F(LocalDataManagerTest, AKilledSaveLeavesAReadableFile) {
+  const LocalRoleData small = Role(8, 2);
+  const LocalRoleData large = Role(8, 200000);
+  ASSERT_TRUE(manager_.SaveData(small, "/BodyDir/BodySave_"));
+  for (int round = 0; round < 5; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) manager_.SaveData(i % 2 ? small : large, "/BodyDir/BodySave_");
+    }
+    usleep(static_cast<useconds_t>(20000 + round * 7000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    auto back = manager_.ReadData<LocalRoleData>("BodyDir/BodySave_8.data");
+    ASSERT_TRUE(back) << "round " << round;
+    EXPECT_TRUE(*back == small || *back == large);
+  }
+}
+
+TEST_F(LocalDataManagerTest, DefaultCopyUsesTheShippedFileOnlyWhenThePlayersIsMissing) {
+  LocalRoomData shipped;
+  shipped.SaveNameID = 300002;
+  shipped.BGID = 9;
+  platform::WriteFileAtomic((root_.path() / "content/DiaryDir/DiarySave_300002.data").string(),
+                            nrbf::Write(shipped));
+  fs::remove_all(DataFile("DiaryDir"));
+  auto page = manager_.ReadDataWithDefault<LocalRoomData>("/DiaryDir/DiarySave_300002.data");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->BGID, 9);
+  EXPECT_TRUE(manager_.ReadStreamingAssetData<LocalRoomData>("/DiaryDir/DiarySave_300002.data"));
+  page->BGID = 12;
+  ASSERT_TRUE(manager_.SaveData(*page, "/DiaryDir/DiarySave_"));
+  EXPECT_EQ(manager_.ReadDataWithDefault<LocalRoomData>("/DiaryDir/DiarySave_300002.data")->BGID, 12);
+  testsupport::LogCapture log;
+  EXPECT_FALSE(manager_.CopyDefault("/DiaryDir/DiarySave_300009.data"));
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(LocalDataManagerTest, ListingsTakeOnlyPrefixIntegerDataNames) {
+  for (const char* name :
+       {"DiarySave_300002.data", "DiarySave_7.data", "DiarySave_.data", "DiarySave_12a.data",
+        "DiarySave_-3.data", "DiarySave_99999999999.data", "DiarySave_5.data.tmp", "XDiarySave_6.data",
+        "DiarySave_+4.data", "DiarySave_ 8.data", "notes.txt"}) {
+    std::ofstream(DataFile(std::string("DiaryDir/") + name)) << "x";
+  }
+  EXPECT_EQ(manager_.SaveIds("DiaryDir", "DiarySave_"), (std::vector<int>{7, 300002}));
+  EXPECT_TRUE(manager_.SaveIds("NoSuchDir", "DiarySave_").empty());
+}
+
+}  // namespace
+}  // namespace atelier
