@@ -1,18 +1,48 @@
 #include "text_merge.h"
 
 #include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
 #include <system_error>
-
-#include "platform/fs/file_io.h"
 
 namespace atelier {
 namespace {
 
-struct Source {
-  std::string path;
-  std::string text;
-};
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return buffer.str();
+}
+
+// Writes beside the target and renames over it, so an interrupted build never leaves a half table.
+bool ReplaceFile(const std::string& path, const std::string& text, std::string& error) {
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      error = "cannot write " + temporary;
+      std::remove(temporary.c_str());
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) {
+    error = ec.message();
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
 
 // Line (from 1) of the first place the member "key" is written, so a problem points at its entry.
 int LineOfKey(const std::string& text, const std::string& key) {
@@ -42,7 +72,7 @@ TextMergeResult MergeTextSources(const std::vector<std::string>& sourceFiles) {
   TextMergeResult result;
   std::map<int, std::string> firstDefinedIn;  // text ID -> "FILE:LINE"
   for (const auto& path : sourceFiles) {
-    const auto read = platform::ReadFileText(path);
+    const auto read = ReadWholeFile(path);
     if (!read) {
       result.problems.push_back(path + ":1: cannot read the text source");
       continue;
@@ -113,15 +143,16 @@ std::string FormatTextTable(const std::map<int, std::string>& texts) {
 bool WriteTextTables(const TextMergeResult& merged, const std::string& tableDir,
                      std::vector<std::string>& problems) {
   bool ok = true;
-  platform::CreateDirectories(tableDir);
+  std::error_code ec;
+  std::filesystem::create_directories(tableDir, ec);
   for (const auto& language : TextLanguages()) {
     static const std::map<int, std::string> kNone;
     const auto found = merged.texts.find(language.key);
     const std::string table = FormatTextTable(found == merged.texts.end() ? kNone : found->second);
     const std::string path = tableDir + "/" + language.table + ".json";
-    if (const auto existing = platform::ReadFileText(path); existing && *existing == table) continue;
-    if (const auto written = platform::WriteFileAtomic(path, table); !written) {
-      problems.push_back(path + ":1: cannot write the text table (" + written.error + ")");
+    if (const auto existing = ReadWholeFile(path); existing && *existing == table) continue;
+    if (std::string error; !ReplaceFile(path, table, error)) {
+      problems.push_back(path + ":1: cannot write the text table (" + error + ")");
       ok = false;
     }
   }

@@ -33,6 +33,7 @@ std::string FormatTextTable(const std::map<int, std::string>& texts);
 
 // Writes the three language tables into `tableDir`. A file whose content would not change is left
 // untouched, so later build steps see no change. Returns false (with a problem line) on a write error.
-bool WriteTextTables(const TextMergeResult& merged, const std::string& tableDir, std::vector<std::string>& problems);
+bool WriteTextTables(const TextMergeResult& merged, const std::string& tableDir,
+                     std::vector<std::string>& problems);
 
 }  // namespace atelier

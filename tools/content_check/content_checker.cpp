@@ -1,0 +1,496 @@
+// Sections: helpers; tuning values; wardrobe and menus; room; suits and book; labels; story;
+// texts; default saves and screen art; the entry point.
+#include "content_checker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <map>
+#include <optional>
+
+#include "content_pack.h"
+#include "platform/fs/file_io.h"
+#include "sprite_index.h"
+
+namespace atelier {
+namespace {
+
+// ---- helpers ----
+
+struct Checker {
+  const ContentPack& pack;
+  SpriteIndex& sprites;
+  ProblemList& problems;
+
+  void Problem(const std::string& file, int line, const std::string& what) { problems.Add(file, line, what); }
+
+  // `id` is a text ID that must exist in every text table.
+  void RequireText(const std::string& file, int line, int id, const std::string& what) {
+    for (const auto& table : pack.textTables) {
+      if (!table.present) continue;
+      if (table.texts.count(id) == 0) {
+        Problem(file, line, what + " text " + std::to_string(id) + " is missing from " + table.file);
+      }
+    }
+  }
+
+  void RequireItem(const std::string& file, int line, int id, const std::string& what) {
+    if (!pack.dressup.Has(id))
+      Problem(file, line, what + " " + std::to_string(id) + " is not a clothing item");
+  }
+
+  void RequireThumb(const std::string& file, int line, const std::string& atlas, const std::string& name,
+                    const std::string& what) {
+    if (name.empty()) {
+      Problem(file, line, what + " has no sprite name");
+    } else if (!sprites.HasThumbSprite(atlas, name)) {
+      Problem(file, line,
+              what + " sprite \"" + name + "\" is missing from " + SpriteIndex::BundleFile("thumb/" + atlas));
+    }
+  }
+
+  void RequireItemSprite(const std::string& file, int line, const std::string& name,
+                         const std::string& what) {
+    if (!sprites.HasItemSprite(name)) {
+      Problem(file, line, what + " sprite bundle " + SpriteIndex::BundleFile("item/" + name) + " is missing");
+    }
+  }
+};
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// "a#b#c" -> integers; empty when any part is not a decimal integer.
+std::optional<std::vector<int>> ParseIntList(const std::string& text) {
+  std::vector<int> values;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find('#', start);
+    const auto value =
+        ParseInt(std::string_view(text).substr(start, end == std::string::npos ? end : end - start));
+    if (!value) return std::nullopt;
+    values.push_back(*value);
+    if (end == std::string::npos) return values;
+    start = end + 1;
+  }
+}
+
+bool IsHexColour(const std::string& text, std::size_t digits) {
+  if (text.size() != digits) return false;
+  for (char c : text) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+// ---- tuning values ----
+
+void CheckGlobal(Checker& c) {
+  const auto& table = c.pack.global;
+  if (!table.present) return;
+  auto row = [&](const std::string& key) -> const CheckedTable<GlobalJsonObject>::Row* {
+    const auto found = c.pack.globalByKey.find(key);
+    if (found == c.pack.globalByKey.end()) {
+      c.Problem(table.file, 1, "tuning key \"" + key + "\" is missing");
+      return nullptr;
+    }
+    return &table.rows[found->second];
+  };
+  auto integer = [&](const std::string& key) -> std::optional<int> {
+    const auto* r = row(key);
+    if (r == nullptr) return std::nullopt;
+    const auto value = ParseInt(r->record.param1);
+    if (!value)
+      c.Problem(table.file, r->line, "\"" + key + "\" = \"" + r->record.param1 + "\" is not an integer");
+    return value;
+  };
+  auto itemList = [&](const std::string& key) {
+    const auto* r = row(key);
+    if (r == nullptr) return;
+    const auto ids = ParseIntList(r->record.param1);
+    if (!ids) {
+      c.Problem(table.file, r->line,
+                "\"" + key + "\" = \"" + r->record.param1 + "\" is not item IDs joined by \"#\"");
+      return;
+    }
+    for (int id : *ids) c.RequireItem(table.file, r->line, id, "\"" + key + "\" item");
+  };
+
+  for (const char* key :
+       {"defaultcoin", "handSmall", "frontHairSmall", "backHairSmall", "OtherLabelMultiples",
+        "ShowScorMultiples", "rewardPass", "adsCoins", "adsCountdown"}) {
+    if (const auto value = integer(key); value && *value < 0) {
+      c.Problem(table.file, row(key)->line, std::string("\"") + key + "\" must not be negative");
+    }
+  }
+  for (const char* key : {"LoginReward", "guideGift1", "guideGift2"}) itemList(key);
+
+  const auto small = integer("BGsmallID");
+  const auto big = integer("BGbigId");
+  if (small && big) {
+    if (*small > *big) {
+      c.Problem(table.file, row("BGbigId")->line, "\"BGbigId\" is below \"BGsmallID\"");
+    } else if (*big - *small <= 100) {
+      // The loading screen shows the sprite named by a number in the range, from any loaded bundle;
+      // the pack keeps them in the shared "common" atlas.
+      for (int id = *small; id <= *big; ++id) {
+        c.RequireThumb(table.file, row("BGsmallID")->line, "common", std::to_string(id),
+                       "loading background");
+      }
+    }
+  }
+
+  if (const auto bg = integer("DefaultBGID")) {
+    const auto* element = c.pack.room.Find(*bg);
+    if (element == nullptr || element->record.categoryId != RoomMoveType::Bg) {
+      c.Problem(table.file, row("DefaultBGID")->line,
+                "\"DefaultBGID\" " + std::to_string(*bg) + " is not a room background");
+    }
+  }
+
+  if (const auto* r = row("RatingStars")) {
+    const auto stars = ParseIntList(r->record.param1);
+    if (!stars || stars->size() != 3) {
+      c.Problem(table.file, r->line, "\"RatingStars\" must be three integers joined by \"#\"");
+    } else if ((*stars)[0] > (*stars)[1] || (*stars)[1] > (*stars)[2]) {
+      c.Problem(table.file, r->line, "\"RatingStars\" thresholds must not decrease");
+    }
+  }
+}
+
+// ---- wardrobe and menus ----
+
+void CheckWardrobe(Checker& c) {
+  const auto& items = c.pack.dressup;
+  for (const auto& [line, item] : items.rows) {
+    const std::string name = std::to_string(item.ID);
+    const int slot = static_cast<int>(item.BigEquipTypeID);
+    if (slot < 1 || slot > 18) {
+      c.Problem(items.file, line,
+                "item " + name + " has no valid slot (BigEquipTypeID " + std::to_string(slot) + ")");
+      continue;
+    }
+    const auto* menu = c.pack.filepath.Find(slot);
+    if (menu == nullptr) {
+      c.Problem(items.file, line,
+                "item " + name + ": slot " + std::to_string(slot) + " has no row in " + c.pack.filepath.file);
+    } else {
+      c.RequireThumb(items.file, line, menu->record.picName, name, "item " + name + " thumbnail");
+    }
+    c.RequireItemSprite(items.file, line, name, "item " + name);
+
+    const auto& labelIds = item.Label.typeId;
+    const bool noLabel = labelIds.empty() || (labelIds.size() == 1 && labelIds[0] == 0);
+    if (!noLabel) {
+      for (int label : labelIds) {
+        if (!c.pack.labels.Has(label)) {
+          c.Problem(items.file, line,
+                    "item " + name + ": label " + std::to_string(label) + " is not in " + c.pack.labels.file);
+        }
+      }
+      if (item.labelNumber.size() != labelIds.size()) {
+        c.Problem(items.file, line,
+                  "item " + name + ": labelNumber has " + std::to_string(item.labelNumber.size()) +
+                      " scores for " + std::to_string(labelIds.size()) + " labels");
+      }
+    }
+    if (item.BigEquipTypeID == BigEquipType::Body && !c.pack.colors.Has(item.colorId)) {
+      c.Problem(items.file, line,
+                "body item " + name + ": colour " + std::to_string(item.colorId) + " is not in " +
+                    c.pack.colors.file);
+    }
+    const int anim = static_cast<int>(item.aminType);
+    if (anim < 0 || anim > 2) {
+      c.Problem(items.file, line,
+                "item " + name + ": aminType " + std::to_string(anim) + " is not 0, 1 or 2");
+    } else if (anim != 0) {
+      if (item.num_frames < 2) {
+        c.Problem(items.file, line, "animated item " + name + " needs num_frames of at least 2");
+      }
+      for (int frame = 1; frame < item.num_frames && frame < 64; ++frame) {
+        c.RequireItemSprite(items.file, line, name + "_" + std::to_string(frame),
+                            "animation frame of item " + name);
+      }
+    }
+    if (item.appearPlot != 0 && !c.pack.levels.Has(item.appearPlot)) {
+      c.Problem(items.file, line,
+                "item " + name + ": appearPlot " + std::to_string(item.appearPlot) + " is not a level");
+    }
+  }
+
+  for (const auto& [line, menu] : c.pack.filepath.rows) {
+    const std::string what = "dress menu entry " + std::to_string(menu.ID);
+    if (menu.ID < 1 || menu.ID > 18) c.Problem(c.pack.filepath.file, line, what + " is not a slot number");
+    c.RequireThumb(c.pack.filepath.file, line, "dresscommon", menu.picName, what + " icon");
+    if (menu.picName.empty() || !c.sprites.HasThumbBundle(menu.picName)) {
+      c.Problem(
+          c.pack.filepath.file, line,
+          what + ": thumbnail bundle " + SpriteIndex::BundleFile("thumb/" + menu.picName) + " is missing");
+    }
+    c.RequireText(c.pack.filepath.file, line, menu.languageId, what + " caption");
+    if (menu.DeleteID != 0) c.RequireItem(c.pack.filepath.file, line, menu.DeleteID, what + " DeleteID");
+  }
+  for (const auto& [line, menu] : c.pack.verticalFilepath.rows) {
+    const std::string what = "dress menu group " + std::to_string(menu.ID);
+    if (menu.group.typeId.empty()) c.Problem(c.pack.verticalFilepath.file, line, what + " opens no slot");
+    for (int slot : menu.group.typeId) {
+      if (!c.pack.filepath.Has(slot)) {
+        c.Problem(c.pack.verticalFilepath.file, line,
+                  what + ": slot " + std::to_string(slot) + " is not in " + c.pack.filepath.file);
+      }
+    }
+    c.RequireThumb(c.pack.verticalFilepath.file, line, "dresscommon", menu.picName, what + " icon");
+    c.RequireText(c.pack.verticalFilepath.file, line, menu.languageId, what + " caption");
+  }
+  for (const auto& [line, colour] : c.pack.colors.rows) {
+    if (!IsHexColour(colour.colorLabel, 6)) {
+      c.Problem(c.pack.colors.file, line,
+                "colour " + std::to_string(colour.ID) + " \"" + colour.colorLabel +
+                    "\" is not six hexadecimal digits");
+    }
+  }
+}
+
+// ---- room ----
+
+void CheckRoom(Checker& c) {
+  const auto& room = c.pack.room;
+  for (const auto& [line, element] : room.rows) {
+    const std::string name = std::to_string(element.ID);
+    const int category = static_cast<int>(element.categoryId);
+    const auto* menu = c.pack.roomFilepath.Find(category);
+    if (category < 2 || category > 6) {
+      c.Problem(
+          room.file, line,
+          "room element " + name + ": categoryId " + std::to_string(category) + " is not an element kind");
+    } else if (menu == nullptr) {
+      c.Problem(room.file, line,
+                "room element " + name + ": category " + std::to_string(category) + " has no row in " +
+                    c.pack.roomFilepath.file);
+    } else {
+      c.RequireThumb(room.file, line, menu->record.picName, name, "room element " + name + " thumbnail");
+    }
+    c.RequireItemSprite(room.file, line, name, "room element " + name);
+    if (element.categoryId == RoomMoveType::Chat && !c.pack.chat.Has(element.ID)) {
+      c.Problem(room.file, line, "speech bubble " + name + " has no text margins in " + c.pack.chat.file);
+    }
+  }
+  for (const auto& [line, menu] : c.pack.roomFilepath.rows) {
+    const std::string what = "room menu entry " + std::to_string(menu.ID);
+    c.RequireThumb(c.pack.roomFilepath.file, line, "roomcommon", menu.picName, what + " icon");
+    c.RequireText(c.pack.roomFilepath.file, line, menu.languageId, what + " caption");
+  }
+  for (const auto& [line, margins] : c.pack.chat.rows) {
+    const auto* element = room.Find(margins.ID);
+    if (element == nullptr || element->record.categoryId != RoomMoveType::Chat) {
+      c.Problem(c.pack.chat.file, line,
+                "text margins " + std::to_string(margins.ID) + " belong to no speech bubble");
+    }
+  }
+}
+
+// ---- suits and book ----
+
+void CheckSuits(Checker& c) {
+  for (const auto& [line, suit] : c.pack.suits.rows) {
+    c.RequireText(c.pack.suits.file, line, suit.namelang, "suit " + std::to_string(suit.ID) + " name");
+    // The book and the room catalogue find a suit through the book row of the same ID.
+    if (!c.pack.book.Has(suit.ID))
+      c.Problem(c.pack.suits.file, line, "suit " + std::to_string(suit.ID) + " names no book row");
+    for (int entry : suit.group.suitId) {
+      if (!c.pack.book.Has(entry)) {
+        c.Problem(c.pack.suits.file, line,
+                  "suit " + std::to_string(suit.ID) + ": book entry " + std::to_string(entry) +
+                      " is not in " + c.pack.book.file);
+      }
+    }
+  }
+  for (const auto& [line, entry] : c.pack.book.rows) {
+    const std::string what = "book entry " + std::to_string(entry.ID);
+    const int kind = static_cast<int>(entry.isSuit);
+    if (kind < 0 || kind > 2)
+      c.Problem(c.pack.book.file, line, what + ": isSuit " + std::to_string(kind) + " is not 0, 1 or 2");
+    if (entry.AdvUnlockNum < 0) c.Problem(c.pack.book.file, line, what + ": AdvUnlockNum is negative");
+    if (entry.group.suitId.empty()) c.Problem(c.pack.book.file, line, what + " covers nothing");
+    for (int id : entry.group.suitId) {
+      if (entry.isSuit == SuitType::Room) {
+        if (!c.pack.room.Has(id))
+          c.Problem(c.pack.book.file, line,
+                    what + ": room element " + std::to_string(id) + " is not in " + c.pack.room.file);
+      } else if (entry.isSuit == SuitType::Suit) {
+        c.RequireItem(c.pack.book.file, line, id, what + ": item");
+      } else if (!c.pack.book.Has(id) && !c.pack.dressup.Has(id)) {
+        // A dress-suit row is only a marker that a suit row names; it may list book entries or items.
+        c.Problem(c.pack.book.file, line,
+                  what + ": " + std::to_string(id) + " is neither a book entry nor a clothing item");
+      }
+    }
+    if (entry.isSuit == SuitType::Suit)
+      c.RequireThumb(c.pack.book.file, line, "book", std::to_string(entry.ID), what + " picture");
+  }
+}
+
+// ---- labels ----
+
+void CheckLabels(Checker& c) {
+  for (const auto& [line, label] : c.pack.labels.rows) {
+    const std::string what = "label " + std::to_string(label.ID);
+    c.RequireText(c.pack.labels.file, line, label.langTag, what + " name");
+    c.RequireThumb(c.pack.labels.file, line, "common", label.picTag, what + " icon");
+    if (!IsHexColour(label.colorStroke, 6)) {
+      c.Problem(c.pack.labels.file, line,
+                what + ": colorStroke \"" + label.colorStroke + "\" is not six hexadecimal digits");
+    }
+  }
+}
+
+// ---- story ----
+
+void CheckStory(Checker& c) {
+  const auto& levels = c.pack.levels;
+  std::map<int, int> linesPerLevel;
+  for (const auto& [line, plot] : c.pack.plot.rows) {
+    const std::string what = "dialogue line " + std::to_string(plot.ID);
+    ++linesPerLevel[plot.passId];
+    if (!levels.Has(plot.passId))
+      c.Problem(c.pack.plot.file, line, what + ": level " + std::to_string(plot.passId) + " does not exist");
+    const auto* speaker = c.pack.characters.Find(plot.characterAppearID1);
+    if (speaker == nullptr) {
+      c.Problem(c.pack.plot.file, line,
+                what + ": speaker " + std::to_string(plot.characterAppearID1) + " is not in " +
+                    c.pack.characters.file);
+    } else if (speaker->record.characterType == 0) {
+      // The player's box shows a face for every line.
+      c.RequireThumb(c.pack.plot.file, line, "common", plot.emojiPhoto, what + " face");
+    }
+    if (!plot.emojiPhoto.empty() && (speaker == nullptr || speaker->record.characterType != 0)) {
+      c.RequireThumb(c.pack.plot.file, line, "common", plot.emojiPhoto, what + " face");
+    }
+    if (plot.bigpicIsShow && !c.pack.characters.Has(plot.characterAppearID2)) {
+      c.Problem(c.pack.plot.file, line,
+                what + ": pictured character " + std::to_string(plot.characterAppearID2) + " is not in " +
+                    c.pack.characters.file);
+    }
+    c.RequireText(c.pack.plot.file, line, plot.contentId, what);
+  }
+  for (const auto& [line, character] : c.pack.characters.rows) {
+    const std::string what = "dialogue character " + std::to_string(character.ID);
+    c.RequireText(c.pack.characters.file, line, character.langName, what + " name");
+    c.RequireThumb(c.pack.characters.file, line, "common", std::to_string(character.characterId),
+                   what + " portrait");
+  }
+  for (const auto& [line, level] : levels.rows) {
+    const std::string what = "level " + std::to_string(level.ID);
+    if (level.passID != level.ID)
+      c.Problem(levels.file, line,
+                what + ": passID " + std::to_string(level.passID) + " differs from its ID");
+    c.RequireText(levels.file, line, level.passName, what + " name");
+    if (level.pass.RewardId.empty()) c.Problem(levels.file, line, what + " has no pass reward");
+    if (level.special.RewardId.empty()) c.Problem(levels.file, line, what + " has no special reward");
+    for (int id : level.pass.RewardId) c.RequireItem(levels.file, line, id, what + " pass reward");
+    for (int id : level.special.RewardId) c.RequireItem(levels.file, line, id, what + " special reward");
+    for (int id : level.tipId) c.RequireItem(levels.file, line, id, what + " tip");
+    if (level.coinReward < 0) c.Problem(levels.file, line, what + ": coinReward is negative");
+    if (!c.pack.conditions.Has(level.ID))
+      c.Problem(levels.file, line, what + " has no scoring condition in " + c.pack.conditions.file);
+    if (linesPerLevel[level.ID] == 0)
+      c.Problem(levels.file, line, what + " has no dialogue in " + c.pack.plot.file);
+    c.RequireThumb(levels.file, line, "choosescene", level.dialogSene, what + " dialogue background");
+    c.RequireThumb(levels.file, line, "choosescene", level.coverSene, what + " cover");
+    c.RequireThumb(levels.file, line, "colorscene", level.colorSene, what + " map colour art");
+  }
+  if (levels.present && levels.rows.empty()) c.Problem(levels.file, 1, "there are no levels");
+  for (const auto& [line, condition] : c.pack.conditions.rows) {
+    const std::string what = "condition " + std::to_string(condition.ID);
+    if (!levels.Has(condition.ID)) c.Problem(c.pack.conditions.file, line, what + " belongs to no level");
+    if (condition.passLabel.size() != condition.percentPasslabel.size()) {
+      c.Problem(c.pack.conditions.file, line,
+                what + ": " + std::to_string(condition.passLabel.size()) + " labels but " +
+                    std::to_string(condition.percentPasslabel.size()) + " weights");
+    }
+    for (int label : condition.passLabel) {
+      if (!c.pack.labels.Has(label)) {
+        c.Problem(c.pack.conditions.file, line,
+                  what + ": label " + std::to_string(label) + " is not in " + c.pack.labels.file);
+      }
+    }
+  }
+}
+
+// ---- texts ----
+
+void CheckTexts(Checker& c) {
+  const auto& languages = c.pack.languages;
+  if (languages.present) {
+    // Rows are the device language number plus one: 1 (Afrikaans) to 43 (not identified).
+    for (int number = 1; number <= 43; ++number) {
+      if (!languages.Has(number))
+        c.Problem(languages.file, 1, "no row for language number " + std::to_string(number));
+    }
+    for (const auto& [line, row] : languages.rows) {
+      if (row.jsonName.empty()) {
+        c.Problem(languages.file, line, "language " + std::to_string(row.ID) + " names no text table");
+      } else if (row.jsonName.find('/') != std::string::npos ||
+                 row.jsonName.find("..") != std::string::npos) {
+        c.Problem(languages.file, line,
+                  "language " + std::to_string(row.ID) + ": \"" + row.jsonName + "\" is not a table name");
+      }
+    }
+  }
+  for (const auto& [id, line] : c.pack.usedTextIds) c.RequireText("text_ids_used.txt", line, id, "interface");
+}
+
+// ---- default saves and screen art ----
+
+void CheckDefaultSaves(Checker& c) {
+  static const char* const kSaves[] = {"BodyDir/BodySave_0.data",
+                                       "BodyDir/BodySave_10000.data",
+                                       "DiaryBodyDir/DiaryBodySave_20000.data",
+                                       "DiaryBodyDir/DiaryBodySave_200001.data",
+                                       "DiaryDir/DiarySave_300002.data",
+                                       "DiaryDir/DiarySave_300003.data"};
+  for (const char* save : kSaves) {
+    if (!platform::FileExists(c.pack.dir + "/" + save)) c.Problem(save, 1, "shipped default save is missing");
+  }
+}
+
+// Sprites the story screens load by fixed names from the shared "common" atlas.
+void CheckScreenArt(Checker& c) {
+  std::vector<std::string> names = {"starLevel", "jushang",  "Yihuo",       "Star",
+                                    "Kaixin",    "gongxizw", "gongxifanti", "gongxiyw"};
+  for (const char* grade : {"f", "b", "a", "s"}) {
+    names.push_back(grade);
+    names.push_back(std::string(grade) + "_0");
+  }
+  // One label line per wanted label plus the "other" line.
+  std::size_t mostLabels = 0;
+  for (const auto& row : c.pack.conditions.rows)
+    mostLabels = std::max(mostLabels, row.record.passLabel.size());
+  for (std::size_t j = 0; j <= mostLabels; ++j) names.push_back("LabelAni" + std::to_string(j));
+  for (const auto& name : names) c.RequireThumb("thumb/common.bytes", 1, "common", name, "story screen");
+}
+
+}  // namespace
+
+std::vector<std::string> CheckContentPack(const std::string& dir) {
+  ProblemList problems;
+  const ContentPack pack = LoadContentPack(dir, problems);
+  SpriteIndex sprites(dir);
+  Checker checker{pack, sprites, problems};
+  CheckGlobal(checker);
+  CheckWardrobe(checker);
+  CheckRoom(checker);
+  CheckSuits(checker);
+  CheckLabels(checker);
+  CheckStory(checker);
+  CheckTexts(checker);
+  CheckDefaultSaves(checker);
+  CheckScreenArt(checker);
+  return problems.lines();
+}
+
+}  // namespace atelier
