@@ -37,9 +37,15 @@ class Component {
   virtual void OnRectChanged() {}
   // A copy for Node::Clone (null: this component is not copied).
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+  // A direct child was added, removed, reordered, shown, hidden or resized.
+  virtual void OnChildrenChanged() {}
+  // Runs inside Scene::UpdateLayout after Scene::RequestLayout(node) asked for it; deeper nodes
+  // are laid out before their ancestors, so a parent sees its children's final sizes.
+  virtual void OnLayout() {}
 
  private:
   friend class Node;
+  friend class Scene;
   Node* node_ = nullptr;
   bool enabled_ = true;
   bool awake_ = false;

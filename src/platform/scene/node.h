@@ -24,6 +24,10 @@
 
 namespace platform {
 
+class Graphic;
+class CanvasGroup;
+class RectMask;
+
 using NodePtr = std::shared_ptr<class Node>;
 using NodeWeak = std::weak_ptr<class Node>;
 
@@ -148,6 +152,10 @@ class Node : public std::enable_shared_from_this<Node> {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The node's first graphic, canvas group and rect mask (null if none), without a cast.
+  Graphic* graphic() const { return graphic_; }
+  CanvasGroup* canvasGroup() const { return canvasGroup_; }
+  RectMask* rectMask() const { return rectMask_; }
   // Removes the component at the end of the frame (its OnDestroy runs then).
   void RemoveComponent(Component* component);
 
@@ -160,14 +168,33 @@ class Node : public std::enable_shared_from_this<Node> {
   bool isDestroyed() const { return destroyed_; }
   bool isDestroyPending() const { return destroyPending_; }
 
-  // Deep copy of this node, its components (those that support cloning) and its children.
+  // Deep copy of this node, its components (those that support cloning) and its children. The
+  // copy has no parent; children's components are attached before their parents'.
   NodePtr Clone() const;
+
+  // True if `ancestor` is this node or one of its parents.
+  bool IsChildOf(const Node* ancestor) const;
 
  private:
   explicit Node(std::string name);
   void AttachComponent(std::unique_ptr<Component> component);
+  void DetachComponent(Component* component);  // Runs OnDisable/OnDestroy, then deletes it.
+  void RefreshRoleCache();
+  void EnsureTransform() const;
+  void InvalidateTransform();
+  // Invalidates cached transforms below, marks the scene for redraw.
   void MarkTransformDirty();
+  // After a change that may resize the rect: notifies this node and stretched children.
+  void AfterSizeChange(Vec2 oldSize);
+  void NotifyRectChanged(bool widthChanged, bool heightChanged);
+  void NotifyParentChildrenChanged();
   void NotifyActiveChanged(bool wasActiveInHierarchy);
+  void SetEnabledInHierarchy(bool on);
+  // Destruction of this subtree now: OnDisable/OnDestroy, destroy listeners, detaching.
+  void DestroySubtreeNow(bool notify);
+  void CollectSubtree(std::vector<Node*>& out);
+  void CloneInto(Node& copy) const;
+  void CloneComponentsInto(Node& copy) const;
 
   friend class Scene;
   std::uint64_t id_ = 0;
@@ -185,6 +212,17 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec2 sizeDelta_{100, 100};
   Vec2 localScale_{1, 1};
   float localRotation_ = 0;
+
+  Graphic* graphic_ = nullptr;
+  CanvasGroup* canvasGroup_ = nullptr;
+  RectMask* rectMask_ = nullptr;
+
+  // Cached rect (local) and local-to-world transform; valid while transformDirty_ is false.
+  // A clean node always has clean ancestors, so invalidation can stop at a dirty node.
+  mutable bool transformDirty_ = true;
+  mutable Rect rect_;
+  mutable Vec2 localPosition_;
+  mutable Affine localToWorld_;
 };
 
 }  // namespace platform

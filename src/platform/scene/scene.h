@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -35,23 +36,53 @@ class Scene {
 
   // Frame steps, called by the app loop in this order (see app/engine.h).
   void UpdateComponents(float deltaTime);
-  void UpdateLayout();  // Canvas scalers, layout groups, fitters: rects are final after this.
+  void UpdateLayout();    // Canvas scalers, layout groups, fitters: rects are final after this.
   void FlushDestroyed();  // End-of-frame destruction.
   void BuildDrawList(DrawList& list);
 
-  // Called by Node::Destroy().
-  void QueueDestroy(NodePtr node);
-  // Called for every node being destroyed (routines, timed calls and tweens of it are stopped).
-  void AddDestroyListener(std::function<void(std::uint64_t nodeId)> listener);
+  // Asks for the node's components' OnLayout in the next UpdateLayout (duplicates are merged).
+  void RequestLayout(Node* node);
 
-  // Destroys everything and starts over with an empty root (tests, scene reloads).
+  // Called by Node::Destroy() and Node::RemoveComponent().
+  void QueueDestroy(NodePtr node);
+  void QueueRemoveComponent(Node* node, Component* component);
+  // Called for every node being destroyed (routines, timed calls and tweens of it are stopped).
+  // Returns a handle for RemoveDestroyListener.
+  std::size_t AddDestroyListener(std::function<void(std::uint64_t nodeId)> listener);
+  void RemoveDestroyListener(std::size_t handle);
+  // Runs the listeners for one node id (used by Node when its subtree goes away).
+  void NotifyDestroyed(std::uint64_t nodeId);
+
+  // True while UpdateComponents walks the components (DestroyImmediate is deferred then).
+  bool updatingComponents() const { return updatingComponents_; }
+  // A component is being freed: drop it from the running update pass.
+  void ForgetComponent(const Component* component);
+
+  // Destroys everything and starts over with an empty root (tests, scene reloads). Destroy
+  // listeners stay registered.
   void Reset();
 
  private:
   Scene();
+  void ApplyScreenToRoot();
   NodePtr root_;
   std::vector<NodePtr> destroyQueue_;
-  std::vector<std::function<void(std::uint64_t)>> destroyListeners_;
+  std::vector<NodePtr> flushing_;
+  struct PendingRemoval {
+    NodeWeak node;
+    Component* component;
+  };
+  std::vector<PendingRemoval> componentRemovals_;
+  std::vector<NodeWeak> layoutRequests_;
+  std::vector<std::pair<int, Node*>> layoutOrder_;
+  std::vector<Component*> updateList_;
+  struct DestroyListener {
+    std::size_t handle;
+    std::function<void(std::uint64_t)> fn;
+  };
+  std::vector<DestroyListener> destroyListeners_;
+  std::size_t nextListenerHandle_ = 1;
+  bool updatingComponents_ = false;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
   float dpi_ = 96;

@@ -7,10 +7,12 @@
 
 namespace platform {
 
+class Node;
+
 class CanvasGroup : public Component {
  public:
   float alpha() const { return alpha_; }
-  void SetAlpha(float alpha);
+  void SetAlpha(float alpha);  // Clamped to 0..1.
   bool interactable() const { return interactable_; }
   void SetInteractable(bool on);
   bool blocksRaycasts() const { return blocksRaycasts_; }
@@ -27,5 +29,10 @@ class CanvasGroup : public Component {
   bool blocksRaycasts_ = true;
   bool ignoreParentGroups_ = false;
 };
+
+// Whether the canvas groups on `node` and its parents (up to one that ignores its parents) let
+// widgets there respond / let pointer rays hit it. Disabled groups have no effect.
+bool GroupsAllowInteraction(const Node* node);
+bool GroupsBlockRaycasts(const Node* node);
 
 }  // namespace platform

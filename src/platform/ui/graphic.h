@@ -11,8 +11,8 @@ namespace platform {
 // What a graphic needs to emit its geometry.
 struct DrawContext {
   DrawList& list;
-  float alpha = 1.0f;        // Product of the canvas-group alphas above the node.
-  int deviceHeight = 0;      // To flip world y (up) into device y (down).
+  float alpha = 1.0f;    // Product of the canvas-group alphas above the node.
+  int deviceHeight = 0;  // To flip world y (up) into device y (down).
   // World point to device pixel.
   Vec2 ToDevice(Vec2 world) const { return {world.x, static_cast<float>(deviceHeight) - world.y}; }
 };

@@ -7,11 +7,17 @@
 
 namespace platform {
 
+struct ImageUv;
+class ImageEmitter;
+
 class Image : public Graphic {
  public:
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
-  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
+  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right, 2 top,
+  // 3 left (where the wipe starts). Radial180 (hinge at the middle of an edge): 0 bottom, 1 left,
+  // 2 top, 3 right. Radial90 (hinge at a corner): 0 bottom-left, 1 top-left, 2 top-right,
+  // 3 bottom-right.
   using FillOrigin = int;
 
   const SpritePtr& sprite() const { return sprite_; }
@@ -32,14 +38,21 @@ class Image : public Graphic {
   // Border in sprite pixels for Sliced: left, bottom, right, top.
   void SetSliceBorder(float left, float bottom, float right, float top);
 
-  // Sizes the node to the sprite's pixel size.
+  // Sizes the node to the sprite's pixel size (the full, untrimmed size of a trimmed sprite).
   void SetNativeSize();
+
+  // Where a Simple or Filled image draws inside `nodeRect`: preserve-aspect fitting, then a
+  // trimmed sprite's pixels at their place in the full canvas scaled to the rect.
+  Rect DrawnRect(const Rect& nodeRect) const;
 
   void Populate(DrawContext& context) override;
   bool HitTest(Vec2 world) const override;
   std::unique_ptr<Component> Clone() const override;
 
  private:
+  void PopulateSliced(ImageEmitter& emit, const Rect& area, const ImageUv& uv) const;
+  void PopulateFilled(ImageEmitter& emit, const Rect& area, const ImageUv& uv) const;
+
   SpritePtr sprite_;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;

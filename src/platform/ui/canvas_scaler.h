@@ -1,0 +1,51 @@
+// Sizes a UI root to the screen: the node covers the whole screen and is scaled so that layouts
+// authored at the reference resolution fit. With "scale with screen size" the scale is
+//   exp(lerp(log(screenW / refW), log(screenH / refH), matchWidthOrHeight))
+// (0 matches the width, 1 the height). A scaler under another scaler's node has no effect, as
+// a nested canvas follows its parent.
+#pragma once
+
+#include "platform/math/geometry.h"
+#include "platform/scene/component.h"
+
+namespace platform {
+
+class CanvasScaler : public Component {
+ public:
+  CanvasScaler() = default;
+  ~CanvasScaler() override;
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+  ScaleMode uiScaleMode() const { return mode_; }
+  void SetUiScaleMode(ScaleMode mode);
+  Vec2 referenceResolution() const { return referenceResolution_; }
+  void SetReferenceResolution(Vec2 resolution);
+  float matchWidthOrHeight() const { return match_; }
+  void SetMatchWidthOrHeight(float match);  // Clamped to 0..1.
+  // ConstantPixelSize: the fixed scale.
+  float constantScaleFactor() const { return constantScale_; }
+  void SetConstantScaleFactor(float scale);
+
+  // The scale for a screen of this size with the current settings.
+  float ScaleFor(int screenWidth, int screenHeight) const;
+  static float ScaleFor(Vec2 screen, Vec2 reference, float match);
+
+  // Sizes and places the node for the current screen (the scene does this every layout pass).
+  void Apply();
+  static void ApplyAll();
+
+  std::unique_ptr<Component> Clone() const override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  ScaleMode mode_ = ScaleMode::ScaleWithScreenSize;
+  Vec2 referenceResolution_{1920, 1080};
+  float match_ = 0;
+  float constantScale_ = 1;
+};
+
+}  // namespace platform

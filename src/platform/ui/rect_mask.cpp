@@ -1,0 +1,16 @@
+#include "platform/ui/rect_mask.h"
+
+#include "platform/scene/node.h"
+
+namespace platform {
+
+bool RectMask::Contains(Vec2 world) const {
+  const Node* n = node();
+  return n && n->rect().Contains(n->WorldToLocal(world));
+}
+
+std::unique_ptr<Component> RectMask::Clone() const {
+  return std::make_unique<RectMask>();
+}
+
+}  // namespace platform
