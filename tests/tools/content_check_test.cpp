@@ -123,6 +123,17 @@ const std::vector<std::string> kExpected = {
     "text_ids_used.txt:4: interface text 10019 is missing from Table/language_zh_cn.json",
     "text_ids_used.txt:4: interface text 10019 is missing from Table/language_zh_tw.json",
     // Default saves.
+    "BodyDir/BodySave_10000.data:1: hair colour \"12345\" is not six hexadecimal digits",
+    "BodyDir/BodySave_10000.data:1: worn item 9999 is not a clothing item",
+    "BodyDir/BodySave_10000.data:1: worn items are not in drawing order (ascending layerIndex01)",
+    "DiaryBodyDir/DiaryBodySave_20000.data:1: not a readable character (object of class "
+    "LocalRoomData where LocalRoleData belongs)",
+    "DiaryBodyDir/DiaryBodySave_200001.data:1: holds save ID 5, not its file's 200001",
+    "DiaryDir/DiarySave_300002.data:1: page background 31001 is not a room background",
+    "DiaryDir/DiarySave_300002.data:1: element 0 shows diary character 200002, but "
+    "DiaryBodyDir/DiaryBodySave_200002.data is not shipped",
+    "DiaryDir/DiarySave_300002.data:1: element 1: 32001 is not a room element of kind 3",
+    "DiaryDir/DiarySave_300002.data:1: element 2: text colour \"FFF\" is not eight hexadecimal digits",
     "DiaryDir/DiarySave_300003.data:1: shipped default save is missing",
 };
 

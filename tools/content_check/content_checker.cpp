@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <optional>
 
 #include "content_pack.h"
+#include "data/nrbf_codec.h"
 #include "platform/fs/file_io.h"
 #include "sprite_index.h"
 
@@ -446,15 +448,113 @@ void CheckTexts(Checker& c) {
 
 // ---- default saves and screen art ----
 
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
+  const auto text = platform::ReadFileText(path);
+  if (!text) return std::nullopt;
+  return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
+void CheckOutfit(Checker& c, const std::string& file, const LocalRoleData& role) {
+  if (!c.pack.colors.Has(role.BodyColor)) {
+    c.Problem(file, 1, "body colour " + std::to_string(role.BodyColor) + " is not in " + c.pack.colors.file);
+  }
+  if (!role.HairColor || !IsHexColour(*role.HairColor, 6)) {
+    c.Problem(file, 1, "hair colour \"" + role.HairColor.value_or("") + "\" is not six hexadecimal digits");
+  }
+  if (!role.roleData || role.roleData->empty()) c.Problem(file, 1, "the character wears nothing");
+  int lastLayer = -1;
+  bool ordered = true;
+  for (int id : role.roleData.value_or(std::vector<int>{})) {
+    const auto* item = c.pack.dressup.Find(id);
+    if (item == nullptr) {
+      c.Problem(file, 1, "worn item " + std::to_string(id) + " is not a clothing item");
+      continue;
+    }
+    ordered = ordered && item->record.layerIndex01 >= lastLayer;
+    lastLayer = item->record.layerIndex01;
+  }
+  // Renderers stack the list as it is, so it must already be back to front.
+  if (!ordered) c.Problem(file, 1, "worn items are not in drawing order (ascending layerIndex01)");
+}
+
+void CheckPage(Checker& c, const std::string& file, const LocalRoomData& page) {
+  const auto* bg = c.pack.room.Find(page.BGID);
+  if (bg == nullptr || bg->record.categoryId != RoomMoveType::Bg) {
+    c.Problem(file, 1, "page background " + std::to_string(page.BGID) + " is not a room background");
+  }
+  int index = 0;
+  for (const auto& element : page.localRoomDataItems.value_or(std::vector<LocalRoomDataItem>{})) {
+    const std::string what = "element " + std::to_string(index++);
+    if (element.type == RoomMoveType::Body) {
+      // Pages show diary characters from the player's folder, where the first run copies these.
+      const std::string character =
+          "DiaryBodyDir/DiaryBodySave_" + std::to_string(element.SaveNameID) + ".data";
+      if (!platform::FileExists(c.pack.dir + "/" + character)) {
+        c.Problem(file, 1,
+                  what + " shows diary character " + std::to_string(element.SaveNameID) + ", but " +
+                      character + " is not shipped");
+      }
+      continue;
+    }
+    const auto* record = c.pack.room.Find(element.ID);
+    if (element.type < RoomMoveType::Decorate || element.type > RoomMoveType::Note) {
+      c.Problem(
+          file, 1,
+          what + " has kind " + std::to_string(static_cast<int>(element.type)) + ", not a page element");
+    } else if (record == nullptr || record->record.categoryId != element.type) {
+      c.Problem(file, 1,
+                what + ": " + std::to_string(element.ID) + " is not a room element of kind " +
+                    std::to_string(static_cast<int>(element.type)));
+    }
+    if (element.type == RoomMoveType::Chat && element.htmlColorValue &&
+        !IsHexColour(*element.htmlColorValue, 8)) {
+      c.Problem(file, 1,
+                what + ": text colour \"" + *element.htmlColorValue + "\" is not eight hexadecimal digits");
+    }
+  }
+}
+
 void CheckDefaultSaves(Checker& c) {
-  static const char* const kSaves[] = {"BodyDir/BodySave_0.data",
-                                       "BodyDir/BodySave_10000.data",
-                                       "DiaryBodyDir/DiaryBodySave_20000.data",
-                                       "DiaryBodyDir/DiaryBodySave_200001.data",
-                                       "DiaryDir/DiarySave_300002.data",
-                                       "DiaryDir/DiarySave_300003.data"};
-  for (const char* save : kSaves) {
-    if (!platform::FileExists(c.pack.dir + "/" + save)) c.Problem(save, 1, "shipped default save is missing");
+  struct Save {
+    const char* folder;
+    const char* stem;
+    int id;
+  };
+  static const Save kSaves[] = {{"BodyDir", "BodySave_", 0},
+                                {"BodyDir", "BodySave_", 10000},
+                                {"DiaryBodyDir", "DiaryBodySave_", 20000},
+                                {"DiaryBodyDir", "DiaryBodySave_", 200001},
+                                {"DiaryDir", "DiarySave_", 300002},
+                                {"DiaryDir", "DiarySave_", 300003}};
+  for (const auto& save : kSaves) {
+    const std::string file = std::string(save.folder) + "/" + save.stem + std::to_string(save.id) + ".data";
+    const auto bytes = ReadBytes(c.pack.dir + "/" + file);
+    if (!bytes) {
+      c.Problem(file, 1, "shipped default save is missing");
+      continue;
+    }
+    std::string error;
+    int savedId = 0;
+    if (std::string(save.folder) == "DiaryDir") {
+      const auto page = nrbf::ReadLocalRoomData(*bytes, &error);
+      if (!page) {
+        c.Problem(file, 1, "not a readable diary page (" + error + ")");
+        continue;
+      }
+      savedId = page->SaveNameID;
+      CheckPage(c, file, *page);
+    } else {
+      const auto role = nrbf::ReadLocalRoleData(*bytes, &error);
+      if (!role) {
+        c.Problem(file, 1, "not a readable character (" + error + ")");
+        continue;
+      }
+      savedId = role->SaveNameID;
+      CheckOutfit(c, file, *role);
+    }
+    if (savedId != save.id)
+      c.Problem(file, 1,
+                "holds save ID " + std::to_string(savedId) + ", not its file's " + std::to_string(save.id));
   }
 }
 
