@@ -117,6 +117,8 @@ const std::vector<std::string> kExpected = {
     "Table/passcontent.json:3: level 2 cover sprite \"cover_2\" is missing from thumb/choosescene.bytes",
     "Table/passcontent.json:4: level 3 has no dialogue in Table/content.json",
     "Table/condition.json:2: condition 1: 2 labels but 1 weights",
+    "Table/passcontent.json:2: level 1: the best outfit scores 129, below three stars (400)",
+    "Table/passcontent.json:4: level 3: the best outfit scores 4, below three stars (400)",
     // Texts.
     "Table/default_language.json:1: no row for language number 43",
     "text_ids_used.txt:4: interface text 10019 is missing from Table/language_en.json",

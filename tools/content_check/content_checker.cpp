@@ -425,6 +425,71 @@ void CheckStory(Checker& c) {
 
 // ---- texts ----
 
+// The score an item adds to a level's total: the evaluation's rules for wanted labels W with
+// weights P and the "other" score, summed over all entries.
+double ItemScore(const DressJsonObject& item, const std::vector<int>& W, const std::vector<int>& P,
+                 int otherMultiple) {
+  const auto& T = item.Label.typeId;
+  const auto& S = item.labelNumber;
+  const double O = item.labelNumber3;
+  const double G = item.typePercentage;
+  auto wanted = [&](int label) { return std::find(W.begin(), W.end(), label) != W.end(); };
+  const bool anyWanted = std::any_of(T.begin(), T.end(), wanted);
+  const bool allWanted = std::all_of(T.begin(), T.end(), wanted);
+  double total = 0;
+  if (!anyWanted) return (O * G) / 1000 * otherMultiple;
+  for (std::size_t i = 0; i < T.size(); ++i) {
+    const double strength = i < S.size() ? S[i] : 0;
+    if (allWanted) {
+      for (std::size_t j = 0; j < W.size() && j < P.size(); ++j) {
+        if (W[j] == T[i]) total += (strength * P[j]) / 1000 * (G / 1000);
+      }
+    } else if (wanted(T[i])) {
+      const auto j = static_cast<std::size_t>(std::find(W.begin(), W.end(), T[i]) - W.begin());
+      if (j < P.size()) total += (strength * P[j]) / 1000 * (G / 1000);
+    } else {
+      total += (O * G) / 1000;
+    }
+  }
+  return total;
+}
+
+// Three stars must be within reach: with one item per sub-slot (items of a sub-slot replace each
+// other), the best items of a level together must reach the top "RatingStars" threshold.
+void CheckStarsReachable(Checker& c) {
+  const auto stars = c.pack.globalByKey.find("RatingStars");
+  const auto other = c.pack.globalByKey.find("OtherLabelMultiples");
+  if (stars == c.pack.globalByKey.end() || other == c.pack.globalByKey.end()) return;
+  const auto thresholds = ParseIntList(c.pack.global.rows[stars->second].record.param1);
+  const auto otherMultiple = ParseInt(c.pack.global.rows[other->second].record.param1);
+  if (!thresholds || thresholds->size() != 3 || !otherMultiple) return;
+  for (const auto& [line, level] : c.pack.levels.rows) {
+    const auto* condition = c.pack.conditions.Find(level.ID);
+    if (condition == nullptr) continue;
+    std::map<int, double> bestPerSubSlot;
+    for (const auto& row : c.pack.dressup.rows) {
+      const auto& item = row.record;
+      const auto slot = item.BigEquipTypeID;
+      // Body and face parts do not score; items tied to another level are hidden in this one.
+      if (slot == BigEquipType::Body || slot == BigEquipType::Eye || slot == BigEquipType::Brow ||
+          slot == BigEquipType::Mouth || (item.appearPlot != 0 && item.appearPlot != level.ID)) {
+        continue;
+      }
+      auto& best = bestPerSubSlot[item.SmallEquipType];
+      best = std::max(best, ItemScore(item, condition->record.passLabel, condition->record.percentPasslabel,
+                                      *otherMultiple));
+    }
+    double reach = 0;
+    for (const auto& [subSlot, score] : bestPerSubSlot) reach += score;
+    if (reach < (*thresholds)[2]) {
+      c.Problem(c.pack.levels.file, line,
+                "level " + std::to_string(level.ID) + ": the best outfit scores " +
+                    std::to_string(static_cast<int>(reach)) + ", below three stars (" +
+                    std::to_string((*thresholds)[2]) + ")");
+    }
+  }
+}
+
 void CheckTexts(Checker& c) {
   const auto& languages = c.pack.languages;
   if (languages.present) {
@@ -587,6 +652,7 @@ std::vector<std::string> CheckContentPack(const std::string& dir) {
   CheckSuits(checker);
   CheckLabels(checker);
   CheckStory(checker);
+  CheckStarsReachable(checker);
   CheckTexts(checker);
   CheckDefaultSaves(checker);
   CheckScreenArt(checker);
