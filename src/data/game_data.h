@@ -4,13 +4,14 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace atelier {
+#include "data/date_time_codec.h"
 
-using SystemTime = std::chrono::system_clock::time_point;
+namespace atelier {
 
 class GameData {
  public:
@@ -24,6 +25,7 @@ class GameData {
   void SetDressItem(int id);  // appends
   std::vector<int> GetUnLockLevel();
   void SetUnLockLevel(int id);  // appends
+  // 0 for a level never finished; reading does not create the key (its presence marks a win).
   int GetSuccessedLevel(int levelId);
   void SetSuccessedLevel(int levelId, int result);
   std::vector<int> GetDressItemNew();
@@ -62,7 +64,7 @@ class GameData {
   void SetRoomPos(int value);  // values from 300 up store 0
 
   int PowerCount();
-  void SetIsFirstGame(bool value);
+  void SetIsFirstGame(bool value);  // "FirstPlayGame", inverted
 
  private:
   SystemTime ReadTextTime(const std::string& key, SystemTime fallback, bool writeFallback);
