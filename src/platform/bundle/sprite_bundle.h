@@ -4,7 +4,8 @@
 // File layout (all integers little-endian):
 //   header   "ATBN", u32 version (1), u32 sprite count, u32 table size in bytes
 //   table    per sprite: u16 name length, name bytes (UTF-8), u32 width, u32 height,
-//            f32 pivot x, f32 pivot y (0..1 within the stored pixels, from the top-left),
+//            f32 pivot x, f32 pivot y (in units of the stored size, from its top-left; the
+//            packer puts it on the centre of the full canvas, so it may lie outside 0..1),
 //            i32 offset x, i32 offset y (top-left of the stored pixels on the canvas),
 //            u32 canvas width, u32 canvas height, u8 encoding, u64 payload offset, u64 payload size
 //   payloads PNG files or raw RGBA rows, at the offsets the table gives

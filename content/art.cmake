@@ -1,0 +1,73 @@
+# Art, sprite bundles, music and credits for the read-only data folder. Included by
+# content/CMakeLists.txt. Each sprite family is one command with its own inputs, so the
+# families are drawn in parallel and only the ones whose inputs changed are drawn again.
+
+if(NOT TARGET atelier-artgen)
+  message(STATUS "atelier-artgen is not configured: no art in the data folder")
+  return()
+endif()
+
+set(art_stamps ${CMAKE_CURRENT_BINARY_DIR}/art)
+set(art_table ${CMAKE_CURRENT_SOURCE_DIR}/Table)
+set(art_description ${CMAKE_CURRENT_SOURCE_DIR}/art/wardrobe_art.json)
+set(art_icons ${CMAKE_SOURCE_DIR}/tools/art/node_modules/@iconify-json/fluent-emoji-flat/icons.json)
+set(art_icon_args "")
+set(art_icon_depends "")
+if(EXISTS ${art_icons})
+  set(art_icon_args --icons ${art_icons})
+  set(art_icon_depends ${art_icons})
+else()
+  message(STATUS "Icon set not installed (npm ci in tools/art, done by scripts/setup): icons are drawn as plain badges")
+endif()
+
+set(art_outputs "")
+# atelier_art_family(<stamp name> <family> [ARGS ...] DEPENDS <tables ...>)
+function(atelier_art_family stamp family)
+  cmake_parse_arguments(ARG "" "" "ARGS;DEPENDS" ${ARGN})
+  set(out ${art_stamps}/${stamp}.stamp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${art_stamps} ${ATELIER_DATA_DIR}/item ${ATELIER_DATA_DIR}/thumb
+    COMMAND atelier-artgen ${family} --content ${CMAKE_CURRENT_SOURCE_DIR} --out ${ATELIER_DATA_DIR}
+            ${art_icon_args} ${ARG_ARGS} --stamp ${out}
+    DEPENDS atelier-artgen ${art_description} ${art_icon_depends} ${ARG_DEPENDS}
+    COMMENT "Art: ${stamp}" VERBATIM)
+  set(art_outputs ${art_outputs} ${out} PARENT_SCOPE)
+endfunction()
+
+# Clothing layers are the biggest family: three commands share them.
+foreach(part 0 1 2)
+  atelier_art_family(items_${part} items ARGS --part ${part}/3 DEPENDS ${art_table}/deploy_dressup.json)
+endforeach()
+atelier_art_family(room room DEPENDS ${art_table}/deploy_room.json)
+atelier_art_family(thumbs thumbs DEPENDS
+  ${art_table}/deploy_dressup.json ${art_table}/filepath.json ${art_table}/deploy_room.json
+  ${art_table}/roomfilepath.json ${art_table}/deploy_book.json)
+atelier_art_family(interface interface DEPENDS
+  ${art_table}/deploy_dressup.json ${art_table}/filepath.json ${art_table}/verticalfilepath.json
+  ${art_table}/deploy_room.json ${art_table}/roomfilepath.json ${art_table}/deploy_book.json
+  ${art_table}/total_color.json ${art_table}/character.json ${art_table}/content.json)
+atelier_art_family(levels levels DEPENDS ${art_table}/passcontent.json)
+
+# Background music: synthesised as WAV, encoded as OGG Vorbis by sox.
+find_program(ATELIER_SOX sox)
+set(bgm ${ATELIER_DATA_DIR}/audio/bgm.ogg)
+if(ATELIER_SOX)
+  add_custom_command(OUTPUT ${bgm}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ATELIER_DATA_DIR}/audio
+    COMMAND atelier-artgen music --out ${art_stamps}/bgm.wav
+    COMMAND ${ATELIER_SOX} ${art_stamps}/bgm.wav -C 4 ${bgm}
+    DEPENDS atelier-artgen
+    COMMENT "Background music" VERBATIM)
+  list(APPEND art_outputs ${bgm})
+else()
+  message(STATUS "sox not found: no background music in the data folder")
+endif()
+
+set(credits ${ATELIER_DATA_DIR}/credits.txt)
+add_custom_command(OUTPUT ${credits}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/art/credits.txt ${credits}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/art/credits.txt VERBATIM)
+list(APPEND art_outputs ${credits})
+
+add_custom_target(atelier_art ALL DEPENDS ${art_outputs})
+add_dependencies(atelier_content atelier_art)
