@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "content_pack.h"
 #include "data/nrbf_codec.h"
@@ -168,6 +169,10 @@ void CheckGlobal(Checker& c) {
 
 void CheckWardrobe(Checker& c) {
   const auto& items = c.pack.dressup;
+  // A slot's delete cell is a catalogue entry that empties the slot; it is never worn, so it has a
+  // thumbnail but no layer.
+  std::set<int> deleteCells;
+  for (const auto& row : c.pack.filepath.rows) deleteCells.insert(row.record.DeleteID);
   for (const auto& [line, item] : items.rows) {
     const std::string name = std::to_string(item.ID);
     const int slot = static_cast<int>(item.BigEquipTypeID);
@@ -183,7 +188,7 @@ void CheckWardrobe(Checker& c) {
     } else {
       c.RequireThumb(items.file, line, menu->record.picName, name, "item " + name + " thumbnail");
     }
-    c.RequireItemSprite(items.file, line, name, "item " + name);
+    if (deleteCells.count(item.ID) == 0) c.RequireItemSprite(items.file, line, name, "item " + name);
 
     const auto& labelIds = item.Label.typeId;
     const bool noLabel = labelIds.empty() || (labelIds.size() == 1 && labelIds[0] == 0);
