@@ -138,12 +138,13 @@ void CheckGlobal(Checker& c) {
     if (*small > *big) {
       c.Problem(table.file, row("BGbigId")->line, "\"BGbigId\" is below \"BGsmallID\"");
     } else if (*big - *small <= 100) {
-      // The loading screen shows the sprite named by a number in the range, from any loaded bundle;
-      // the pack keeps them in the shared "common" atlas.
+      // The loading screen shows the sprite named by a number in the range, found like every
+      // sprite named by an ID: in the bundle of that name.
       for (int id = *small; id <= *big; ++id) {
-        c.RequireThumb(table.file, row("BGsmallID")->line, "common", std::to_string(id),
-                       "loading background");
+        c.RequireItemSprite(table.file, row("BGsmallID")->line, std::to_string(id), "loading background");
       }
+    } else {
+      c.Problem(table.file, row("BGbigId")->line, "loading backgrounds span more than 101 sprite numbers");
     }
   }
 
