@@ -124,6 +124,7 @@ const std::vector<std::string> kExpected = {
     "text_ids_used.txt:4: interface text 10019 is missing from Table/language_en.json",
     "text_ids_used.txt:4: interface text 10019 is missing from Table/language_zh_cn.json",
     "text_ids_used.txt:4: interface text 10019 is missing from Table/language_zh_tw.json",
+    "Table/language_zh_tw.json:18: text 30102 takes {1}, the English text no values",
     // Default saves.
     "BodyDir/BodySave_10000.data:1: hair colour \"12345\" is not six hexadecimal digits",
     "BodyDir/BodySave_10000.data:1: worn item 9999 is not a clothing item",

@@ -431,6 +431,49 @@ void CheckStory(Checker& c) {
 
 // ---- texts ----
 
+// The placeholders a text fills with values ({0}, {1:D2}, ...), as "{0}{1}" in ascending order.
+// Texts are filled with composite formatting, so a translation must take the same values.
+std::string Placeholders(const std::string& text) {
+  std::set<int> numbers;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '{') continue;
+    if (i + 1 < text.size() && text[i + 1] == '{') {  // "{{" is a literal brace
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end > i + 1 && end < text.size() && (text[end] == '}' || text[end] == ':' || text[end] == ',')) {
+      if (const auto n = ParseInt(std::string_view(text).substr(i + 1, end - i - 1))) numbers.insert(*n);
+    }
+  }
+  std::string list;
+  for (int n : numbers) list += "{" + std::to_string(n) + "}";
+  return list;
+}
+
+void CheckPlaceholders(Checker& c) {
+  const TextTable* reference = nullptr;
+  for (const auto& table : c.pack.textTables) {
+    if (table.file == "Table/" + RequiredTextTables().front() + ".json" && table.present) reference = &table;
+  }
+  if (reference == nullptr) return;
+  for (const auto& table : c.pack.textTables) {
+    if (&table == reference) continue;
+    for (const auto& [id, text] : table.texts) {
+      const auto english = reference->texts.find(id);
+      if (english == reference->texts.end()) continue;
+      const std::string mine = Placeholders(text);
+      const std::string theirs = Placeholders(english->second);
+      if (mine != theirs) {
+        c.Problem(table.file, table.lines.at(id),
+                  "text " + std::to_string(id) + " takes " + (mine.empty() ? "no values" : mine) +
+                      ", the English text " + (theirs.empty() ? "no values" : theirs));
+      }
+    }
+  }
+}
+
 // The score an item adds to a level's total: the evaluation's rules for wanted labels W with
 // weights P and the "other" score, summed over all entries.
 double ItemScore(const DressJsonObject& item, const std::vector<int>& W, const std::vector<int>& P,
@@ -660,6 +703,7 @@ std::vector<std::string> CheckContentPack(const std::string& dir) {
   CheckStory(checker);
   CheckStarsReachable(checker);
   CheckTexts(checker);
+  CheckPlaceholders(checker);
   CheckDefaultSaves(checker);
   CheckScreenArt(checker);
   return problems.lines();

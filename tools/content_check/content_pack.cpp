@@ -44,6 +44,7 @@ void LoadTextTable(const std::string& dir, const std::string& name, TextTable& t
       problems.Add(table.file, row.line, "text " + std::to_string(row.record.ID) + " is empty");
     }
     table.texts.emplace(row.record.ID, row.record.text);
+    table.lines.emplace(row.record.ID, row.line);
   }
 }
 

@@ -36,6 +36,7 @@ struct TextTable {
   std::string file;
   bool present = false;
   std::map<int, std::string> texts;
+  std::map<int, int> lines;  // text ID -> line in the file
 };
 
 struct ContentPack {
