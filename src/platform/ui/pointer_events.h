@@ -1,8 +1,9 @@
 // Pointer event data and the handler interfaces a component implements to receive pointer
-// events from the event system. Events go to the topmost raycast target under the pointer and
-// bubble up to the nearest ancestor component that handles them.
+// and keyboard events from the event system. Pointer events go to the topmost raycast target
+// under the pointer, or to the nearest ancestor with a component that handles them.
 #pragma once
 
+#include "platform/input/input_event.h"
 #include "platform/math/geometry.h"
 
 namespace platform {
@@ -11,13 +12,13 @@ class Node;
 
 struct PointerEventData {
   int pointerId = 0;
-  Vec2 position;       // World position now.
-  Vec2 pressPosition;  // World position at press.
-  Vec2 delta;          // Movement since the last event.
-  Vec2 scrollDelta;    // Wheel delta (scroll events).
+  Vec2 position;              // World position now.
+  Vec2 pressPosition;         // World position at press.
+  Vec2 delta;                 // Movement since the last event.
+  Vec2 scrollDelta;           // Wheel delta (scroll events).
   Node* pressNode = nullptr;  // Node whose handler took the press.
   bool dragging = false;
-  bool used = false;  // A handler may set it to stop bubbling.
+  bool used = false;  // Set by a handler that consumed the event (for the code that sent it).
 };
 
 class IPointerDownHandler {
@@ -55,6 +56,25 @@ class IScrollHandler {
  public:
   virtual ~IScrollHandler() = default;
   virtual void OnScroll(PointerEventData& event) = 0;
+};
+
+// Can hold the event system's selection (keyboard focus). A press on anything that is not the
+// selected node (or below it) clears the selection; a widget selects itself, usually in
+// OnPointerDown, with EventSystem::Get().SetSelected(node()).
+class ISelectHandler {
+ public:
+  virtual ~ISelectHandler() = default;
+  virtual void OnSelect() {}
+  virtual void OnDeselect() {}
+};
+
+// Keyboard input for the selected node (input fields).
+class IKeyboardHandler {
+ public:
+  virtual ~IKeyboardHandler() = default;
+  virtual void OnKeyDown(const KeyDown& /*event*/) {}
+  virtual void OnTextInput(const TextInput& /*event*/) {}
+  virtual void OnTextEditing(const TextEditing& /*event*/) {}
 };
 
 }  // namespace platform

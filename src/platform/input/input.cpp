@@ -1,0 +1,125 @@
+#include "platform/input/input.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <vector>
+
+namespace platform {
+namespace {
+
+struct InputState {
+  bool buttonDown = false;
+  bool buttonHeld = false;
+  bool buttonUp = false;
+  Vec2 mousePosition;
+  Vec2 scrollDelta;
+  float pinch = 1.0f;
+  std::vector<Touch> touches;
+};
+
+InputState& State() {
+  static auto* state = new InputState();
+  return *state;
+}
+
+Touch* FindTouch(int id) {
+  for (Touch& t : State().touches) {
+    if (t.fingerId == id) return &t;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Input::GetMouseButtonDown(int button) {
+  return button == 0 && State().buttonDown;
+}
+bool Input::GetMouseButton(int button) {
+  return button == 0 && State().buttonHeld;
+}
+bool Input::GetMouseButtonUp(int button) {
+  return button == 0 && State().buttonUp;
+}
+Vec2 Input::mousePosition() {
+  return State().mousePosition;
+}
+Vec2 Input::mouseScrollDelta() {
+  return State().scrollDelta;
+}
+int Input::touchCount() {
+  return static_cast<int>(State().touches.size());
+}
+float Input::pinchFactor() {
+  return State().pinch;
+}
+
+Touch Input::GetTouch(int index) {
+  const auto& touches = State().touches;
+  if (index < 0 || index >= static_cast<int>(touches.size())) return {};
+  return touches[static_cast<std::size_t>(index)];
+}
+
+void Input::BeginFrame() {
+  InputState& s = State();
+  s.buttonDown = false;
+  s.buttonUp = false;
+  s.scrollDelta = {};
+  s.pinch = 1.0f;
+  std::erase_if(s.touches, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
+  for (Touch& t : s.touches) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+}
+
+void Input::Feed(const InputEvent& event) {
+  InputState& s = State();
+  std::visit(
+      [&s](const auto& e) {
+        using E = std::decay_t<decltype(e)>;
+        if constexpr (std::is_same_v<E, PointerDown>) {
+          if (e.pointerId == 0) {
+            s.buttonDown = true;
+            s.buttonHeld = true;
+            s.mousePosition = e.position;
+          }
+          Touch* t = FindTouch(e.pointerId);
+          if (!t) {
+            s.touches.push_back({});
+            t = &s.touches.back();
+          }
+          *t = {e.pointerId, e.position, {}, TouchPhase::Began};
+        } else if constexpr (std::is_same_v<E, PointerMove>) {
+          if (e.pointerId == 0) s.mousePosition = e.position;
+          if (Touch* t = FindTouch(e.pointerId); t && t->phase != TouchPhase::Ended) {
+            t->deltaPosition += e.position - t->position;
+            t->position = e.position;
+            if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+          }
+        } else if constexpr (std::is_same_v<E, PointerUp>) {
+          if (e.pointerId == 0) {
+            s.buttonUp = s.buttonHeld || s.buttonDown;
+            s.buttonHeld = false;
+            s.mousePosition = e.position;
+          }
+          if (Touch* t = FindTouch(e.pointerId)) {
+            t->deltaPosition += e.position - t->position;
+            t->position = e.position;
+            t->phase = TouchPhase::Ended;
+          }
+        } else if constexpr (std::is_same_v<E, Wheel>) {
+          if (!e.ctrl) s.scrollDelta += e.delta;
+        } else if constexpr (std::is_same_v<E, Pinch>) {
+          if (e.factor > 0) s.pinch *= e.factor;
+        }
+      },
+      event);
+}
+
+void Input::Reset() {
+  State() = InputState{};
+}
+
+}  // namespace platform

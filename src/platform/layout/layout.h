@@ -1,0 +1,147 @@
+// Layouts as data: a screen's node tree is a JSON file under content/layouts/<resource path>.json
+//
+//   { "name": "StartPanel", "active": true,
+//     "rect": {"anchorMin": [0,0], "anchorMax": [1,1], "pivot": [0.5,0.5], "pos": [0,0],
+//              "size": [0,0], "scale": [1,1], "rotation": 0},
+//     "components": [ {"type": "CanvasGroup", "alpha": 1}, {"type": "Image", "sprite": "common/bg"} ],
+//     "children": [ { "name": "Child" }, { "name": "Cell", "include": "Prefabs/Dress/DressItem" } ] }
+//
+// Every member is optional (defaults as in node.h; "scale" may also be one number). "include"
+// puts another layout resource at that place; its root takes this entry's name, rect members,
+// active flag, extra components and children when given.
+//
+// Errors: a missing or malformed file (or include) gives one log line naming the file and the
+// line:column of the JSON error, and the caller gets nothing. A bad member or an unknown
+// component type gives one line naming the file and the JSON path of the member
+// ("children[2].components[0].fontSize") and the rest of the layout still loads.
+//
+// Components are made by factories registered by type name. The widgets register theirs in
+// RegisterWidgetComponents(), the scene's own (Image, CanvasGroup, CanvasScaler, RectMask) are in
+// RegisterSceneComponents(); the loader calls both on first use, so nobody depends on static
+// initialisation order. Instantiation builds the whole node tree first, then adds components
+// from the deepest nodes up (a component's Awake finds the components below it), then runs the
+// actions factories deferred with LayoutContext::AfterInstantiate (node references by path).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/math/geometry.h"
+#include "platform/render/texture.h"
+#include "platform/scene/node.h"
+
+namespace platform {
+
+// A parsed layout: cheap to instantiate many times. Includes are already resolved into it.
+class LayoutTemplate {
+ public:
+  struct ComponentSpec {
+    std::string type;
+    nlohmann::json spec;  // The whole component object, "type" included.
+    std::shared_ptr<const std::string> file;
+    std::string path;  // JSON path of this component, "children[1].components[0]".
+  };
+  struct NodeSpec {
+    std::string name = "Node";
+    bool active = true;
+    std::optional<Vec2> anchorMin, anchorMax, pivot, pos, size, scale;
+    std::optional<float> rotation;
+    std::vector<ComponentSpec> components;
+    std::vector<NodeSpec> children;
+  };
+
+  const std::string& resourcePath() const { return resourcePath_; }
+  const std::string& file() const { return *file_; }
+  const NodeSpec& root() const { return root_; }
+
+ private:
+  friend class LayoutParser;
+  std::string resourcePath_;
+  std::shared_ptr<const std::string> file_;
+  NodeSpec root_;
+};
+
+// What a component factory gets besides its node and its JSON object: where it is (for error
+// lines), typed readers that report bad values, and the resolvers the game installed.
+class LayoutContext {
+ public:
+  LayoutContext(std::string_view file, std::string_view path, std::vector<std::function<void()>>* deferred)
+      : file_(file), path_(path), deferred_(deferred) {}
+
+  const std::string& file() const { return file_; }
+  const std::string& path() const { return path_; }
+
+  // Logs "<file>: <path>.<member>: <message>".
+  void Error(std::string_view member, std::string_view message) const;
+
+  // Readers: true and `out` set if the member is present and valid; false if it is absent, or
+  // (with one logged line) present with a bad value, leaving `out` unchanged.
+  bool ReadBool(const nlohmann::json& spec, const char* member, bool& out) const;
+  bool ReadInt(const nlohmann::json& spec, const char* member, int& out) const;
+  bool ReadFloat(const nlohmann::json& spec, const char* member, float& out) const;
+  bool ReadString(const nlohmann::json& spec, const char* member, std::string& out) const;
+  bool ReadVec2(const nlohmann::json& spec, const char* member, Vec2& out) const;
+  // Six or eight hex digits without "#" (RRGGBB or RRGGBBAA).
+  bool ReadColor(const nlohmann::json& spec, const char* member, Color& out) const;
+  // One of `names` (case sensitive); `out` gets its index.
+  bool ReadEnum(const nlohmann::json& spec, const char* member, const std::vector<std::string_view>& names,
+                int& out) const;
+  // Array of `count` numbers.
+  bool ReadFloats(const nlohmann::json& spec, const char* member, float* out, std::size_t count) const;
+
+  // "sprite": "atlas/name" through the installed resolver; null (and a logged line) if the
+  // resolver finds nothing or none is installed.
+  SpritePtr ResolveSprite(std::string_view member, std::string_view ref) const;
+  // "textId" through the installed resolver (empty without one).
+  std::string ResolveText(int textId) const;
+
+  // Runs `action` once the whole layout (every node and component) exists, before Instantiate
+  // returns. For references to other nodes by relative path.
+  void AfterInstantiate(std::function<void()> action) const;
+
+ private:
+  std::string file_;
+  std::string path_;
+  std::vector<std::function<void()>>* deferred_;
+};
+
+// Adds the component described by `spec` to `node`; false if it could not (already logged).
+using LayoutComponentFactory =
+    std::function<bool(Node& node, const nlohmann::json& spec, const LayoutContext& context)>;
+
+class LayoutRegistry {
+ public:
+  // Registers (or replaces) the factory for `type`.
+  static void Register(std::string type, LayoutComponentFactory factory);
+  static const LayoutComponentFactory* Find(std::string_view type);
+};
+
+// The built-in registrations; both are safe to call more than once.
+void RegisterSceneComponents();
+void RegisterWidgetComponents();   // Provided by the widgets (ui/).
+void RegisterBuiltinComponents();  // Both of the above.
+
+// Parses Paths::LayoutFile(resourcePath). Null on failure (logged; also written to `error`).
+std::shared_ptr<const LayoutTemplate> LoadLayout(const std::string& resourcePath,
+                                                 std::string* error = nullptr);
+// Parses layout JSON text; `file` names it in error lines and includes are loaded by resource
+// path as usual.
+std::shared_ptr<const LayoutTemplate> ParseLayout(std::string_view text, const std::string& file,
+                                                  std::string* error = nullptr);
+
+// A new, parentless node tree from a template.
+NodePtr Instantiate(const LayoutTemplate& layout);
+// LoadLayout + Instantiate; null if the layout cannot be loaded.
+NodePtr InstantiateLayout(const std::string& resourcePath);
+
+// Hooks the game installs.
+void SetLayoutSpriteResolver(std::function<SpritePtr(std::string_view ref)> resolver);
+void SetLayoutTextResolver(std::function<std::string(int textId)> resolver);
+
+}  // namespace platform

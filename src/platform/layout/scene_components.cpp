@@ -1,0 +1,108 @@
+// Layout factories for the scene's own components: Image, CanvasGroup, CanvasScaler, RectMask
+// (also under the name "Mask") and Canvas.
+#include "platform/layout/layout.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
+
+namespace platform {
+namespace {
+
+bool MakeImage(Node& node, const nlohmann::json& spec, const LayoutContext& ctx) {
+  auto* image = node.AddComponent<Image>();
+  std::string sprite;
+  if (ctx.ReadString(spec, "sprite", sprite) && !sprite.empty())
+    image->SetSprite(ctx.ResolveSprite("sprite", sprite));
+  Color color = image->color();
+  ctx.ReadColor(spec, "color", color);
+  ctx.ReadFloat(spec, "alpha", color.a);
+  image->SetColor(color);
+  bool flag = false;
+  if (ctx.ReadBool(spec, "raycastTarget", flag)) image->SetRaycastTarget(flag);
+  int index = 0;
+  if (ctx.ReadEnum(spec, "imageType", {"Simple", "Sliced", "Tiled", "Filled"}, index)) {
+    image->SetType(static_cast<Image::Type>(index));
+  }
+  if (ctx.ReadEnum(spec, "fillMethod", {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"},
+                   index)) {
+    image->SetFillMethod(static_cast<Image::FillMethod>(index));
+  }
+  if (ctx.ReadInt(spec, "fillOrigin", index)) {
+    if (index < 0 || index > 3) {
+      ctx.Error("fillOrigin", "expected 0 to 3");
+    } else {
+      image->SetFillOrigin(index);
+    }
+  }
+  float amount = 1;
+  if (ctx.ReadFloat(spec, "fillAmount", amount)) image->SetFillAmount(amount);
+  if (ctx.ReadBool(spec, "fillClockwise", flag)) image->SetFillClockwise(flag);
+  if (ctx.ReadBool(spec, "preserveAspect", flag)) image->SetPreserveAspect(flag);
+  float border[4];
+  if (ctx.ReadFloats(spec, "border", border, 4))
+    image->SetSliceBorder(border[0], border[1], border[2], border[3]);
+  if (ctx.ReadBool(spec, "nativeSize", flag) && flag) image->SetNativeSize();
+  return true;
+}
+
+bool MakeCanvasGroup(Node& node, const nlohmann::json& spec, const LayoutContext& ctx) {
+  auto* group = node.AddComponent<CanvasGroup>();
+  float alpha = 1;
+  if (ctx.ReadFloat(spec, "alpha", alpha)) group->SetAlpha(alpha);
+  bool flag = true;
+  if (ctx.ReadBool(spec, "interactable", flag)) group->SetInteractable(flag);
+  if (ctx.ReadBool(spec, "blocksRaycasts", flag)) group->SetBlocksRaycasts(flag);
+  if (ctx.ReadBool(spec, "ignoreParentGroups", flag)) group->SetIgnoreParentGroups(flag);
+  return true;
+}
+
+bool MakeCanvasScaler(Node& node, const nlohmann::json& spec, const LayoutContext& ctx) {
+  auto* scaler = node.AddComponent<CanvasScaler>();
+  int mode = 0;
+  if (ctx.ReadEnum(spec, "uiScaleMode", {"ConstantPixelSize", "ScaleWithScreenSize"}, mode)) {
+    scaler->SetUiScaleMode(static_cast<CanvasScaler::ScaleMode>(mode));
+  }
+  Vec2 reference;
+  if (ctx.ReadVec2(spec, "referenceResolution", reference)) {
+    if (reference.x <= 0 || reference.y <= 0) {
+      ctx.Error("referenceResolution", "expected two positive numbers");
+    } else {
+      scaler->SetReferenceResolution(reference);
+    }
+  }
+  float value = 0;
+  if (ctx.ReadFloat(spec, "matchWidthOrHeight", value)) scaler->SetMatchWidthOrHeight(value);
+  if (ctx.ReadFloat(spec, "scaleFactor", value)) {
+    if (value <= 0) {
+      ctx.Error("scaleFactor", "expected a positive number");
+    } else {
+      scaler->SetConstantScaleFactor(value);
+    }
+  }
+  return true;
+}
+
+bool MakeRectMask(Node& node, const nlohmann::json&, const LayoutContext&) {
+  node.AddComponent<RectMask>();
+  return true;
+}
+
+bool MakeCanvas(Node& node, const nlohmann::json&, const LayoutContext&) {
+  node.AddComponent<Canvas>();
+  return true;
+}
+
+}  // namespace
+
+void RegisterSceneComponents() {
+  LayoutRegistry::Register("Image", MakeImage);
+  LayoutRegistry::Register("CanvasGroup", MakeCanvasGroup);
+  LayoutRegistry::Register("CanvasScaler", MakeCanvasScaler);
+  LayoutRegistry::Register("RectMask", MakeRectMask);
+  LayoutRegistry::Register("Mask", MakeRectMask);
+  LayoutRegistry::Register("Canvas", MakeCanvas);
+}
+
+}  // namespace platform
