@@ -1,9 +1,17 @@
 #include "platform/time/scene_link.h"
 
+#include <utility>
+
+#include "platform/scene/scene.h"
+
 namespace platform::scene_link {
 
-// The scene is not part of the engine build yet; owners are stopped explicitly until it is.
-void ListenForDestroyedNodes(std::function<void(std::uint64_t)>) {}
-void MarkSceneDirty() {}
+void ListenForDestroyedNodes(std::function<void(std::uint64_t)> listener) {
+  Scene::Get().AddDestroyListener(std::move(listener));
+}
+
+void MarkSceneDirty() {
+  Scene::Get().MarkDirty();
+}
 
 }  // namespace platform::scene_link
