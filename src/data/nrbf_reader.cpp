@@ -23,6 +23,7 @@ struct Value {
   PrimitiveType primitive = PrimitiveType::Null;
   std::int64_t integer = 0;
   double real = 0;
+  float single = 0;        // Single values keep their exact bits (NaN payloads included)
   std::int32_t id = 0;     // Reference
   std::int64_t count = 0;  // NullRun
 };
