@@ -424,6 +424,18 @@ void DrawHairLightFor(cairo_t* cr, const ItemLook& item) {
       cairo_stroke(cr);
     }
   }
+  if (s == "back_bob" || s == "back_short" || s == "back_shoulder" || s == "back_fluffy") {
+    double top = s == "back_short" ? 262 : 300, half = s == "back_fluffy"  ? 150
+                                                       : s == "back_short" ? 124
+                                                                           : 136;
+    for (double dir : {-1.0, 1.0}) {
+      cairo_move_to(cr, 300 + dir * half, top);
+      cairo_line_to(cr, 300 + dir * (half + 2), top + 36);
+      SetColor(cr, kWhite, 0.6);
+      cairo_set_line_width(cr, 8);
+      cairo_stroke(cr);
+    }
+  }
   auto tie = [&](double x, double y) {
     Ellipse(cr, x, y, 16, 12);
     FillOutlined(cr, Hex("F2626B"), 3);

@@ -396,7 +396,11 @@ std::vector<pack::NamedImage> RoomCommon(const ArtContext& ctx) {
       std::vector<int> doll = BaseOutfit();
       doll.insert(doll.end(), {3002, 2001});
       platform::RgbaImage head = RenderDressed(ctx, doll, ctx.PreviewHair());
-      Paint(c.cr(), FitInto(head, 200, 340, 0), -36, 10, 1.0);
+      cairo_save(c.cr());
+      Ellipse(c.cr(), 64, 64, 55, 55);
+      cairo_clip(c.cr());
+      Paint(c.cr(), head, 64 - 300 * 0.42, 20 - 90 * 0.42, 0.42);
+      cairo_restore(c.cr());
     } else {
       for (const auto& row : ctx.room)
         if (row.value("categoryId", 0) == category) {

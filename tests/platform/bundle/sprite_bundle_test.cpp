@@ -42,7 +42,9 @@ class SpriteBundleTest : public ::testing::Test {
   platform::Bytes Read(const std::string& path) { return *platform::ReadFileBytes(path); }
   std::string WriteBytes(const std::string& name, const platform::Bytes& bytes) {
     std::string path = PathOf(name);
-    EXPECT_TRUE(platform::WriteFileAtomic(path, bytes));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_TRUE(out.good()) << path;
     return path;
   }
 
