@@ -1,0 +1,32 @@
+// A push button: onClick runs when the pointer is pressed and released on it without dragging
+// away, while the button is interactable (its own flag and every canvas group above it).
+//
+// Click gate: while the gate is closed clicks are ignored. Handlers that run their action later
+// (after a press animation) close it for that time so that a quick double tap cannot start the
+// action twice; see press_effect.h.
+#pragma once
+
+#include "platform/ui/selectable.h"
+#include "platform/ui/signal.h"
+
+namespace platform {
+
+class Button : public Selectable, public IPointerClickHandler {
+ public:
+  Signal<> onClick;
+
+  bool clickGateClosed() const { return gateClosed_; }
+  void SetClickGate(bool closed) { gateClosed_ = closed; }
+
+  // A click from code (scripts, shortcuts): the same checks as a pointer click.
+  // Returns whether onClick ran.
+  bool Click();
+
+  void OnPointerClick(PointerEventData& event) override;
+  std::unique_ptr<Component> Clone() const override;
+
+ private:
+  bool gateClosed_ = false;
+};
+
+}  // namespace platform

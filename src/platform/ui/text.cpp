@@ -1,0 +1,204 @@
+#include "platform/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/layout_rebuilder.h"
+#include "platform/ui/outline.h"
+
+namespace platform {
+namespace {
+
+constexpr float kCaretWidth = 2.0f;
+
+void LogMissingFontOnce() {
+  static bool logged = false;
+  if (logged) return;
+  logged = true;
+  Log("Text: no UI font is installed, texts are not drawn");
+}
+
+}  // namespace
+
+Text::Text() {
+  // Labels sit on buttons and cells; they should not take the pointer from what is behind them.
+  raycastTarget_ = false;
+}
+
+void Text::Changed() {
+  cache_.valid = false;
+  Scene::Get().MarkDirty();
+  LayoutRebuilder::MarkForRebuild(node());
+}
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  Changed();
+}
+
+void Text::SetFontSize(int size) {
+  size = std::max(1, size);
+  if (size == settings_.fontSize) return;
+  settings_.fontSize = size;
+  Changed();
+}
+
+void Text::SetAlignment(TextAnchor alignment) {
+  if (alignment == settings_.alignment) return;
+  settings_.alignment = alignment;
+  Changed();
+}
+
+void Text::SetWrap(bool on) {
+  if (on == settings_.wrap) return;
+  settings_.wrap = on;
+  Changed();
+}
+
+void Text::SetTruncate(bool on) {
+  if (on == settings_.truncate) return;
+  settings_.truncate = on;
+  Changed();
+}
+
+void Text::SetLineSpacing(float spacing) {
+  if (spacing == settings_.lineSpacing) return;
+  settings_.lineSpacing = spacing;
+  Changed();
+}
+
+void Text::SetBestFit(bool on, int minFontSize) {
+  if (on == settings_.bestFit && minFontSize == settings_.minFontSize) return;
+  settings_.bestFit = on;
+  settings_.minFontSize = std::max(1, minFontSize);
+  Changed();
+}
+
+void Text::SetCaretVisible(bool visible) {
+  if (visible == caretVisible_) return;
+  caretVisible_ = visible;
+  Scene::Get().MarkDirty();
+}
+
+bool Text::EnsureLayout(IFont& font) {
+  const Vec2 size = node() ? node()->rect().size() : Vec2{};
+  if (cache_.valid && cache_.font == &font && cache_.rectSize == size) return false;
+  cache_.font = &font;
+  cache_.rectSize = size;
+  cache_.layout = LayOutText(text_, size, settings_, font);
+  cache_.rendered.clear();
+  cache_.pixelSize = 0;
+  cache_.valid = true;
+  return true;
+}
+
+const TextLayout& Text::layout() {
+  IFont* font = CurrentFont();
+  if (!font) return emptyLayout_;
+  EnsureLayout(*font);
+  return cache_.layout;
+}
+
+float Text::preferredWidth() const {
+  IFont* font = CurrentFont();
+  return font ? PreferredTextWidth(text_, settings_, *font) : 0;
+}
+
+float Text::preferredHeight() const {
+  IFont* font = CurrentFont();
+  if (!font) return 0;
+  const float width = node() ? node()->rect().width : 0;
+  return PreferredTextHeight(text_, width, settings_, *font);
+}
+
+void Text::Populate(DrawContext& context) {
+  IFont* font = CurrentFont();
+  if (!font) {
+    if (!text_.empty()) LogMissingFontOnce();
+    return;
+  }
+  if (!node()) return;
+  EnsureLayout(*font);
+
+  // Glyphs are rasterised at the size they cover on screen, so scaled canvases stay sharp.
+  const Vec2 scale = node()->lossyScale();
+  const float pixelScale = std::max(std::fabs(scale.y), 0.0001f);
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(cache_.layout.fontSize * pixelScale)));
+  if (pixelSize != cache_.pixelSize) {
+    cache_.pixelSize = pixelSize;
+    cache_.rendered.clear();
+    cache_.rendered.reserve(cache_.layout.lines.size());
+    for (const auto& line : cache_.layout.lines)
+      cache_.rendered.push_back(font->RenderLine(line.text, pixelSize));
+  }
+
+  const float alpha = color_.a * context.alpha;
+  for (const auto& component : node()->components()) {
+    auto* shadow = dynamic_cast<Shadow*>(component.get());
+    if (!shadow || !shadow->enabled()) continue;
+    Color effect = shadow->effectColor();
+    if (shadow->useGraphicAlpha()) effect.a *= alpha;
+    for (int i = 0; i < shadow->copyCount(); ++i) DrawLines(context, shadow->copyOffset(i), effect);
+  }
+  DrawLines(context, {0, 0}, color_.WithAlpha(alpha));
+
+  if (caretVisible_) {
+    const Rect rect = node()->rect();
+    const auto& lines = cache_.layout.lines;
+    const float lineHeight = cache_.layout.lineHeight > 0
+                                 ? cache_.layout.lineHeight
+                                 : static_cast<float>(font->LineHeight(settings_.fontSize));
+    float x = rect.width * HorizontalFraction(settings_.alignment);
+    float top = rect.height - (rect.height - lineHeight) * VerticalFraction(settings_.alignment);
+    if (!lines.empty()) {
+      x = lines.back().x + lines.back().width;
+      top = lines.back().top;
+    }
+    const Vec2 local[4] = {{rect.x + x, rect.y + top},
+                           {rect.x + x + kCaretWidth, rect.y + top},
+                           {rect.x + x + kCaretWidth, rect.y + top - lineHeight},
+                           {rect.x + x, rect.y + top - lineHeight}};
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = context.ToDevice(node()->LocalToWorld(local[i]));
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    context.list.AddQuad(nullptr, corners, uvs, color_.WithAlpha(alpha));
+  }
+}
+
+void Text::DrawLines(DrawContext& context, Vec2 offset, Color color) {
+  if (color.a <= 0) return;
+  const Rect rect = node()->rect();
+  const Vec2 scale = node()->lossyScale();
+  const float pixelScale = std::max(std::fabs(scale.y), 0.0001f);
+  const auto& lines = cache_.layout.lines;
+  const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (std::size_t i = 0; i < lines.size() && i < cache_.rendered.size(); ++i) {
+    const RenderedLine& rendered = cache_.rendered[i];
+    if (!rendered.texture) continue;
+    const float left = rect.x + lines[i].x + offset.x;
+    const float top = rect.y + lines[i].top + offset.y;
+    const float width = static_cast<float>(rendered.texture->width()) / pixelScale;
+    const float height = static_cast<float>(rendered.texture->height()) / pixelScale;
+    const Vec2 local[4] = {
+        {left, top}, {left + width, top}, {left + width, top - height}, {left, top - height}};
+    Vec2 corners[4];
+    for (int c = 0; c < 4; ++c) corners[c] = context.ToDevice(node()->LocalToWorld(local[c]));
+    context.list.KeepAlive(rendered.texture);
+    context.list.AddQuad(rendered.texture.get(), corners, uvs, color);
+  }
+}
+
+std::unique_ptr<Component> Text::Clone() const {
+  auto copy = std::make_unique<Text>();
+  copy->color_ = color_;
+  copy->raycastTarget_ = raycastTarget_;
+  copy->text_ = text_;
+  copy->settings_ = settings_;
+  return copy;
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+// A text label: UTF-8 (Latin and CJK) in the one UI font, tinted by its colour, placed in its
+// node's rect by one of nine anchors, optionally wrapped, truncated at the rect's bottom or shrunk
+// to fit. The laid-out and rendered lines are kept until the text, a setting, the rect size or the
+// on-screen pixel size changes, so an unchanged text costs no font work per frame.
+// Without an installed font nothing is drawn (logged once).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/text/font.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/text_layout.h"
+
+namespace platform {
+
+class Text : public Graphic, public ILayoutElement {
+ public:
+  Text();
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text);
+
+  int fontSize() const { return settings_.fontSize; }
+  void SetFontSize(int size);
+  TextAnchor alignment() const { return settings_.alignment; }
+  void SetAlignment(TextAnchor alignment);
+  // Wrap at the rect's width (otherwise lines run past it).
+  bool wrap() const { return settings_.wrap; }
+  void SetWrap(bool on);
+  // Drop lines that fall below the rect (the first line always shows).
+  bool truncate() const { return settings_.truncate; }
+  void SetTruncate(bool on);
+  float lineSpacing() const { return settings_.lineSpacing; }
+  void SetLineSpacing(float spacing);
+  bool bestFit() const { return settings_.bestFit; }
+  int minFontSize() const { return settings_.minFontSize; }
+  void SetBestFit(bool on, int minFontSize = 10);
+
+  // A thin bar after the last character (input fields blink it while focused).
+  bool caretVisible() const { return caretVisible_; }
+  void SetCaretVisible(bool visible);
+
+  // The lines as laid out for the current rect (empty without a font).
+  const TextLayout& layout();
+
+  // Width of the longest line unwrapped; height of the lines wrapped at the current width.
+  float preferredWidth() const override;
+  float preferredHeight() const override;
+
+  void Populate(DrawContext& context) override;
+  std::unique_ptr<Component> Clone() const override;
+
+ private:
+  void Changed();
+  bool EnsureLayout(IFont& font);
+  void DrawLines(DrawContext& context, Vec2 offset, Color color);
+
+  std::string text_;
+  TextLayoutSettings settings_;
+  bool caretVisible_ = false;
+
+  // Cache of the last layout and its rendering.
+  struct Cache {
+    IFont* font = nullptr;
+    bool valid = false;
+    Vec2 rectSize;
+    TextLayout layout;
+    int pixelSize = 0;
+    std::vector<RenderedLine> rendered;
+  };
+  Cache cache_;
+  TextLayout emptyLayout_;
+};
+
+}  // namespace platform
