@@ -1,9 +1,104 @@
+// Builds the start scene and connects the launch to the parts of the game that exist: the UI
+// root with its four layers, the launch object with its overlay, the layout resolvers, the
+// script runner's panel query, and the launch steps of the data layer. Steps of parts not built
+// yet stay empty; the launch logs them and goes on.
 #include "app/start_game.h"
 
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "core/game_lanuch.h"
+#include "core/panel_controller.h"
+#include "core/sprite_ref.h"
+#include "core/system_language.h"
+#include "data/common_data.h"
+#include "data/game_data.h"
+#include "data/language_manager.h"
+#include "data/prefs_store.h"
+#include "platform/layout/layout.h"
 #include "platform/log.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
+#include "platform/script/script_runner.h"
 
 namespace atelier {
 
-void StartGame(const LaunchOptions&) { platform::Log("atelier: start scene not built yet"); }
+namespace {
+
+platform::NodePtr StretchedNode(const std::string& name) {
+  platform::NodePtr node = platform::Node::Create(name);
+  node->SetAnchors({0, 0}, {1, 1});
+  node->SetSizeDelta({0, 0});
+  return node;
+}
+
+// The UI root; bare layers if its layout cannot be read, so panels still have somewhere to go.
+platform::NodePtr BuildCanvasRoot() {
+  if (platform::NodePtr root = platform::InstantiateLayout("Scene/CanvasRoot")) return root;
+  platform::Log("start: layout Scene/CanvasRoot unusable, using bare panel layers");
+  platform::NodePtr root = StretchedNode("CanvasRoot");
+  for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"}) {
+    root->AddChild(StretchedNode(layer));
+  }
+  return root;
+}
+
+platform::NodePtr BuildLaunchObject() {
+  if (platform::NodePtr launch = platform::InstantiateLayout("Scene/GameLanuch")) return launch;
+  platform::Log("start: layout Scene/GameLanuch unusable, launching without the start overlay");
+  return StretchedNode("GameLanuch");
+}
+
+void ApplyLanguageChoice(const std::string& language) {
+  SetSystemLanguageOverride(language);
+  if (language.empty()) return;
+  std::string error;
+  if (std::optional<int> row = LanguageManager::ParseLanguageArgument(language, error)) {
+    LanguageManager::Instance().SetOverrideRow(row);
+  } else {
+    platform::Log("start: --lang " + language + ": " + error);
+  }
+}
+
+void WireDataSteps(LaunchSteps& steps) {
+  steps.CommonDataInit = [] { CommonData::Instance().Init(); };
+  steps.LanguageManagerInit = [] { LanguageManager::Instance().Init(); };
+  steps.flags.GetBool = [](const std::string& key, bool fallback) {
+    return PrefsStore::Instance().GetBool(key, fallback);
+  };
+  steps.flags.SetBool = [](const std::string& key, bool value) {
+    PrefsStore::Instance().SetBool(key, value);
+  };
+  steps.flags.HasKey = [](const std::string& key) { return PrefsStore::Instance().HasKey(key); };
+  steps.StoreLastExitTime = [] {
+    CommonData::Instance().GameData().SetLastTime(std::chrono::system_clock::now());
+  };
+  steps.ResetCommonData = [] { CommonData::SetInstance(nullptr); };
+}
+
+}  // namespace
+
+void StartGame(const LaunchOptions& options) {
+  ApplyLanguageChoice(options.language);
+  platform::RegisterBuiltinComponents();
+  InstallLayoutSpriteResolver();
+  platform::SetLayoutTextResolver([](int textId) { return LanguageManager::Instance().Text(textId); });
+  platform::ScriptRunner::SetPanelQuery([](std::string_view panelName) {
+    if (!PanelController::HasInstance()) return false;
+    const PanelBase* panel = PanelController::Instance().Find(std::string(panelName));
+    return panel != nullptr && !panel->isCaching;
+  });
+
+  platform::Node* sceneRoot = platform::Scene::Get().root();
+  // The UI root first: the launch object's overlay and top canvas draw over every panel.
+  sceneRoot->AddChild(BuildCanvasRoot());
+  platform::NodePtr launchTree = BuildLaunchObject();
+  platform::Node* launchNode = launchTree.get();
+  sceneRoot->AddChild(std::move(launchTree));
+  GameLanuch* launch = launchNode->AddComponent<GameLanuch>();
+  WireDataSteps(launch->steps);
+  // The launch routine starts with the first frame.
+}
 
 }  // namespace atelier

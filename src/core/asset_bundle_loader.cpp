@@ -1,0 +1,137 @@
+#include "core/asset_bundle_loader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "platform/bundle/sprite_bundle.h"
+#include "platform/fs/file_io.h"
+#include "platform/fs/paths.h"
+#include "platform/layout/layout.h"
+#include "platform/log.h"
+
+namespace atelier {
+
+struct AssetBundleLoader::LoadedBundle {
+  platform::SpriteBundle bundle;
+  // Sprites decoded so far, by sprite name.
+  std::map<std::string, platform::SpritePtr> sprites;
+};
+
+namespace {
+
+std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// The bundle stores its pivot within the trimmed pixels from the top-left; sprites carry it
+// normalised over the full canvas from the bottom-left.
+platform::SpritePtr MakeBundleSprite(const platform::SpriteEntry& entry, platform::RgbaImage image,
+                                     const std::string& debugName) {
+  auto sprite = std::make_shared<platform::Sprite>();
+  sprite->name = entry.name;
+  sprite->texture =
+      platform::Texture::FromRgba(image.width, image.height, std::move(image.pixels), debugName);
+  sprite->textureRect = {0, 0, static_cast<float>(entry.width), static_cast<float>(entry.height)};
+  const float canvasWidth = static_cast<float>(entry.canvas_width > 0 ? entry.canvas_width : entry.width);
+  const float canvasHeight = static_cast<float>(entry.canvas_height > 0 ? entry.canvas_height : entry.height);
+  const float pivotX = static_cast<float>(entry.offset_x) + entry.pivot_x * static_cast<float>(entry.width);
+  const float pivotYFromTop =
+      static_cast<float>(entry.offset_y) + entry.pivot_y * static_cast<float>(entry.height);
+  sprite->pivot = {canvasWidth > 0 ? pivotX / canvasWidth : 0.5f,
+                   canvasHeight > 0 ? 1.0f - pivotYFromTop / canvasHeight : 0.5f};
+  sprite->trimOffset = {static_cast<float>(entry.offset_x), static_cast<float>(entry.offset_y)};
+  sprite->fullSize = {canvasWidth, canvasHeight};
+  return sprite;
+}
+
+}  // namespace
+
+AssetBundleLoader::AssetBundleLoader() = default;
+AssetBundleLoader::~AssetBundleLoader() = default;
+
+platform::Routine AssetBundleLoader::Init() {
+  co_await platform::WaitNextFrame{};
+}
+
+std::string AssetBundleLoader::BundleFile(const std::string& bundleName) {
+  return platform::Paths::ContentDir() + "/" + LowerCase(bundleName) + ".bytes";
+}
+
+std::shared_ptr<const platform::LayoutTemplate> AssetBundleLoader::LoadTemplate(
+    const std::string& resourcePath) {
+  if (auto found = templateCache_.find(resourcePath); found != templateCache_.end()) return found->second;
+  // The layout loader logs what is wrong with a missing or malformed file.
+  auto loaded = platform::LoadLayout(resourcePath, nullptr);
+  templateCache_.emplace(resourcePath, loaded);
+  return loaded;
+}
+
+AssetBundleLoader::LoadedBundle* AssetBundleLoader::OpenBundle(const std::string& bundleName) {
+  if (auto found = bundleCache_.find(bundleName); found != bundleCache_.end()) return found->second.get();
+  // Nothing is cached on failure, so a later request tries the file again. A missing file is
+  // an ordinary answer (optional overlays are looked up this way); a damaged one is reported by
+  // the reader in one line naming it.
+  const std::string file = BundleFile(bundleName);
+  if (!platform::FileExists(file)) return nullptr;
+  std::optional<platform::SpriteBundle> read = platform::ReadSpriteBundle(file);
+  if (!read) return nullptr;
+  auto loaded = std::make_unique<LoadedBundle>();
+  loaded->bundle = std::move(*read);
+  LoadedBundle* raw = loaded.get();
+  bundleCache_.emplace(bundleName, std::move(loaded));
+  return raw;
+}
+
+platform::SpritePtr AssetBundleLoader::SpriteOf(LoadedBundle& bundle, const std::string& spriteName) {
+  if (auto found = bundle.sprites.find(spriteName); found != bundle.sprites.end()) return found->second;
+  const platform::SpriteEntry* entry = bundle.bundle.Find(spriteName);
+  if (entry == nullptr) return nullptr;
+  std::optional<platform::RgbaImage> image = platform::DecodeSprite(bundle.bundle, *entry);
+  if (!image) return nullptr;
+  platform::SpritePtr sprite =
+      MakeBundleSprite(*entry, std::move(*image), bundle.bundle.path + ":" + spriteName);
+  bundle.sprites.emplace(spriteName, sprite);
+  return sprite;
+}
+
+platform::SpritePtr AssetBundleLoader::GetSpriteFromAB(const std::string& atlasName,
+                                                       const std::string& spriteName) {
+  LoadedBundle* bundle = OpenBundle("thumb/" + atlasName);
+  return bundle ? SpriteOf(*bundle, spriteName) : nullptr;
+}
+
+platform::SpritePtr AssetBundleLoader::GetABSprite(const std::string& spriteName) {
+  LoadedBundle* bundle = OpenBundle("item/" + spriteName);
+  return bundle ? SpriteOf(*bundle, spriteName) : nullptr;
+}
+
+void AssetBundleLoader::UnloadUnUsedAtlas(bool unloadAllLoadedObjects) {
+  if (unloadAllLoadedObjects) {
+    for (auto& [name, bundle] : bundleCache_) {
+      for (auto& [spriteName, sprite] : bundle->sprites) sprite->texture.reset();
+    }
+  }
+  bundleCache_.clear();
+  templateCache_.clear();
+}
+
+void AssetBundleLoader::ReleaseUnreferenced() {
+  for (auto& [name, bundle] : bundleCache_) {
+    std::erase_if(bundle->sprites, [](const auto& entry) { return entry.second.use_count() == 1; });
+  }
+}
+
+bool AssetBundleLoader::IsBundleCached(const std::string& bundleName) const {
+  return bundleCache_.count(bundleName) != 0;
+}
+
+std::size_t AssetBundleLoader::decodedSpriteCount() const {
+  std::size_t count = 0;
+  for (const auto& [name, bundle] : bundleCache_) count += bundle->sprites.size();
+  return count;
+}
+
+}  // namespace atelier

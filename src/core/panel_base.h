@@ -1,0 +1,98 @@
+// Base of every screen and window. A panel is a plain object owned by its instantiated layout
+// (it lives exactly as long as `panelTransform`); PanelController creates, registers and closes
+// panels by their class name. Derived panels set panelPath, panelOrder, cacheType and isLoading
+// in OnInit and find their widgets by path under panelTransform.
+//
+// Hook order: a new panel sees OnInit, Init, Inited, OnShow, OpenAnimation (-> OnShowing,
+// OnShowed); a reshown one OnShow, OpenAnimation; a closed one CloseAnimation (-> OnClosing,
+// OnClosed) and then its cache policy.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/panel_params.h"
+#include "core/panel_types.h"
+#include "platform/scene/node.h"
+#include "platform/time/routine.h"
+#include "platform/time/scheduler.h"
+
+namespace platform {
+class Button;
+class CanvasGroup;
+}  // namespace platform
+
+namespace atelier {
+
+class PanelBase {
+ public:
+  PanelBase();
+  virtual ~PanelBase();
+  PanelBase(const PanelBase&) = delete;
+  PanelBase& operator=(const PanelBase&) = delete;
+
+  std::string panelPath;                         // Layout resource; set in OnInit.
+  platform::Node* panelTransform = nullptr;      // Root node of the instantiated layout.
+  platform::CanvasGroup* canvasGroup = nullptr;  // The canvas group on panelTransform.
+  CacheType cacheType = CacheType::RealTime;
+  PanelOrder panelOrder = PanelOrder::Canvas;
+  bool isCaching = false;  // Closed and held hidden for reuse.
+  bool isLoading = false;  // Opened behind the loading screen.
+
+  // Base: OnShowing; front-most in its layer; shown; OnShowed.
+  virtual void OpenAnimation();
+  // Base: OnClosing; hidden; OnClosed; DestroyThisPanelObj.
+  virtual void CloseAnimation();
+  virtual void OnInit() {}
+  virtual void Inited() {}
+  virtual void OnShow(const PanelParams& /*para*/) {}
+  virtual void OnShowing() {}
+  virtual void OnShowed() {}
+  virtual void OnClosing() {}
+  virtual void OnClosed() {}
+  // Unregisters the panel and destroys its layout (and with it the panel) at the end of the
+  // frame; unreferenced assets are released after that.
+  virtual void Destroy(PanelBase* panel, const std::string& typeName);
+  // Runs `callback` after a 0.2 s press effect on each click. Clicks on the button while its
+  // effect runs are ignored, so a quick double tap runs the action once.
+  virtual void OnClickEventForButton(platform::Button* button, std::function<void()> callback);
+
+  // Loads and instantiates the layout at panelPath. False (after one log line) if it is missing.
+  bool Init();
+  // Closes this panel through the controller by its class name.
+  void Close();
+  // Applies the cache policy to the registered panel of this class.
+  void DestroyThisPanelObj();
+  // End of the 5-second cache wait: destroys the panel if it is still cached.
+  void WaitCaching();
+
+  // The class name the panel is registered under ("StartPanel").
+  const std::string& typeName() const { return typeName_; }
+
+  // Node under panelTransform by path; null (and one log line) if missing.
+  platform::Node* FindNode(std::string_view path) const;
+  // Component W on the node at `path` under panelTransform ("" = the root); null (and one log
+  // line) if the node or the component is missing.
+  template <class W>
+  W* FindWidget(std::string_view path) const {
+    platform::Node* node = path.empty() ? panelTransform : FindNode(path);
+    if (node == nullptr) return nullptr;
+    W* widget = node->GetComponent<W>();
+    if (widget == nullptr) LogMissingWidget(path);
+    return widget;
+  }
+
+  // Starts a routine owned by the panel's layout: it stops when the panel is destroyed.
+  platform::RoutineHandle StartCoroutine(platform::Routine routine, std::string debugName = {});
+
+ private:
+  friend class PanelController;
+  void LogMissingWidget(std::string_view path) const;
+
+  std::string typeName_;
+  platform::CallbackHandle cacheWait_;
+  platform::NodePtr builtRoot_;  // Held from Init until the controller parents it.
+};
+
+}  // namespace atelier

@@ -1,0 +1,172 @@
+#include "core/asset_bundle_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/sprite_ref.h"
+#include "platform/bundle/sprite_bundle_writer.h"
+#include "platform/fs/file_io.h"
+#include "platform/fs/paths.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace atelier {
+namespace {
+
+platform::SpriteToWrite Solid(const std::string& name, int width, int height) {
+  platform::SpriteToWrite sprite;
+  sprite.name = name;
+  sprite.image.width = width;
+  sprite.image.height = height;
+  sprite.image.pixels.assign(static_cast<std::size_t>(width * height * 4), 200);
+  return sprite;
+}
+
+class AssetBundleLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousContent_ = platform::Paths::ContentDir();
+    platform::Paths::SetContentDir(content_.str());
+    Write("item/1001", {Solid("1001", 2, 2)});
+    Write("thumb/common", {Solid("btn_close", 4, 2), Solid("icon", 1, 1)});
+    Write("thumb/dresscommon", {Solid("Hat", 3, 3)});
+  }
+  void TearDown() override { platform::Paths::SetContentDir(previousContent_); }
+
+  void Write(const std::string& bundle, const std::vector<platform::SpriteToWrite>& sprites) {
+    const std::string file = content_.str() + "/" + bundle + ".bytes";
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::string error;
+    ASSERT_TRUE(platform::WriteSpriteBundle(file, sprites, &error)) << error;
+  }
+  std::string File(const std::string& bundle) const { return content_.str() + "/" + bundle + ".bytes"; }
+
+  testsupport::TempDir content_;
+  std::string previousContent_;
+  AssetBundleLoader loader_;
+};
+
+TEST_F(AssetBundleLoaderTest, SpriteOfAnItemIsDecodedOnceFromAFileOpenedOnce) {
+  platform::SpritePtr first = loader_.GetABSprite("1001");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->name, "1001");
+  ASSERT_NE(first->texture, nullptr);
+  EXPECT_EQ(first->texture->width(), 2);
+  // The bundle is not read again: with its file gone the cached one still answers.
+  std::filesystem::remove(File("item/1001"));
+  EXPECT_EQ(loader_.GetABSprite("1001"), first);
+}
+
+TEST_F(AssetBundleLoaderTest, UpperCaseNamesOpenTheLowerCaseFileAndAreCachedAsWritten) {
+  EXPECT_NE(loader_.GetSpriteFromAB("DressCommon", "Hat"), nullptr);
+  EXPECT_TRUE(loader_.IsBundleCached("thumb/DressCommon"));
+  EXPECT_FALSE(loader_.IsBundleCached("thumb/dresscommon"));
+  EXPECT_EQ(AssetBundleLoader::BundleFile("thumb/DressCommon"), content_.str() + "/thumb/dresscommon.bytes");
+  // Sprite names inside a bundle keep their case.
+  EXPECT_EQ(loader_.GetSpriteFromAB("dresscommon", "hat"), nullptr);
+}
+
+TEST_F(AssetBundleLoaderTest, UnloadKeepsSpritesAlreadyShownAndReopensOnTheNextRequest) {
+  platform::SpritePtr shown = loader_.GetSpriteFromAB("common", "btn_close");
+  ASSERT_NE(shown, nullptr);
+  loader_.UnloadUnUsedAtlas(false);
+  EXPECT_FALSE(loader_.IsBundleCached("thumb/common"));
+  ASSERT_NE(shown->texture, nullptr);
+  EXPECT_EQ(shown->texture->width(), 4);
+  EXPECT_FALSE(shown->texture->pixels().empty());
+  platform::SpritePtr again = loader_.GetSpriteFromAB("common", "btn_close");
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, shown);
+  EXPECT_TRUE(loader_.IsBundleCached("thumb/common"));
+}
+
+TEST_F(AssetBundleLoaderTest, UnloadWithObjectsEmptiesTheSpritesHandedOut) {
+  platform::SpritePtr shown = loader_.GetSpriteFromAB("common", "icon");
+  ASSERT_NE(shown, nullptr);
+  loader_.UnloadUnUsedAtlas(true);
+  EXPECT_EQ(shown->texture, nullptr);
+}
+
+TEST_F(AssetBundleLoaderTest, ReleaseForgetsOnlySpritesNobodyHolds) {
+  platform::SpritePtr held = loader_.GetSpriteFromAB("common", "btn_close");
+  loader_.GetSpriteFromAB("common", "icon");
+  EXPECT_EQ(loader_.decodedSpriteCount(), 2u);
+  loader_.ReleaseUnreferenced();
+  EXPECT_EQ(loader_.decodedSpriteCount(), 1u);
+  EXPECT_EQ(loader_.GetSpriteFromAB("common", "btn_close"), held);
+  EXPECT_TRUE(loader_.IsBundleCached("thumb/common"));
+}
+
+TEST_F(AssetBundleLoaderTest, DamagedBundlesLogOneLineWithTheirNameAndYieldNothing) {
+  // A truncated bundle: a valid file cut in the middle of its sprite table.
+  Write("thumb/broken", {Solid("a", 2, 2), Solid("b", 2, 2)});
+  std::filesystem::resize_file(File("thumb/broken"), 30);
+  ASSERT_TRUE(platform::WriteFileAtomic(File("thumb/foreign"), std::string("not a sprite bundle at all")));
+
+  for (const std::string atlas : {"broken", "foreign"}) {
+    testsupport::LogCapture log;
+    EXPECT_EQ(loader_.GetSpriteFromAB(atlas, "a"), nullptr) << atlas;
+    EXPECT_EQ(log.lines().size(), 1u) << atlas;
+    EXPECT_TRUE(log.Contains("thumb/" + atlas + ".bytes")) << atlas;
+    EXPECT_FALSE(loader_.IsBundleCached("thumb/" + atlas));
+  }
+}
+
+TEST_F(AssetBundleLoaderTest, MissingBundleOrSpriteYieldsNothingAndIsTriedAgainLater) {
+  EXPECT_EQ(loader_.GetABSprite("2002"), nullptr);
+  EXPECT_EQ(loader_.GetSpriteFromAB("common", "no_such_sprite"), nullptr);
+  Write("item/2002", {Solid("2002", 1, 1)});
+  EXPECT_NE(loader_.GetABSprite("2002"), nullptr);
+}
+
+TEST_F(AssetBundleLoaderTest, SpriteKeepsItsPlaceOnTheFullCanvas) {
+  platform::SpriteToWrite trimmed = Solid("1100", 10, 20);
+  trimmed.offset_x = 30;
+  trimmed.offset_y = 40;
+  trimmed.canvas_width = 100;
+  trimmed.canvas_height = 200;
+  trimmed.pivot_x = 0.5f;  // Pixel 35 of 100 across.
+  trimmed.pivot_y = 0.0f;  // Row 40 of 200 from the top.
+  Write("item/1100", {trimmed});
+  platform::SpritePtr sprite = loader_.GetABSprite("1100");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_FLOAT_EQ(sprite->fullSize.x, 100);
+  EXPECT_FLOAT_EQ(sprite->fullSize.y, 200);
+  EXPECT_FLOAT_EQ(sprite->trimOffset.x, 30);
+  EXPECT_FLOAT_EQ(sprite->trimOffset.y, 40);
+  EXPECT_FLOAT_EQ(sprite->pivot.x, 0.35f);
+  EXPECT_FLOAT_EQ(sprite->pivot.y, 0.8f);
+  EXPECT_FLOAT_EQ(sprite->size().x, 10);
+  EXPECT_FLOAT_EQ(sprite->size().y, 20);
+}
+
+TEST_F(AssetBundleLoaderTest, LayoutSpriteReferencesPickTheBundleFamily) {
+  EXPECT_EQ(ResolveSpriteRef(loader_, "item/1001"), loader_.GetABSprite("1001"));
+  EXPECT_EQ(ResolveSpriteRef(loader_, "common/icon"), loader_.GetSpriteFromAB("common", "icon"));
+  testsupport::LogCapture log;
+  EXPECT_EQ(ResolveSpriteRef(loader_, "icon"), nullptr);
+  EXPECT_TRUE(log.Contains("\"icon\""));
+}
+
+TEST_F(AssetBundleLoaderTest, TemplatesAreCachedIncludingMissingOnes) {
+  std::filesystem::create_directories(content_.path() / "layouts/Panel");
+  std::ofstream(content_.path() / "layouts/Panel/Plain.json") << R"({"name": "Plain"})";
+  auto plain = loader_.LoadTemplate("Panel/Plain");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(loader_.LoadTemplate("Panel/Plain"), plain);
+
+  testsupport::LogCapture log;
+  EXPECT_EQ(loader_.LoadTemplate("Panel/Missing"), nullptr);
+  const std::size_t linesAfterFirst = log.lines().size();
+  EXPECT_GE(linesAfterFirst, 1u);
+  EXPECT_EQ(loader_.LoadTemplate("Panel/Missing"), nullptr);
+  EXPECT_EQ(log.lines().size(), linesAfterFirst);
+
+  loader_.UnloadUnUsedAtlas(false);
+  EXPECT_NE(loader_.LoadTemplate("Panel/Plain"), plain);
+}
+
+}  // namespace
+}  // namespace atelier
