@@ -115,6 +115,7 @@ const std::vector<std::string> kExpected = {
     "Table/passcontent.json:3: level 2 tip 8001 is not a clothing item",
     "Table/passcontent.json:3: level 2 has no scoring condition in Table/condition.json",
     "Table/passcontent.json:3: level 2 cover sprite \"cover_2\" is missing from thumb/choosescene.bytes",
+    "Table/passcontent.json:4: level 3 pass reward 11000 is a slot's delete cell",
     "Table/passcontent.json:4: level 3 has no dialogue in Table/content.json",
     "Table/condition.json:2: condition 1: 2 labels but 1 weights",
     "Table/passcontent.json:2: level 1: the best outfit scores 129, below three stars (400)",

@@ -42,6 +42,20 @@ struct Checker {
       Problem(file, line, what + " " + std::to_string(id) + " is not a clothing item");
   }
 
+  // An item the player is given or wears: it must exist and must not be a slot's delete cell.
+  void RequireWearable(const std::string& file, int line, int id, const std::string& what) {
+    RequireItem(file, line, id, what);
+    if (IsDeleteCell(id)) Problem(file, line, what + " " + std::to_string(id) + " is a slot's delete cell");
+  }
+
+  // A slot's delete cell is a catalogue entry that empties the slot (its menu row's DeleteID).
+  bool IsDeleteCell(int id) const {
+    for (const auto& row : pack.filepath.rows) {
+      if (row.record.DeleteID == id && id != 0) return true;
+    }
+    return false;
+  }
+
   void RequireThumb(const std::string& file, int line, const std::string& atlas, const std::string& name,
                     const std::string& what) {
     if (name.empty()) {
@@ -120,7 +134,7 @@ void CheckGlobal(Checker& c) {
                 "\"" + key + "\" = \"" + r->record.param1 + "\" is not item IDs joined by \"#\"");
       return;
     }
-    for (int id : *ids) c.RequireItem(table.file, r->line, id, "\"" + key + "\" item");
+    for (int id : *ids) c.RequireWearable(table.file, r->line, id, "\"" + key + "\" item");
   };
 
   for (const char* key :
@@ -170,10 +184,6 @@ void CheckGlobal(Checker& c) {
 
 void CheckWardrobe(Checker& c) {
   const auto& items = c.pack.dressup;
-  // A slot's delete cell is a catalogue entry that empties the slot; it is never worn, so it has a
-  // thumbnail but no layer.
-  std::set<int> deleteCells;
-  for (const auto& row : c.pack.filepath.rows) deleteCells.insert(row.record.DeleteID);
   for (const auto& [line, item] : items.rows) {
     const std::string name = std::to_string(item.ID);
     const int slot = static_cast<int>(item.BigEquipTypeID);
@@ -189,7 +199,8 @@ void CheckWardrobe(Checker& c) {
     } else {
       c.RequireThumb(items.file, line, menu->record.picName, name, "item " + name + " thumbnail");
     }
-    if (deleteCells.count(item.ID) == 0) c.RequireItemSprite(items.file, line, name, "item " + name);
+    // A delete cell is never worn: it has a thumbnail but no layer.
+    if (!c.IsDeleteCell(item.ID)) c.RequireItemSprite(items.file, line, name, "item " + name);
 
     const auto& labelIds = item.Label.typeId;
     const bool noLabel = labelIds.empty() || (labelIds.size() == 1 && labelIds[0] == 0);
@@ -330,7 +341,7 @@ void CheckSuits(Checker& c) {
           c.Problem(c.pack.book.file, line,
                     what + ": room element " + std::to_string(id) + " is not in " + c.pack.room.file);
       } else if (entry.isSuit == SuitType::Suit) {
-        c.RequireItem(c.pack.book.file, line, id, what + ": item");
+        c.RequireWearable(c.pack.book.file, line, id, what + ": item");
       } else if (!c.pack.book.Has(id) && !c.pack.dressup.Has(id)) {
         // A dress-suit row is only a marker that a suit row names; it may list book entries or items.
         c.Problem(c.pack.book.file, line,
@@ -399,9 +410,9 @@ void CheckStory(Checker& c) {
     c.RequireText(levels.file, line, level.passName, what + " name");
     if (level.pass.RewardId.empty()) c.Problem(levels.file, line, what + " has no pass reward");
     if (level.special.RewardId.empty()) c.Problem(levels.file, line, what + " has no special reward");
-    for (int id : level.pass.RewardId) c.RequireItem(levels.file, line, id, what + " pass reward");
-    for (int id : level.special.RewardId) c.RequireItem(levels.file, line, id, what + " special reward");
-    for (int id : level.tipId) c.RequireItem(levels.file, line, id, what + " tip");
+    for (int id : level.pass.RewardId) c.RequireWearable(levels.file, line, id, what + " pass reward");
+    for (int id : level.special.RewardId) c.RequireWearable(levels.file, line, id, what + " special reward");
+    for (int id : level.tipId) c.RequireWearable(levels.file, line, id, what + " tip");
     if (level.coinReward < 0) c.Problem(levels.file, line, what + ": coinReward is negative");
     if (!c.pack.conditions.Has(level.ID))
       c.Problem(levels.file, line, what + " has no scoring condition in " + c.pack.conditions.file);
@@ -584,6 +595,8 @@ void CheckOutfit(Checker& c, const std::string& file, const LocalRoleData& role)
       c.Problem(file, 1, "worn item " + std::to_string(id) + " is not a clothing item");
       continue;
     }
+    if (c.IsDeleteCell(id))
+      c.Problem(file, 1, "worn item " + std::to_string(id) + " is a slot's delete cell");
     ordered = ordered && item->record.layerIndex01 >= lastLayer;
     lastLayer = item->record.layerIndex01;
   }
