@@ -19,6 +19,17 @@ void Component::SetEnabled(bool on) {
   Scene::Get().MarkDirty();
 }
 
+void Component::SetWantsUpdate(bool on) {
+  if (on == wantsUpdate_) return;
+  wantsUpdate_ = on;
+  if (!node_ || node_->isDestroyed()) return;
+  if (on) {
+    Scene::Get().AddUpdatable(this);
+  } else {
+    Scene::Get().RemoveUpdatable(this);
+  }
+}
+
 bool Component::isActiveAndEnabled() const {
   return enabled_ && node_ && node_->activeInHierarchy();
 }

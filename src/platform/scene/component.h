@@ -2,6 +2,7 @@
 // A component lives exactly as long as its node; hooks run on the main thread.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 namespace platform {
@@ -21,6 +22,11 @@ class Component {
 
   // Enabled and its node active in the hierarchy.
   bool isActiveAndEnabled() const;
+
+  // Whether the scene calls Update() on this component. Components that never override Update
+  // switch it off so that idle frames do not visit them.
+  bool wantsUpdate() const { return wantsUpdate_; }
+  void SetWantsUpdate(bool on);
 
  protected:
   Component() = default;
@@ -49,6 +55,8 @@ class Component {
   Node* node_ = nullptr;
   bool enabled_ = true;
   bool awake_ = false;
+  bool wantsUpdate_ = true;
+  std::size_t updateSlot_ = static_cast<std::size_t>(-1);  // Index in the scene's update list.
 };
 
 }  // namespace platform

@@ -409,6 +409,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
   c->node_ = this;
   components_.push_back(std::move(component));
   RefreshRoleCache();
+  if (c->wantsUpdate_) Scene::Get().AddUpdatable(c);
   c->awake_ = true;
   c->Awake();
   if (c->enabled_ && activeInHierarchy()) c->OnEnable();

@@ -46,14 +46,6 @@ void DrawNode(const Node& node, DrawContext& context, float alpha) {
   if (clips) context.list.PopClip();
 }
 
-void CollectUpdates(const Node& node, std::vector<Component*>& out) {
-  if (!node.activeSelf()) return;
-  for (const auto& c : node.components()) {
-    if (c->enabled()) out.push_back(c.get());
-  }
-  for (const auto& c : node.children()) CollectUpdates(*c, out);
-}
-
 int Depth(const Node* node) {
   int depth = 0;
   for (const Node* n = node->parent(); n; n = n->parent()) ++depth;
@@ -110,8 +102,8 @@ void Scene::SetScreen(int width, int height, float dpi) {
 }
 
 void Scene::UpdateComponents(float deltaTime) {
-  updateList_.clear();
-  CollectUpdates(*root_, updateList_);
+  // A copy: Update() may add and remove components.
+  updateList_.assign(updatables_.begin(), updatables_.end());
   updatingComponents_ = true;
   for (std::size_t i = 0; i < updateList_.size(); ++i) {
     Component* c = updateList_[i];
@@ -124,11 +116,28 @@ void Scene::UpdateComponents(float deltaTime) {
   updateList_.clear();
 }
 
-void Scene::ForgetComponent(const Component* component) {
+void Scene::ForgetComponent(Component* component) {
+  RemoveUpdatable(component);
   if (!updatingComponents_) return;
   for (auto& c : updateList_) {
     if (c == component) c = nullptr;
   }
+}
+
+void Scene::AddUpdatable(Component* component) {
+  if (component->updateSlot_ != static_cast<std::size_t>(-1)) return;
+  component->updateSlot_ = updatables_.size();
+  updatables_.push_back(component);
+}
+
+void Scene::RemoveUpdatable(Component* component) {
+  const std::size_t slot = component->updateSlot_;
+  if (slot == static_cast<std::size_t>(-1) || slot >= updatables_.size() || updatables_[slot] != component)
+    return;
+  updatables_[slot] = updatables_.back();
+  updatables_[slot]->updateSlot_ = slot;
+  updatables_.pop_back();
+  component->updateSlot_ = static_cast<std::size_t>(-1);
 }
 
 void Scene::RequestLayout(Node* node) {

@@ -55,8 +55,11 @@ class Scene {
 
   // True while UpdateComponents walks the components (DestroyImmediate is deferred then).
   bool updatingComponents() const { return updatingComponents_; }
-  // A component is being freed: drop it from the running update pass.
-  void ForgetComponent(const Component* component);
+  // A component is being freed: drop it from the update list and the running update pass.
+  void ForgetComponent(Component* component);
+  // Components whose Update() runs each frame (see Component::wantsUpdate).
+  void AddUpdatable(Component* component);
+  void RemoveUpdatable(Component* component);
 
   // Destroys everything and starts over with an empty root (tests, scene reloads). Destroy
   // listeners stay registered.
@@ -75,6 +78,7 @@ class Scene {
   std::vector<PendingRemoval> componentRemovals_;
   std::vector<NodeWeak> layoutRequests_;
   std::vector<std::pair<int, Node*>> layoutOrder_;
+  std::vector<Component*> updatables_;
   std::vector<Component*> updateList_;
   struct DestroyListener {
     std::size_t handle;

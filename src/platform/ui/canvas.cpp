@@ -1,5 +1,7 @@
 #include "platform/ui/canvas.h"
 
+#include <typeinfo>
+
 #include "platform/scene/node.h"
 
 namespace platform {
@@ -10,6 +12,10 @@ Canvas* Canvas::RootOf(const Node* node) {
     if (auto* c = n->GetComponent<Canvas>(); c && c->enabled()) found = c;
   }
   return found;
+}
+
+void Canvas::Awake() {
+  if (typeid(*this) == typeid(Canvas)) SetWantsUpdate(false);
 }
 
 std::unique_ptr<Component> Canvas::Clone() const {

@@ -12,6 +12,9 @@ class Canvas : public Component {
   static Canvas* RootOf(const Node* node);
 
   std::unique_ptr<Component> Clone() const override;
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace platform

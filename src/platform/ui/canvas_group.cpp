@@ -1,6 +1,7 @@
 #include "platform/ui/canvas_group.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
@@ -26,6 +27,10 @@ void CanvasGroup::SetIgnoreParentGroups(bool on) {
   if (on == ignoreParentGroups_) return;
   ignoreParentGroups_ = on;
   Scene::Get().MarkDirty();
+}
+
+void CanvasGroup::Awake() {
+  if (typeid(*this) == typeid(CanvasGroup)) SetWantsUpdate(false);
 }
 
 std::unique_ptr<Component> CanvasGroup::Clone() const {

@@ -23,6 +23,9 @@ class CanvasGroup : public Component {
 
   std::unique_ptr<Component> Clone() const override;
 
+ protected:
+  void Awake() override;
+
  private:
   float alpha_ = 1;
   bool interactable_ = true;

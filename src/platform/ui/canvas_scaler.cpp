@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/node.h"
@@ -96,6 +97,10 @@ void CanvasScaler::ApplyAll() {
   // By index: applying may enable or disable other scalers through rect-change hooks.
   auto& scalers = ActiveScalers();
   for (std::size_t i = 0; i < scalers.size(); ++i) scalers[i]->Apply();
+}
+
+void CanvasScaler::Awake() {
+  if (typeid(*this) == typeid(CanvasScaler)) SetWantsUpdate(false);
 }
 
 void CanvasScaler::OnEnable() {

@@ -37,6 +37,7 @@ class CanvasScaler : public Component {
   std::unique_ptr<Component> Clone() const override;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

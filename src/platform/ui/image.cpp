@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <typeinfo>
 
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
@@ -348,6 +349,11 @@ void Image::PopulateFilled(ImageEmitter& emit, const Rect& area, const ImageUv& 
     fan[i + 1] = EdgePoint(area, centre, (start + direction * progress[i]) * kDegToRad);
   }
   emit.Fan(fan, static_cast<std::size_t>(count + 1), area, uv);
+}
+
+void Image::Awake() {
+  // Plain images never update; subclasses (animated masks and the like) still do.
+  if (typeid(*this) == typeid(Image)) SetWantsUpdate(false);
 }
 
 bool Image::HitTest(Vec2 world) const {

@@ -49,6 +49,9 @@ class Image : public Graphic {
   bool HitTest(Vec2 world) const override;
   std::unique_ptr<Component> Clone() const override;
 
+ protected:
+  void Awake() override;
+
  private:
   void PopulateSliced(ImageEmitter& emit, const Rect& area, const ImageUv& uv) const;
   void PopulateFilled(ImageEmitter& emit, const Rect& area, const ImageUv& uv) const;

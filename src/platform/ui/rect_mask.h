@@ -13,6 +13,9 @@ class RectMask : public Component {
   bool Contains(Vec2 world) const;
 
   std::unique_ptr<Component> Clone() const override;
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/draw_list.h"
 #include "platform/scene/node.h"
+#include "platform/ui/image.h"
 
 namespace platform {
 namespace {
@@ -142,6 +144,33 @@ TEST_F(SceneTest, UpdateSkipsInactiveAndSurvivesDestroyImmediateInUpdate) {
   EXPECT_EQ(ta->ticks, 2);
 }
 
+TEST_F(SceneTest, OnlyComponentsThatWantUpdatesAreUpdated) {
+  struct TickingImage : Image {
+    int ticks = 0;
+    void Update(float) override { ++ticks; }
+  };
+  struct Quiet : Component {
+    int ticks = 0;
+    Quiet() { SetWantsUpdate(false); }
+    void Update(float) override { ++ticks; }
+  };
+  Node* n = AddTo(Scene::Get().root(), "N");
+  EXPECT_FALSE(n->AddComponent<Image>()->wantsUpdate());
+  auto* ticking = AddTo(n, "Ticking")->AddComponent<TickingImage>();
+  auto* quiet = n->AddComponent<Quiet>();
+  Scene::Get().UpdateComponents(0.016f);
+  EXPECT_EQ(ticking->ticks, 1);  // A subclass of a quiet built-in still updates.
+  EXPECT_EQ(quiet->ticks, 0);
+  quiet->SetWantsUpdate(true);
+  ticking->SetWantsUpdate(false);
+  Scene::Get().UpdateComponents(0.016f);
+  EXPECT_EQ(ticking->ticks, 1);
+  EXPECT_EQ(quiet->ticks, 1);
+  n->Destroy();
+  Scene::Get().FlushDestroyed();
+  Scene::Get().UpdateComponents(0.016f);  // Freed components are off the list.
+}
+
 TEST_F(SceneTest, CloneCopiesTreeLayoutAndClonableComponents) {
   struct NotClonable : Component {};
   std::vector<std::string>& events = events_;
@@ -191,6 +220,42 @@ TEST_F(SceneTest, LayoutRequestsRunDeepestFirstAndMerge) {
   EXPECT_EQ(order, (std::vector<std::string>{"inner", "outer"}));
   Scene::Get().UpdateLayout();
   EXPECT_EQ(order.size(), 2u);
+}
+
+TEST_F(SceneTest, DrawListIsBackToFrontSkipsInactiveAndBatchesSharedTextures) {
+  auto textureA = Texture::FromRgba(2, 2, std::vector<std::uint8_t>(16, 255), "a");
+  auto textureB = Texture::FromRgba(2, 2, std::vector<std::uint8_t>(16, 255), "b");
+  auto add = [&](Node* parent, const char* name, const TexturePtr& texture, float x) {
+    Node* n = AddTo(parent, name);
+    n->SetAnchors({0, 0}, {0, 0});
+    n->SetAnchoredPosition({x, 0});
+    n->AddComponent<Image>()->SetSprite(MakeSprite(texture));
+    return n;
+  };
+  Node* root = Scene::Get().root();
+  Node* first = add(root, "First", textureA, 1);
+  add(first, "FirstChild", textureA, 2);
+  Node* hidden = add(root, "Hidden", textureB, 3);
+  add(hidden, "UnderHidden", textureB, 4);
+  hidden->SetActive(false);
+  add(root, "Second", textureA, 5);
+  add(root, "Third", textureB, 6);
+
+  DrawList list;
+  Scene::Get().BuildDrawList(list);
+  // Pivot x of each quad (left edge + half the default 100 px width) in draw order.
+  std::vector<float> order;
+  for (std::size_t i = 0; i < list.vertices().size(); i += 4) order.push_back(list.vertices()[i].x + 50);
+  // The child anchors to its parent's bottom-left corner, 50 px left of the parent pivot.
+  EXPECT_EQ(order, (std::vector<float>{1, 1 - 50 + 2, 5, 6}));
+  ASSERT_EQ(list.batches().size(), 2u);
+  EXPECT_EQ(list.batches()[0].texture, textureA.get());
+  EXPECT_EQ(list.batches()[0].indexCount, 18u);
+  EXPECT_EQ(list.batches()[1].texture, textureB.get());
+
+  first->SetAsLastSibling();
+  Scene::Get().BuildDrawList(list);
+  EXPECT_EQ(list.vertices()[0].x + 50, 5);
 }
 
 }  // namespace
