@@ -137,7 +137,19 @@ void SdlRenderDevice::Submit(const DrawList& list) {
       SDL_RenderSetClipRect(renderer_, nullptr);
       clipped = false;
     }
-    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices + batch.firstIndex,
+    // Hand SDL only the vertices this batch uses: it checks every vertex it is given, so passing
+    // the whole list to each batch would cost batches x vertices.
+    const int* first = indices + batch.firstIndex;
+    const int* last = first + batch.indexCount;
+    int lowest = vertexCount, highest = -1;
+    for (const int* i = first; i != last; ++i) {
+      lowest = std::min(lowest, *i);
+      highest = std::max(highest, *i);
+    }
+    if (lowest < 0 || highest >= vertexCount) continue;  // A malformed batch is not drawn.
+    rebased_.resize(batch.indexCount);
+    for (std::uint32_t i = 0; i < batch.indexCount; ++i) rebased_[i] = first[i] - lowest;
+    SDL_RenderGeometry(renderer_, texture, vertices + lowest, highest - lowest + 1, rebased_.data(),
                        static_cast<int>(batch.indexCount));
   }
   if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/render/render_device.h"
 
@@ -51,6 +52,7 @@ class SdlRenderDevice final : public IRenderDevice {
   int offscreenHeight_ = 0;
   std::unordered_map<Texture*, SDL_Texture*> uploaded_;
   std::unordered_set<std::uint64_t> failedUploads_;  // Logged once, not retried every frame.
+  std::vector<int> rebased_;                         // Indices of one batch relative to its first vertex.
   std::optional<PixelImage> readBack_;
   bool readBackRequested_ = false;
   std::uint64_t framesDrawn_ = 0;

@@ -1,0 +1,140 @@
+#include "platform/app/engine.h"
+
+#include "platform/backend/sdl_render_device.h"
+#include "platform/fs/file_io.h"
+#include "platform/fs/paths.h"
+#include "platform/input/input.h"
+#include "platform/log.h"
+#include "platform/scene/scene.h"
+#include "platform/text/font.h"
+#include "platform/text/ttf_font.h"
+#include "platform/time/scheduler.h"
+#include "platform/time/time.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/event_system.h"
+
+namespace platform {
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine() = default;
+
+Engine::~Engine() {
+  if (currentEngine == this) currentEngine = nullptr;
+  if (backend_) {
+    if (IRenderDevice::Current() == &backend_->device()) IRenderDevice::SetCurrent(nullptr);
+    drawList_.Clear();
+    backend_.reset();
+  }
+}
+
+Engine* Engine::Current() {
+  return currentEngine;
+}
+
+bool Engine::Start(const EngineOptions& options, std::string* error) {
+  options_ = options;
+  backend_ = CreateBackend(options.backend, error);
+  if (!backend_) return false;
+  IRenderDevice::SetCurrent(&backend_->device());
+  currentEngine = this;
+  SyncScreen();
+  InstallUiFont();
+  return true;
+}
+
+void Engine::SyncScreen() {
+  Scene::Get().SetScreen(backend_->screenWidth(), backend_->screenHeight(), backend_->dpi());
+  Scene::Get().MarkDirty();
+}
+
+void Engine::InstallUiFont() {
+  const std::string shipped = Paths::ContentDir() + "/fonts/ui.ttc";
+  std::vector<std::string> candidates{shipped, ATELIER_FONT_FILE,
+                                      "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+  for (const std::string& path : candidates) {
+    if (!FileExists(path)) continue;
+    if (path != shipped) Log("font: " + shipped + " is missing; using " + path);
+    if (auto font = OpenTtfFont(path)) {
+      SetCurrentFont(std::move(font));
+      return;
+    }
+  }
+  Log("font: no UI font found; texts will not be drawn");
+}
+
+void Engine::CaptureNextFrame(CaptureCallback callback) {
+  pendingCaptures_.push_back(std::move(callback));
+}
+
+void Engine::RunFrame() {
+  Scene& scene = Scene::Get();
+  Scheduler& scheduler = Scheduler::Get();
+
+  // 1. Clocks.
+  const FrameTiming timing = backend_->NextFrameTiming();
+  Time::Advance(timing.gameDelta, timing.realDelta);
+  const float dt = Time::deltaTime();
+
+  // 2. Input: the backend's, then what scripts and tests queued.
+  events_.input.clear();
+  events_.quit = false;
+  events_.resized = false;
+  backend_->PollEvents(events_);
+  if (events_.quit) quitRequested_ = true;
+  if (events_.resized) SyncScreen();
+  for (InputEvent& event : queuedInput_) events_.input.push_back(std::move(event));
+  queuedInput_.clear();
+  Input::BeginFrame();
+  for (const InputEvent& event : events_.input) EventSystem::Get().Dispatch(event);
+
+  // 3-8. Game work.
+  scheduler.RunFixedUpdates(dt);
+  scene.UpdateComponents(dt);
+  scheduler.RunUpdates(dt);
+  scheduler.RunRoutines();
+  scheduler.RunTimedCalls();
+  Tweens::Update(dt);
+  scene.FlushDestroyed();
+
+  // 9-10. Layout and drawing; an unchanged screen is not drawn again.
+  scene.UpdateLayout();
+  const bool capture = !pendingCaptures_.empty();
+  const bool draw = scene.dirty() || capture;
+  if (draw) {
+    IRenderDevice& device = backend_->device();
+    drawList_.Clear();
+    scene.BuildDrawList(drawList_);
+    if (capture) {
+      if (auto* sdl = dynamic_cast<SdlRenderDevice*>(&device)) sdl->RequestReadBack();
+    }
+    device.DrawFrame(drawList_, options_.clearColor);
+    scene.ClearDirty();
+    ++framesDrawn_;
+    if (capture) {
+      auto frame = device.ReadLastFrame();
+      auto callbacks = std::move(pendingCaptures_);
+      pendingCaptures_.clear();
+      for (auto& callback : callbacks) callback(frame);
+    }
+  }
+
+  // 11. End of frame.
+  scheduler.RunEndOfFrame();
+  ++framesRun_;
+  backend_->EndFrame(draw);
+}
+
+std::uint64_t Engine::Run(std::uint64_t maxFrames) {
+  std::uint64_t frames = 0;
+  while (!quitRequested_ && (maxFrames == 0 || frames < maxFrames)) {
+    if (beforeFrame_) beforeFrame_();
+    if (quitRequested_) break;
+    RunFrame();
+    ++frames;
+  }
+  return frames;
+}
+
+}  // namespace platform

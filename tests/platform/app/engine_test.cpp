@@ -1,0 +1,189 @@
+#include "platform/app/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/engine_fixture.h"
+#include "platform/text/font.h"
+#include "platform/time/routine.h"
+
+namespace platform {
+namespace {
+
+using Journal = std::shared_ptr<std::vector<std::string>>;
+
+class UpdateRecorder : public Component {
+ public:
+  explicit UpdateRecorder(Journal journal) : journal_(std::move(journal)) {}
+  Node* destroyNext = nullptr;
+
+ protected:
+  void Update(float) override {
+    journal_->push_back("component");
+    if (destroyNext) {
+      destroyNext->Destroy();
+      destroyNext = nullptr;
+    }
+  }
+
+ private:
+  Journal journal_;
+};
+
+class DestroyRecorder : public Component {
+ public:
+  explicit DestroyRecorder(Journal journal) : journal_(std::move(journal)) {}
+
+ protected:
+  void OnDestroy() override { journal_->push_back("destroyed"); }
+
+ private:
+  Journal journal_;
+};
+
+class PressRecorder : public Component, public IPointerDownHandler {
+ public:
+  explicit PressRecorder(Journal journal) : journal_(std::move(journal)) {}
+  void OnPointerDown(PointerEventData&) override { journal_->push_back("input"); }
+
+ private:
+  Journal journal_;
+};
+
+// Draws nothing, but says when it was asked to.
+class DrawRecorder : public Graphic {
+ public:
+  explicit DrawRecorder(Journal journal) : journal_(std::move(journal)) { raycastTarget_ = false; }
+  void Populate(DrawContext&) override { journal_->push_back("draw"); }
+
+ private:
+  Journal journal_;
+};
+
+Routine EveryFrame(Journal journal) {
+  for (;;) {
+    co_await WaitNextFrame{};
+    journal->push_back("routine");
+  }
+}
+
+Routine AtEndOfFrame(Journal journal) {
+  for (;;) {
+    co_await WaitEndOfFrame{};
+    journal->push_back("end of frame");
+  }
+}
+
+class EngineTest : public testing::EngineFixture {};
+
+TEST_F(EngineTest, OneFrameRunsEveryStepInTheAgreedOrder) {
+  auto journal = std::make_shared<std::vector<std::string>>();
+  Node* box = AddBox("Box", {160, 120}, {100, 100}, Color::White());
+  box->AddComponent<PressRecorder>(journal);
+  auto* updater = box->AddComponent<UpdateRecorder>(journal);
+  auto drawn = Node::Create("Drawn");
+  drawn->AddComponent<DrawRecorder>(journal);
+  canvas_->AddChild(drawn);
+  Node* doomed = AddBox("Doomed", {10, 10}, {4, 4}, Color::White());
+  doomed->AddComponent<DestroyRecorder>(journal);
+
+  Scheduler& scheduler = Scheduler::Get();
+  scheduler.AddFixedUpdate([journal] { journal->push_back("fixed"); });
+  scheduler.AddUpdate([journal](float) { journal->push_back("update"); });
+  scheduler.Start(EveryFrame(journal));
+  scheduler.Start(AtEndOfFrame(journal));
+  scheduler.InvokeRepeating(0, 0.001f, [journal] { journal->push_back("timed call"); });
+  Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, 100.0f)->OnUpdate([journal] {
+    journal->push_back("tween");
+  });
+
+  engine_.RunFrame();  // The first frame is too short for a fixed tick of 0.02 s.
+  journal->clear();
+  updater->destroyNext = doomed;
+  Scene::Get().MarkDirty();
+  engine_.QueueInput(PointerDown{0, {160, 120}});
+  engine_.RunFrame();
+
+  const std::vector<std::string> order{"input",      "fixed", "component", "update", "routine",
+                                       "timed call", "tween", "destroyed", "draw",   "end of frame"};
+  std::size_t last = 0;
+  for (const std::string& step : order) {
+    auto found = std::find(journal->begin(), journal->end(), step);
+    ASSERT_NE(found, journal->end()) << step << " did not run";
+    const auto index = static_cast<std::size_t>(found - journal->begin());
+    EXPECT_GE(index, last) << step << " ran too early";
+    last = index;
+  }
+}
+
+TEST_F(EngineTest, AnUnchangedScreenIsNotDrawnAgain) {
+  AddBox("Box", {160, 120}, {100, 100}, {1, 0, 0, 1});
+  engine_.RunFrame();
+  const auto drawn = engine_.framesDrawn();
+  EXPECT_GE(drawn, 1u);
+  for (int i = 0; i < 5; ++i) engine_.RunFrame();
+  EXPECT_EQ(engine_.framesDrawn(), drawn);
+  canvas_->Find("Box")->SetAnchoredPosition({100, 100});
+  engine_.RunFrame();
+  EXPECT_EQ(engine_.framesDrawn(), drawn + 1);
+  EXPECT_EQ(engine_.framesRun(), 7u);
+}
+
+TEST_F(EngineTest, ACaptureDrawsAnIdleFrameAndHandsItOver) {
+  AddBox("Box", {80, 60}, {20, 20}, {1, 0, 0, 1});
+  engine_.RunFrame();
+  const auto drawn = engine_.framesDrawn();
+  std::optional<PixelImage> captured;
+  int calls = 0;
+  engine_.CaptureNextFrame([&](std::optional<PixelImage> frame) {
+    captured = std::move(frame);
+    ++calls;
+  });
+  engine_.RunFrame();
+  EXPECT_EQ(engine_.framesDrawn(), drawn + 1);
+  ASSERT_EQ(calls, 1);
+  ASSERT_TRUE(captured);
+  EXPECT_EQ(captured->width, kWidth);
+  EXPECT_EQ(captured->height, kHeight);
+  // World (80, 60) is device (80, 240 - 60).
+  const std::size_t at = (static_cast<std::size_t>(kHeight - 60) * kWidth + 80) * 4;
+  EXPECT_EQ(captured->pixels[at], 255);
+  EXPECT_EQ(captured->pixels[at + 1], 0);
+  engine_.RunFrame();
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(EngineTest, HeadlessTimeAdvancesExactlyOneSixtiethPerFrame) {
+  for (int i = 0; i < 90; ++i) engine_.RunFrame();
+  EXPECT_EQ(Time::frameCount(), 90u);
+  EXPECT_NEAR(Time::time(), 1.5, 1e-6);
+  EXPECT_NEAR(Time::realtimeSinceStartup(), 1.5, 1e-6);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 60.0f);
+}
+
+TEST_F(EngineTest, RunStopsAtAQuitRequestOrAfterTheFrameLimit) {
+  EXPECT_EQ(engine_.Run(12), 12u);
+  int frames = 0;
+  engine_.SetBeforeFrame([&] {
+    if (++frames == 4) engine_.RequestQuit();
+  });
+  EXPECT_EQ(engine_.Run(), 3u);
+  EXPECT_TRUE(engine_.quitRequested());
+}
+
+TEST_F(EngineTest, TheSceneKnowsTheScreenAndTheUiFontIsInstalled) {
+  EXPECT_EQ(Scene::Get().screenWidth(), kWidth);
+  EXPECT_EQ(Scene::Get().screenHeight(), kHeight);
+  EXPECT_GT(Scene::Get().dpi(), 0);
+  EXPECT_TRUE(engine_.isHeadless());
+  EXPECT_EQ(Engine::Current(), &engine_);
+  ASSERT_NE(CurrentFont(), nullptr);
+  EXPECT_GT(CurrentFont()->MeasureWidth("加载中", 24), 0);
+}
+
+}  // namespace
+}  // namespace platform
