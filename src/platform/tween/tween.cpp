@@ -350,8 +350,10 @@ Sequence* Sequence::AppendCallback(std::function<void()> fn) {
 }
 
 void Sequence::RenderEntries(double time, bool forward, bool silent) {
+  const double at = elapsed_;
   const std::size_t count = entries_.size();
-  for (std::size_t step = 0; step < count && !killed_; ++step) {
+  // Stops early when a callback killed, restarted or rewound this sequence.
+  for (std::size_t step = 0; step < count && !killed_ && elapsed_ == at; ++step) {
     const std::size_t i = forward ? step : count - 1 - step;
     if (i >= entries_.size()) break;
     Entry& entry = entries_[i];
@@ -489,8 +491,15 @@ std::vector<TweenPtr> ActiveTopLevel(std::uint64_t target) {
 }  // namespace
 
 int Tweens::Kill(std::uint64_t target, bool complete) {
+  // Runs for every destroyed node, so only the tweens that can be affected are copied (the
+  // list may change while kill callbacks run).
+  std::vector<TweenPtr> candidates;
+  for (const TweenPtr& tween : TheRunner().tweens) {
+    if (!tween->isActive() || tween->isNested()) continue;
+    if (tween->target() == target || dynamic_cast<Sequence*>(tween.get())) candidates.push_back(tween);
+  }
   int count = 0;
-  for (const TweenPtr& tween : std::vector(TheRunner().tweens)) {
+  for (const TweenPtr& tween : candidates) {
     if (!tween->isActive() || tween->nested_) continue;
     if (tween->target() == target) {
       tween->Kill(complete);

@@ -317,6 +317,18 @@ TEST_F(TweenTest, SequenceRewindRestoresStartValuesAndKillReachesChildren) {
   EXPECT_FLOAT_EQ(x, 20.0f);
   EXPECT_EQ(events, (std::vector<std::string>{"end"}));
 
+  // A callback that rewinds its own sequence: nothing after it runs in that update.
+  x = 0;
+  y = 0;
+  auto rewinding = Tweens::NewSequence();
+  rewinding->Append(TweenX(10, 1)->SetEase(Ease::Linear)->shared_from_this());
+  rewinding->AppendCallback([&] { rewinding->Rewind(); });
+  rewinding->Append(TweenY(10, 1)->SetEase(Ease::Linear)->shared_from_this());
+  Tweens::Update(1.5f);
+  EXPECT_FLOAT_EQ(x, 0.0f);
+  EXPECT_FLOAT_EQ(y, 0.0f);
+  EXPECT_FALSE(rewinding->isPlaying());
+
   auto other = Tweens::NewSequence();
   TweenPtr child = TweenY(10, 1);
   other->Append(child);
