@@ -82,6 +82,7 @@ void WireDataSteps(LaunchSteps& steps) {
 void StartGame(const LaunchOptions& options) {
   ApplyLanguageChoice(options.language);
   platform::RegisterBuiltinComponents();
+  platform::RegisterWidgetComponents();
   InstallLayoutSpriteResolver();
   platform::SetLayoutTextResolver([](int textId) { return LanguageManager::Instance().Text(textId); });
   platform::ScriptRunner::SetPanelQuery([](std::string_view panelName) {
