@@ -47,6 +47,7 @@ const LayoutComponentFactory* LayoutRegistry::Find(std::string_view type) {
 
 void RegisterBuiltinComponents() {
   RegisterSceneComponents();
+  RegisterWidgetComponents();
 }
 
 void SetLayoutSpriteResolver(std::function<SpritePtr(std::string_view ref)> resolver) {
