@@ -71,10 +71,8 @@ void Toggle::SetGroup(ToggleGroup* group) {
   groupRef_.SetNode(group ? group->node() : nullptr);
   group_ = group;
   groupResolved_ = true;
-  if (group_) {
-    group_->RegisterToggle(this);
-    if (isOn_) group_->NotifyToggleOn(this, false);
-  }
+  // Joining changes nobody's state; the next toggle turned on makes the group exclusive.
+  if (group_) group_->RegisterToggle(this);
 }
 
 ToggleGroup* Toggle::group() {
