@@ -34,18 +34,22 @@ function(atelier_art_family stamp family)
   set(art_outputs ${art_outputs} ${out} PARENT_SCOPE)
 endfunction()
 
-# Clothing layers are the biggest family: three commands share them.
-foreach(part 0 1 2)
-  atelier_art_family(items_${part} items ARGS --part ${part}/3 DEPENDS ${art_table}/deploy_dressup.json)
+# The bigger families are split over several commands so two cores share them evenly.
+foreach(part 0 1)
+  atelier_art_family(items_${part} items ARGS --part ${part}/2 DEPENDS ${art_table}/deploy_dressup.json)
 endforeach()
 atelier_art_family(room room DEPENDS ${art_table}/deploy_room.json)
-atelier_art_family(thumbs thumbs DEPENDS
-  ${art_table}/deploy_dressup.json ${art_table}/filepath.json ${art_table}/deploy_room.json
-  ${art_table}/roomfilepath.json ${art_table}/deploy_book.json)
-atelier_art_family(interface interface DEPENDS
-  ${art_table}/deploy_dressup.json ${art_table}/filepath.json ${art_table}/verticalfilepath.json
-  ${art_table}/deploy_room.json ${art_table}/roomfilepath.json ${art_table}/deploy_book.json
-  ${art_table}/total_color.json ${art_table}/character.json ${art_table}/content.json)
+foreach(part 0 1 2)
+  atelier_art_family(thumbs_${part} thumbs ARGS --part ${part}/3 DEPENDS
+    ${art_table}/deploy_dressup.json ${art_table}/filepath.json ${art_table}/deploy_room.json
+    ${art_table}/roomfilepath.json ${art_table}/deploy_book.json)
+endforeach()
+foreach(part 0 1)
+  atelier_art_family(interface_${part} interface ARGS --part ${part}/2 DEPENDS
+    ${art_table}/deploy_dressup.json ${art_table}/filepath.json ${art_table}/verticalfilepath.json
+    ${art_table}/deploy_room.json ${art_table}/roomfilepath.json ${art_table}/deploy_book.json
+    ${art_table}/total_color.json ${art_table}/character.json ${art_table}/content.json)
+endforeach()
 atelier_art_family(levels levels DEPENDS ${art_table}/passcontent.json)
 
 # Background music: synthesised as WAV, encoded as OGG Vorbis by sox.

@@ -15,10 +15,11 @@ int MakeItemLayers(const ArtContext& ctx, const std::string& data_dir, int part,
 // bubbles, words and notes.
 int MakeRoomElements(const ArtContext& ctx, const std::string& data_dir);
 // Thumbnail atlases of every dress slot and room category, and the suit book pictures.
-int MakeThumbnails(const ArtContext& ctx, const std::string& data_dir);
+// Like the other split families, `part`/`parts` pick every parts-th atlas.
+int MakeThumbnails(const ArtContext& ctx, const std::string& data_dir, int part = 0, int parts = 1);
 // "common", "dresscommon" and "roomcommon": labels, icons, the UI kit, click effect, toast,
 // evaluation and front-screen art, dialogue portraits.
-int MakeInterface(const ArtContext& ctx, const std::string& data_dir);
+int MakeInterface(const ArtContext& ctx, const std::string& data_dir, int part = 0, int parts = 1);
 // "choosescene" and "colorscene": level covers, map cards and dialogue backgrounds.
 int MakeLevelArt(const ArtContext& ctx, const std::string& data_dir);
 // Review sheets: `out` gets every thumbnail in a labelled grid, `out` with "_outfits" before

@@ -137,27 +137,31 @@ std::vector<pack::NamedImage> SlotThumbnails(const ArtContext& ctx, int slot) {
   return out;
 }
 
-int MakeThumbnails(const ArtContext& ctx, const std::string& data_dir) {
-  int failures = 0;
+int MakeThumbnails(const ArtContext& ctx, const std::string& data_dir, int part, int parts) {
+  // Jobs: one per slot atlas, then the suit book, then the room atlases.
+  int failures = 0, job = 0;
+  auto mine = [&] { return parts <= 1 || job++ % parts == part; };
   for (const auto& menu : ctx.filepath) {
     std::string atlas = menu.value("picName", "");
-    if (atlas.empty()) continue;
+    if (atlas.empty() || !mine()) continue;
     failures += !WriteAtlas(data_dir, atlas, SlotThumbnails(ctx, menu.value("ID", 0)));
   }
-  // Suit book pictures: the doll in each suit on a card.
-  std::vector<pack::NamedImage> book;
-  for (const auto& row : ctx.book) {
-    if (row.value("isSuit", -1) != 0) continue;
-    std::vector<int> ids = BaseOutfit();
-    for (int id : SuitItems(ctx, row.value("ID", 0))) ids.push_back(id);
-    Canvas card(300, 420);
-    RoundedRect(card.cr(), 6, 6, 288, 408, 30);
-    FillOutlined(card.cr(), Hex("FFF4F8"), Hex("F2A7C3"), 6);
-    Paint(card.cr(), FitInto(RenderDressed(ctx, ids, ctx.PreviewHair()), 280, 400, 0.03), 10, 10);
-    book.push_back({std::to_string(row.value("ID", 0)), card.ToRgba()});
+  if (mine()) {
+    // Suit book pictures: the doll in each suit on a card.
+    std::vector<pack::NamedImage> book;
+    for (const auto& row : ctx.book) {
+      if (row.value("isSuit", -1) != 0) continue;
+      std::vector<int> ids = BaseOutfit();
+      for (int id : SuitItems(ctx, row.value("ID", 0))) ids.push_back(id);
+      Canvas card(300, 420);
+      RoundedRect(card.cr(), 6, 6, 288, 408, 30);
+      FillOutlined(card.cr(), Hex("FFF4F8"), Hex("F2A7C3"), 6);
+      Paint(card.cr(), FitInto(RenderDressed(ctx, ids, ctx.PreviewHair()), 280, 400, 0.03), 10, 10);
+      book.push_back({std::to_string(row.value("ID", 0)), card.ToRgba()});
+    }
+    failures += !WriteAtlas(data_dir, "book", book);
   }
-  failures += !WriteAtlas(data_dir, "book", book);
-  failures += MakeRoomThumbnails(ctx, data_dir);
+  if (mine()) failures += MakeRoomThumbnails(ctx, data_dir);
   return failures ? 1 : 0;
 }
 

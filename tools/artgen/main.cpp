@@ -82,9 +82,9 @@ int main(int argc, char** argv) {
   else if (family == "room")
     rc = artgen::MakeRoomElements(ctx, out);
   else if (family == "thumbs")
-    rc = artgen::MakeThumbnails(ctx, out);
+    rc = artgen::MakeThumbnails(ctx, out, part, parts);
   else if (family == "interface")
-    rc = artgen::MakeInterface(ctx, out);
+    rc = artgen::MakeInterface(ctx, out, part, parts);
   else if (family == "levels")
     rc = artgen::MakeLevelArt(ctx, out);
   else

@@ -436,13 +436,17 @@ std::vector<pack::NamedImage> RoomCommon(const ArtContext& ctx) {
 
 }  // namespace
 
-int MakeInterface(const ArtContext& ctx, const std::string& data_dir) {
-  std::vector<pack::NamedImage> common = Common(ctx);
-  StoryFaces(ctx, common);
-  FrontScreens(ctx, common);
-  int failures = !WriteAtlas(data_dir, "common", common);
-  failures += !WriteAtlas(data_dir, "dresscommon", DressCommon(ctx));
-  failures += !WriteAtlas(data_dir, "roomcommon", RoomCommon(ctx));
+int MakeInterface(const ArtContext& ctx, const std::string& data_dir, int part, int parts) {
+  int failures = 0, job = 0;
+  auto mine = [&] { return parts <= 1 || job++ % parts == part; };
+  if (mine()) {
+    std::vector<pack::NamedImage> common = Common(ctx);
+    StoryFaces(ctx, common);
+    FrontScreens(ctx, common);
+    failures += !WriteAtlas(data_dir, "common", common);
+  }
+  if (mine()) failures += !WriteAtlas(data_dir, "dresscommon", DressCommon(ctx));
+  if (mine()) failures += !WriteAtlas(data_dir, "roomcommon", RoomCommon(ctx));
   return failures ? 1 : 0;
 }
 
