@@ -75,6 +75,12 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitEndOfF
   return Suspend(this, std::move(wait));
 }
 
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitFixedUpdate) {
+  RoutineWait wait;
+  wait.kind = WaitKind::FixedUpdate;
+  return Suspend(this, std::move(wait));
+}
+
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitUntil until) {
   if (!Stopping(this) && (!until.condition || until.condition())) return {this, true};
   RoutineWait wait;

@@ -19,12 +19,14 @@
 //   WaitSeconds          in the first RunRoutines at which that much game time has passed.
 //   WaitSecondsRealtime  the same on the real clock.
 //   WaitEndOfFrame       in this frame's Scheduler::RunEndOfFrame (after drawing).
+//   WaitFixedUpdate      after the fixed-tick callbacks of the next tick in RunFixedUpdates, so
+//                        once per tick (several times in a long frame, not at all in a short one).
 //   WaitUntil, IRequest  at once if already true / done, else in the first RunRoutines where it is.
 //   Routine (child)      the child starts at once; the parent continues the moment it ends. An
 //                        exception escaping the child is rethrown in the parent at the co_await.
 //   RoutineHandle        at once if that routine is not running, else in the first RunRoutines
 //                        after it ended.
-// A routine never resumes twice in one RunRoutines / RunEndOfFrame pass.
+// A routine never resumes twice in one pass (RunRoutines, RunEndOfFrame, one fixed tick).
 #pragma once
 
 #include <coroutine>
@@ -43,7 +45,8 @@ struct WaitSeconds {  // Game time.
 struct WaitSecondsRealtime {
   float seconds = 0;
 };
-struct WaitEndOfFrame {};  // After the frame was drawn.
+struct WaitEndOfFrame {};   // After the frame was drawn.
+struct WaitFixedUpdate {};  // The next fixed tick (Time::kFixedDeltaTime of game time).
 struct WaitUntil {
   std::function<bool()> condition;
 };
@@ -92,6 +95,7 @@ class Routine {
     Awaiter await_transform(WaitSeconds wait);
     Awaiter await_transform(WaitSecondsRealtime wait);
     Awaiter await_transform(WaitEndOfFrame);
+    Awaiter await_transform(WaitFixedUpdate);
     Awaiter await_transform(WaitUntil wait);
     Awaiter await_transform(Routine child);
     Awaiter await_transform(const RoutineHandle& other);

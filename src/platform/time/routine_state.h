@@ -12,7 +12,18 @@
 
 namespace platform {
 
-enum class WaitKind { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Until, Request, Routine, Child };
+enum class WaitKind {
+  None,
+  NextFrame,
+  Seconds,
+  RealSeconds,
+  EndOfFrame,
+  FixedUpdate,
+  Until,
+  Request,
+  Routine,
+  Child
+};
 
 struct RoutineWait {
   WaitKind kind = WaitKind::None;

@@ -158,6 +158,7 @@ struct Scheduler::Impl {
       case WaitKind::Routine:
         return routines.find(wait.awaitedRoutine) == routines.end();
       case WaitKind::EndOfFrame:
+      case WaitKind::FixedUpdate:
       case WaitKind::None:
       case WaitKind::Child:
         return false;
@@ -165,7 +166,9 @@ struct Scheduler::Impl {
     return false;
   }
 
-  void RunPass(bool endOfFrame) {
+  // Resumes routines whose wait is over: in a frame pass the timed waits, in the end-of-frame
+  // and fixed-tick passes only the routines waiting for exactly that.
+  void RunPass(WaitKind only) {
     const std::uint64_t thisPass = ++pass;
     if (iterating == 0) std::erase_if(order, [](const auto& state) { return state->finished; });
     PassScope scope(iterating);
@@ -174,8 +177,8 @@ struct Scheduler::Impl {
       std::shared_ptr<RoutineState> state = order[i];
       if (state->finished || state->driving || state->suspendedInPass == thisPass) continue;
       bool resume = false;
-      if (endOfFrame) {
-        resume = state->wait.kind == WaitKind::EndOfFrame;
+      if (only != WaitKind::None) {
+        resume = state->wait.kind == only;
       } else {
         try {
           resume = WaitIsOver(*state);
@@ -336,6 +339,7 @@ void Scheduler::RunFixedUpdates(float deltaTime) {
       std::shared_ptr<FrameCallback> callback = impl_->fixedUpdates[i];
       if (!callback->cancelled) callback->fixedUpdate();
     }
+    impl_->RunPass(WaitKind::FixedUpdate);
   }
   if (impl_->fixedAccumulator < 0) impl_->fixedAccumulator = 0;
 }
@@ -351,11 +355,11 @@ void Scheduler::RunUpdates(float deltaTime) {
 }
 
 void Scheduler::RunRoutines() {
-  impl_->RunPass(false);
+  impl_->RunPass(WaitKind::None);
 }
 
 void Scheduler::RunEndOfFrame() {
-  impl_->RunPass(true);
+  impl_->RunPass(WaitKind::EndOfFrame);
 }
 
 void Scheduler::RunTimedCalls() {

@@ -396,3 +396,27 @@ TEST_F(RoutineTest, ResetDestroysEverythingIncludingNeverStartedRoutines) {
 }
 
 }  // namespace
+
+namespace {
+
+platform::Routine CountFixedTicks(int& ticks) {
+  for (;;) {
+    co_await platform::WaitFixedUpdate{};
+    ++ticks;
+  }
+}
+
+TEST(RoutineFixedTickTest, FixedUpdateWaitResumesOncePerTick) {
+  timetest::ResetClockAndScheduler();
+  int ticks = 0;
+  platform::Scheduler::Get().Start(CountFixedTicks(ticks));
+  std::vector<int> seen;
+  for (float frame : {0.05f, 0.01f, 0.01f, 0.0f}) {
+    timetest::RunFrame(frame);
+    seen.push_back(ticks);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{2, 3, 3, 3}));
+  timetest::ResetClockAndScheduler();
+}
+
+}  // namespace
