@@ -78,7 +78,7 @@ NodePtr Node::SetParent(Node* parent, bool keepWorldPosition) {
     auto& siblings = old->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
     parent_ = nullptr;
-    for (auto& c : old->components_) c->OnChildrenChanged();
+    old->NotifyChildrenChanged();
   }
   if (parent) {
     parent->children_.push_back(self);
@@ -129,7 +129,7 @@ void Node::SetSiblingIndex(int index) {
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + index, std::move(self));
   MarkSceneDirty();
-  for (auto& c : parent_->components_) c->OnChildrenChanged();
+  parent_->NotifyChildrenChanged();
 }
 
 void Node::SetAsFirstSibling() {
@@ -220,9 +220,16 @@ void Node::SetEnabledInHierarchy(bool on) {
   }
 }
 
+void Node::NotifyChildrenChanged() {
+  // By index: a hook may add components.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (components_[i]->awake_) components_[i]->OnChildrenChanged();
+  }
+}
+
 void Node::NotifyParentChildrenChanged() {
   if (!parent_) return;
-  for (auto& c : parent_->components_) c->OnChildrenChanged();
+  parent_->NotifyChildrenChanged();
 }
 
 // --- Rect transform ----------------------------------------------------------------------------
@@ -453,12 +460,20 @@ void Node::RefreshRoleCache() {
 
 void Node::Destroy() {
   if (destroyed_ || destroyPending_) return;
+  if (this == Scene::Get().root()) {
+    Log("Node: the scene root cannot be destroyed (Scene::Reset() starts over)");
+    return;
+  }
   destroyPending_ = true;
   Scene::Get().QueueDestroy(shared_from_this());
 }
 
 void Node::DestroyImmediate() {
   if (destroyed_) return;
+  if (this == Scene::Get().root()) {
+    Log("Node: the scene root cannot be destroyed (Scene::Reset() starts over)");
+    return;
+  }
   if (Scene::Get().updatingComponents()) {
     // Components collected for this frame's update may belong to this subtree: take it off the
     // screen now and free it at the end of the frame.

@@ -187,6 +187,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // After a change that may resize the rect: notifies this node and stretched children.
   void AfterSizeChange(Vec2 oldSize);
   void NotifyRectChanged(bool widthChanged, bool heightChanged);
+  void NotifyChildrenChanged();
   void NotifyParentChildrenChanged();
   void NotifyActiveChanged(bool wasActiveInHierarchy);
   void SetEnabledInHierarchy(bool on);

@@ -9,6 +9,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/scene/node.h"
 #include "platform/ui/image.h"
+#include "support/log_capture.h"
 
 namespace platform {
 namespace {
@@ -78,6 +79,18 @@ TEST_F(SceneTest, DestroyWaitsForFlushThenNotifiesEverySubtreeNode) {
 
   Scene::Get().FlushDestroyed();  // Nothing more.
   EXPECT_EQ(destroyedIds_.size(), ids.size());
+}
+
+TEST_F(SceneTest, RootCannotBeDestroyed) {
+  testsupport::LogCapture log;
+  Node* root = Scene::Get().root();
+  AddTo(root, "Child");
+  root->Destroy();
+  root->DestroyImmediate();
+  Scene::Get().FlushDestroyed();
+  EXPECT_FALSE(root->isDestroyed());
+  EXPECT_NE(Scene::Get().Find("Child"), nullptr);
+  EXPECT_TRUE(log.Contains("scene root cannot be destroyed"));
 }
 
 TEST_F(SceneTest, DestroyFromOnDestroyIsFlushedInTheSameFrame) {
