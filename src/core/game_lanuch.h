@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/application_focus.h"
 #include "core/launch_steps.h"
 #include "platform/scene/component.h"
 #include "platform/time/routine.h"
@@ -67,9 +68,6 @@ class GameLanuch : public platform::Component {
   bool launchStarted_ = false;
   float progress_ = 0;
 };
-
-// For the engine's focus events: forwards to GameLanuch::_instance when there is one.
-void OnApplicationFocus(bool hasFocus);
 
 // The "UnLockLevel" exit property: the number of distinct unlocked level IDs, at least 1.
 int DistinctUnlockedLevelCount(const std::vector<int>& unlockedLevels);

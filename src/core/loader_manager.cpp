@@ -1,6 +1,8 @@
 #include "core/loader_manager.h"
 
 #include "core/game_lanuch.h"
+#include "platform/layout/layout.h"
+#include "platform/log.h"
 #include "platform/time/scheduler.h"
 
 namespace atelier {
@@ -24,6 +26,15 @@ platform::Routine ReleaseAfterFrame() {
 }
 
 }  // namespace
+
+platform::NodePtr LoaderManager::Instantiate(const std::string& resourcePath) {
+  if (!loader) {
+    platform::Log("loader: none installed, \"" + resourcePath + "\" not instantiated");
+    return nullptr;
+  }
+  std::shared_ptr<const platform::LayoutTemplate> layout = loader->LoadTemplate(resourcePath);
+  return layout ? platform::Instantiate(*layout) : nullptr;
+}
 
 void LoaderManager::ReleaseUnreferencedAtEndOfFrame() {
   if (releaseQueued_) return;

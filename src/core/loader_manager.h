@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/i_loader.h"
 #include "core/singleton.h"
+#include "platform/scene/node.h"
 
 namespace atelier {
 
@@ -15,6 +17,10 @@ class LoaderManager : public SingleTon<LoaderManager> {
 
   // Stores the loader and starts its Init() routine on the launch object.
   void Init(std::unique_ptr<ILoader> newLoader);
+
+  // A new node tree of the layout at `resourcePath`, through the loader's template cache; null
+  // when there is no loader or no such layout (the layout loader logs which).
+  platform::NodePtr Instantiate(const std::string& resourcePath);
 
   // Asks the loader to let go of unreferenced sprites once this frame's destroyed nodes are gone.
   // Several requests in one frame release once.
