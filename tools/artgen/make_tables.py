@@ -61,7 +61,8 @@ VERTICAL_MENU = [
 CUTE, ELEGANT, COOL, SWEET, SPORTY, GOTHIC, FRESH, ROYAL, CASUAL, PARTY = range(1, 11)
 
 # Catalogue, per slot: (art shape, main colour, accent colour, labels, flags).
-# Flags: "new", "ads" (advertisement offer), "coin" (coin offer), "rare1".."rare3",
+# Flags: "new", "ads" (advertisement offer), "coin" (coin offer), "shop" (shown only once the
+# dress panel releases its offers), "rare1".."rare3",
 # "anim_r<n>"/"anim_y<n>" (animated, restart or yoyo, n frames), "plot<level>", "clip" (hair clip).
 CATALOGUE = {
     BODY: [("body", c, c, [], []) for c in
@@ -242,7 +243,7 @@ CATALOGUE = {
         ("wing_fairy", "BDEBF2", "F2C0F8", [CUTE, FRESH], ["anim_y3", "new"]),
         ("wing_butterfly", "F2A7C3", "F2C84A", [SWEET, PARTY], []),
         ("wing_heart", "F2626B", "FFFFFF", [CUTE, SWEET], ["ads"]),
-        ("wing_star", "F2C84A", "FFFFFF", [PARTY, ROYAL], ["coin"]),
+        ("wing_star", "F2C84A", "FFFFFF", [PARTY, ROYAL], ["shop"]),
     ],
     NECK: [
         ("neck_pearls", "FFFFFF", "E0D8E8", [ELEGANT, ROYAL], []),
@@ -250,7 +251,7 @@ CATALOGUE = {
         ("neck_bow", "F2626B", "", [CUTE, SWEET], []),
         ("neck_heart", "F2C84A", "F2626B", [SWEET, PARTY], ["new"]),
         ("neck_scarf", "6CC0A8", "FFFFFF", [FRESH, CASUAL], []),
-        ("neck_gem", "F2C84A", "6C8EE0", [ROYAL, PARTY], ["rare2"]),
+        ("neck_gem", "F2C84A", "6C8EE0", [ROYAL, PARTY], ["rare2", "shop"]),
         ("neck_whistle", "E0554E", "D0D8E8", [SPORTY, CASUAL], []),
     ],
 }
@@ -360,6 +361,8 @@ def build_items():
                 unlock = True
             if "coin" in flags:
                 show_store = 1
+            if "shop" in flags:
+                show_store = 2
             record = {"ID": iid, "BigEquipTypeID": slot, "isShowStore": show_store, "SmallEquipType": sub,
                       "layerIndex01": layer, "isNew": "new" in flags, "isUnlock": unlock, "aminType": anim,
                       "num_frames": frames, "typePercentage": WEIGHT.get(slot, 0), "labelNumber": strengths,
