@@ -78,6 +78,13 @@ class EmptyTween : public Tween {
   }
 };
 
+// Runs a copy, so that the callback may replace or clear itself (by killing its tween).
+void Call(const std::function<void()>& callback) {
+  if (!callback) return;
+  auto copy = callback;
+  copy();
+}
+
 struct Runner {
   std::vector<TweenPtr> tweens;
   int updating = 0;
@@ -197,6 +204,8 @@ void Tween::Render(double loopTime, int loopIndex, bool /*silent*/) {
 
 void Tween::Goto(double elapsed, bool silent) {
   if (killed_) return;
+  // A callback may drop the last outside reference to this tween.
+  const TweenPtr keepAlive = weak_from_this().lock();
   const double total = totalSpan();
   elapsed = std::clamp(elapsed, 0.0, total);
   elapsed_ = elapsed;
@@ -217,7 +226,7 @@ void Tween::Goto(double elapsed, bool silent) {
     started_ = true;
     Capture();
     renderedLoop_ = 0;
-    if (!silent && onStart_) onStart_();
+    if (!silent) Call(onStart_);
     if (killed_ || elapsed_ != elapsed) return;  // The callback took over.
   }
 
@@ -243,7 +252,7 @@ void Tween::Goto(double elapsed, bool silent) {
   Render(mirrored(loopTime, loop), loop, silent);
   renderedLoop_ = loop;
   if (killed_ || elapsed_ != elapsed) return;
-  if (!silent && onUpdate_) onUpdate_();
+  if (!silent) Call(onUpdate_);
   if (killed_ || elapsed_ != elapsed) return;
 
   if (!atEnd) {
@@ -252,7 +261,7 @@ void Tween::Goto(double elapsed, bool silent) {
   }
   if (completed_) return;
   completed_ = true;
-  if (!silent && onComplete_) onComplete_();
+  if (!silent) Call(onComplete_);
   if (completed_ && autoKill_ && !nested_ && !killed_) Kill();
 }
 
@@ -267,13 +276,16 @@ void Tween::Kill(bool complete) {
     Complete();
     if (killed_) return;
   }
+  const TweenPtr keepAlive = weak_from_this().lock();
   killed_ = true;
   AfterKill();
-  if (onKill_) {
-    auto fn = std::move(onKill_);
-    onKill_ = nullptr;
-    fn();
-  }
+  auto onKill = std::move(onKill_);
+  // Callbacks often hold the tween or its sequence; dropping them breaks those cycles.
+  onKill_ = nullptr;
+  onStart_ = nullptr;
+  onUpdate_ = nullptr;
+  onComplete_ = nullptr;
+  if (onKill) onKill();
 }
 
 void Tween::Pause() {
@@ -410,7 +422,9 @@ void Sequence::AfterRewind() {
 }
 
 void Sequence::AfterKill() {
-  for (Entry& entry : entries_) {
+  auto entries = std::move(entries_);
+  entries_.clear();
+  for (Entry& entry : entries) {
     if (entry.tween) entry.tween->Kill();
   }
 }

@@ -329,6 +329,14 @@ TEST_F(TweenTest, SequenceRewindRestoresStartValuesAndKillReachesChildren) {
   EXPECT_FLOAT_EQ(y, 0.0f);
   EXPECT_FALSE(rewinding->isPlaying());
 
+  // Callbacks holding their own sequence are let go once it ends, so it is freed.
+  auto holder = Tweens::NewSequence();
+  holder->AppendInterval(0.1f)->AppendCallback([holder] {})->OnComplete([holder] {});
+  Tweens::Update(0.2f);
+  EXPECT_FALSE(holder->isActive());
+  Tweens::Update(0.01f);  // The runner lets go of ended tweens on its next update.
+  EXPECT_EQ(holder.use_count(), 1);
+
   auto other = Tweens::NewSequence();
   TweenPtr child = TweenY(10, 1);
   other->Append(child);
