@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game_lanuch.h"
 #include "core/panel_controller.h"
@@ -61,6 +62,26 @@ void ApplyLanguageChoice(const std::string& language) {
   }
 }
 
+void BuildStartScene();
+
+// The game has the one start scene. Loading it replaces everything in the scene with a fresh
+// start scene, whose launch object runs the launch again (tables, texts, the start screen).
+constexpr const char* kStartScene = "Start";
+
+void LoadScene(const std::string& sceneName) {
+  if (sceneName != kStartScene) {
+    platform::Log("start: no scene named \"" + sceneName + "\"");
+    return;
+  }
+  platform::Node* sceneRoot = platform::Scene::Get().root();
+  for (const platform::NodePtr& child : std::vector<platform::NodePtr>(sceneRoot->children())) {
+    // Gone at the end of the frame; renamed so that nothing finds them meanwhile.
+    child->SetName(child->name() + " (unloaded)");
+    child->Destroy();
+  }
+  BuildStartScene();
+}
+
 void WireDataSteps(LaunchSteps& steps) {
   steps.CommonDataInit = [] { CommonData::Instance().Init(); };
   steps.LanguageManagerInit = [] { LanguageManager::Instance().Init(); };
@@ -75,6 +96,7 @@ void WireDataSteps(LaunchSteps& steps) {
     CommonData::Instance().GameData().SetLastTime(std::chrono::system_clock::now());
   };
   steps.ResetCommonData = [] { CommonData::SetInstance(nullptr); };
+  steps.LoadScene = LoadScene;
 }
 
 }  // namespace
@@ -91,6 +113,12 @@ void StartGame(const LaunchOptions& options) {
     return panel != nullptr && !panel->isCaching;
   });
 
+  BuildStartScene();
+}
+
+namespace {
+
+void BuildStartScene() {
   platform::Node* sceneRoot = platform::Scene::Get().root();
   // The UI root first: the launch object's overlay and top canvas draw over every panel.
   sceneRoot->AddChild(BuildCanvasRoot());
@@ -101,5 +129,7 @@ void StartGame(const LaunchOptions& options) {
   WireDataSteps(launch->steps);
   // The launch routine starts with the first frame.
 }
+
+}  // namespace
 
 }  // namespace atelier
