@@ -33,6 +33,21 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
   }
 }
 
+void ToggleGroup::EnsureValidState() {
+  CollectToggles();
+  Toggle* keep = FirstActiveToggle();
+  if (!keep && !allowSwitchOff_ && !toggles_.empty()) {
+    keep = toggles_.front();
+    keep->isOn_ = true;
+    keep->ShowGraphic();
+  }
+  for (Toggle* toggle : toggles_) {
+    if (toggle == keep || !toggle->isOn_) continue;
+    toggle->isOn_ = false;
+    toggle->ShowGraphic();
+  }
+}
+
 bool ToggleGroup::AnyTogglesOn() const {
   return FirstActiveToggle() != nullptr;
 }

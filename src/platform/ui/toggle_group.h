@@ -21,6 +21,9 @@ class ToggleGroup : public Component {
   // `toggle` was turned on: every other toggle of the group goes off.
   void NotifyToggleOn(Toggle* toggle, bool sendCallback = true);
 
+  // Exactly one toggle on (the first that is) unless switching off is allowed; no callbacks.
+  void EnsureValidState();
+
   bool AnyTogglesOn() const;
   Toggle* FirstActiveToggle() const;
   void SetAllTogglesOff(bool sendCallback = true);

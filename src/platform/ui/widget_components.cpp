@@ -112,7 +112,10 @@ bool MakeToggle(Node& node, const nlohmann::json& spec, const LayoutContext& con
   if (ReadPath(spec, "graphic", node, context, path)) toggle->SetGraphicPath(path);
   if (ReadPath(spec, "group", node, context, path)) toggle->SetGroupPath(path);
   // Join the group and show the check mark before the first frame.
-  context.AfterInstantiate([toggle] { toggle->SetIsOnWithoutNotify(toggle->isOn()); });
+  context.AfterInstantiate([toggle] {
+    toggle->SetIsOnWithoutNotify(toggle->isOn());
+    if (ToggleGroup* group = toggle->group()) group->EnsureValidState();
+  });
   return true;
 }
 
