@@ -380,6 +380,30 @@ TEST_F(PanelControllerTest, ADoubleTapRunsTheButtonsActionOnce) {
   EXPECT_EQ(panel->actions, 2);
 }
 
+TEST_F(PanelControllerTest, PanelRoutinesAndWidgetLookupsBelongToItsLayout) {
+  ScreenPanel* panel = Controller().Open<ScreenPanel>();
+  int ticks = 0;
+  panel->StartCoroutine([](int& count) -> platform::Routine {
+    for (;;) {
+      ++count;
+      co_await platform::WaitNextFrame{};
+    }
+  }(ticks));
+  EXPECT_NE(panel->FindWidget<platform::CanvasGroup>(""), nullptr);
+  {
+    testsupport::LogCapture log;
+    EXPECT_EQ(panel->FindWidget<platform::Button>(""), nullptr);
+    EXPECT_EQ(panel->FindNode("No/Such"), nullptr);
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.Contains("No/Such"));
+  }
+  panel->Close();
+  RunFrame();
+  const int atClose = ticks;
+  RunFrames(3);
+  EXPECT_EQ(ticks, atClose);
+}
+
 TEST_F(PanelControllerTest, PanelWithAMissingLayoutIsNotOpened) {
   testsupport::LogCapture log;
   EXPECT_EQ(Controller().Open<BrokenPanel>(), nullptr);
