@@ -85,8 +85,12 @@ TEST(TextMerge, ReportsEachFaultyEntryAtItsLineAndKeepsTheRest) {
                             "{\n\n  \"10001\": {\"en\": \"Again\", \"zh_cn\": \"又\", \"zh_tw\": \"又\"}\n}");
   const auto broken = Write(dir.path() / "c.json", "{\n  \"10009\": {\"en\": \"Oops\",\n}");
   const auto missing = (dir.path() / "missing.json").string();
+  const auto twice = Write(dir.path() / "d.json", R"({
+  "10010": {"en": "First", "zh_cn": "一", "zh_tw": "一"},
+  "10010": {"en": "Second", "zh_cn": "二", "zh_tw": "二"}
+})");
 
-  const auto merged = atelier::MergeTextSources({first, second, broken, missing});
+  const auto merged = atelier::MergeTextSources({first, second, broken, missing, twice});
   const std::vector<std::string> expected = {
       first + ":3: text ID \"x12\" is not a positive integer",
       first + ":4: text 10002 has no \"zh_tw\" text",
@@ -96,17 +100,18 @@ TEST(TextMerge, ReportsEachFaultyEntryAtItsLineAndKeepsTheRest) {
       second + ":3: text 10001 is already defined at " + first + ":2",
       broken + ":3: not valid JSON",
       missing + ":1: cannot read the text source",
+      twice + ":3: text 10010 is defined twice in this file (first on line 2)",
   };
-  // The source object's members come back sorted by key, so the order above is by ID within a file.
-  std::vector<std::string> sorted = merged.problems;
   EXPECT_EQ(merged.problems.size(), expected.size());
   for (const auto& line : expected) {
-    EXPECT_NE(std::find(sorted.begin(), sorted.end(), line), sorted.end()) << "missing: " << line;
+    EXPECT_NE(std::find(merged.problems.begin(), merged.problems.end(), line), merged.problems.end())
+        << "missing: " << line;
   }
   // The first definition wins; good languages of a partly broken entry are kept.
   EXPECT_EQ(merged.texts.at("en").at(10001), "One");
   EXPECT_EQ(merged.texts.at("en").at(10002), "Two");
   EXPECT_EQ(merged.texts.at("zh_tw").count(10002), 0u);
+  EXPECT_EQ(merged.texts.at("en").at(10010), "First");
 }
 
 TEST(TextMerge, UnchangedTableIsNotRewritten) {

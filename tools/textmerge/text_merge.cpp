@@ -44,10 +44,12 @@ bool ReplaceFile(const std::string& path, const std::string& text, std::string& 
   return true;
 }
 
-// Line (from 1) of the first place the member "key" is written, so a problem points at its entry.
-int LineOfKey(const std::string& text, const std::string& key) {
+// Line (from 1) of the `occurrence`-th place (from 0) the member "key" is written, so a problem
+// points at its entry.
+int LineOfKey(const std::string& text, const std::string& key, int occurrence = 0) {
   const std::string quoted = "\"" + key + "\"";
-  const auto at = text.find(quoted);
+  std::size_t at = text.find(quoted);
+  for (int i = 0; i < occurrence && at != std::string::npos; ++i) at = text.find(quoted, at + quoted.size());
   if (at == std::string::npos) return 1;
   int line = 1;
   for (std::size_t i = 0; i < at; ++i) line += text[i] == '\n' ? 1 : 0;
@@ -80,7 +82,24 @@ TextMergeResult MergeTextSources(const std::vector<std::string>& sourceFiles) {
     const std::string& text = *read;
     nlohmann::json root;
     try {
-      root = nlohmann::json::parse(text);
+      // The JSON reader would silently keep the last of two equal members; duplicates are caught
+      // while parsing (at the top level, where the text IDs are) and the first one is kept, as
+      // across files.
+      std::map<std::string, int> seen;
+      root = nlohmann::json::parse(
+          text, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            if (depth == 1 && event == nlohmann::json::parse_event_t::key) {
+              const auto key = parsed.get<std::string>();
+              const int count = seen[key]++;
+              if (count > 0) {
+                result.problems.push_back(path + ":" + std::to_string(LineOfKey(text, key, count)) +
+                                          ": text " + key + " is defined twice in this file (first on line " +
+                                          std::to_string(LineOfKey(text, key)) + ")");
+              }
+              return count == 0;
+            }
+            return true;
+          });
     } catch (const nlohmann::json::parse_error& e) {
       // The parser reports a byte position; turn it into a line.
       int line = 1;
