@@ -31,11 +31,18 @@ std::string LineColumn(std::string_view text, std::size_t byte) {
   return std::to_string(line) + ":" + std::to_string(end - lineStart + 1);
 }
 
-std::string ShortParseMessage(const std::string& what) {
+std::string ShortParseMessage(std::string what) {
   // "[json.exception.parse_error.101] parse error at line 1, column 5: syntax error while
-  // parsing value - invalid literal; last read: 'tru,'" -> the part after the position.
-  const std::size_t colon = what.find(": ");
-  return colon == std::string::npos ? what : what.substr(colon + 2);
+  // parsing value ..." -> "syntax error while parsing value ...".
+  if (!what.empty() && what.front() == '[') {
+    const std::size_t close = what.find("] ");
+    if (close != std::string::npos) what.erase(0, close + 2);
+  }
+  if (what.rfind("parse error", 0) == 0) {
+    const std::size_t colon = what.find(": ");
+    if (colon != std::string::npos) what.erase(0, colon + 2);
+  }
+  return what;
 }
 
 // Resource paths are relative and stay inside the content folder.
@@ -66,6 +73,9 @@ class LayoutParser {
     } catch (const nlohmann::json::parse_error& e) {
       return Fail(file + ":" + LineColumn(text, e.byte) + ": malformed JSON: " + ShortParseMessage(e.what()),
                   error);
+    } catch (const nlohmann::json::exception& e) {
+      // Number overflow and the like come without a position; the message quotes the text.
+      return Fail(file + ": malformed JSON: " + ShortParseMessage(e.what()), error);
     }
     if (!doc.is_object()) return Fail(file + ":1:1: a layout must be a JSON object", error);
     auto layout = std::make_shared<LayoutTemplate>();

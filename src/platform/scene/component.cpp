@@ -10,6 +10,7 @@ void Component::SetEnabled(bool on) {
   const bool nodeActive = node_ && node_->activeInHierarchy();
   enabled_ = on;
   if (nodeActive && awake_ && !(node_->isDestroyed())) {
+    const Scene::CallbackScope inCallbacks;
     if (on) {
       OnEnable();
     } else {

@@ -37,6 +37,7 @@ Node::~Node() {
   // routines and tweens keyed by it never outlive it.
   if (!destroyed_) {
     destroyed_ = true;
+    const Scene::CallbackScope inCallbacks;
     for (auto& c : components_) {
       if (c->awake_) c->OnDestroy();
     }
@@ -69,9 +70,9 @@ NodePtr Node::SetParent(Node* parent, bool keepWorldPosition) {
   }
   const bool wasActive = activeInHierarchy();
   const Vec2 oldSize = rect().size();
-  const Vec2 worldPos = worldPosition();
-  const float worldRot = worldRotation();
-  const Vec2 worldScale = lossyScale();
+  const Vec2 worldPos = keepWorldPosition ? worldPosition() : Vec2{};
+  const float worldRot = keepWorldPosition ? worldRotation() : 0.0f;
+  const Vec2 worldScale = keepWorldPosition ? lossyScale() : Vec2{1, 1};
 
   if (parent_) {
     Node* old = parent_;
@@ -204,6 +205,7 @@ void Node::NotifyActiveChanged(bool wasActiveInHierarchy) {
 }
 
 void Node::SetEnabledInHierarchy(bool on) {
+  const Scene::CallbackScope inCallbacks;
   // Children whose own flag is off were not active before and are not now.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
@@ -221,6 +223,7 @@ void Node::SetEnabledInHierarchy(bool on) {
 }
 
 void Node::NotifyChildrenChanged() {
+  const Scene::CallbackScope inCallbacks;
   // By index: a hook may add components.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (components_[i]->awake_) components_[i]->OnChildrenChanged();
@@ -274,6 +277,7 @@ void Node::AfterSizeChange(Vec2 oldSize) {
 }
 
 void Node::NotifyRectChanged(bool widthChanged, bool heightChanged) {
+  const Scene::CallbackScope inCallbacks;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (components_[i]->awake_) components_[i]->OnRectChanged();
   }
@@ -412,6 +416,7 @@ Vec2 Node::lossyScale() const {
 // --- Components --------------------------------------------------------------------------------
 
 void Node::AttachComponent(std::unique_ptr<Component> component) {
+  const Scene::CallbackScope inCallbacks;
   Component* c = component.get();
   c->node_ = this;
   components_.push_back(std::move(component));
@@ -429,6 +434,7 @@ void Node::RemoveComponent(Component* component) {
 }
 
 void Node::DetachComponent(Component* component) {
+  const Scene::CallbackScope inCallbacks;
   auto it = std::find_if(components_.begin(), components_.end(),
                          [component](const auto& c) { return c.get() == component; });
   if (it == components_.end()) return;
@@ -474,9 +480,9 @@ void Node::DestroyImmediate() {
     Log("Node: the scene root cannot be destroyed (Scene::Reset() starts over)");
     return;
   }
-  if (Scene::Get().updatingComponents()) {
-    // Components collected for this frame's update may belong to this subtree: take it off the
-    // screen now and free it at the end of the frame.
+  if (Scene::Get().inCallbacks()) {
+    // A component of this subtree may be running right now: take the subtree off the screen
+    // now and free it at the end of the frame.
     NodePtr keep = shared_from_this();
     SetParent(nullptr);
     Destroy();
@@ -491,6 +497,7 @@ void Node::CollectSubtree(std::vector<Node*>& out) {
 }
 
 void Node::DestroySubtreeNow(bool notify) {
+  const Scene::CallbackScope inCallbacks;
   NodePtr keep = shared_from_this();
   if (parent_) SetParent(nullptr);
   std::vector<Node*> nodes;

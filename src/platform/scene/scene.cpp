@@ -62,10 +62,10 @@ Scene& Scene::Get() {
 
 Scene::Scene() {
   root_ = Node::Create("Root");
-  ApplyScreenToRoot();
+  ApplyScreenToRoot(false);  // Nothing to notify yet, and Get() is not usable inside here.
 }
 
-void Scene::ApplyScreenToRoot() {
+void Scene::ApplyScreenToRoot(bool notify) {
   // Set directly: this also runs inside the constructor, before Get() can return.
   Node& r = *root_;
   r.anchorMin_ = {0, 0};
@@ -78,7 +78,7 @@ void Scene::ApplyScreenToRoot() {
   r.sizeDelta_ = {static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)};
   r.transformDirty_ = false;  // Force the invalidation below to reach every descendant.
   r.InvalidateTransform();
-  if (oldSize != r.sizeDelta_) {
+  if (notify && oldSize != r.sizeDelta_) {
     r.NotifyRectChanged(oldSize.x != r.sizeDelta_.x, oldSize.y != r.sizeDelta_.y);
   }
 }
@@ -96,7 +96,7 @@ void Scene::SetScreen(int width, int height, float dpi) {
   if (width == screenWidth_ && height == screenHeight_) return;
   screenWidth_ = std::max(1, width);
   screenHeight_ = std::max(1, height);
-  ApplyScreenToRoot();
+  ApplyScreenToRoot(true);
   CanvasScaler::ApplyAll();
   MarkDirty();
 }
@@ -158,6 +158,7 @@ void Scene::UpdateLayout() {
       return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
     layoutOrder_.erase(std::unique(layoutOrder_.begin(), layoutOrder_.end()), layoutOrder_.end());
+    const CallbackScope inCallbacks;
     for (const auto& [depth, node] : layoutOrder_) {
       if (node->isDestroyed()) continue;
       for (std::size_t i = 0; i < node->components().size(); ++i) {
@@ -178,6 +179,7 @@ void Scene::QueueRemoveComponent(Node* node, Component* component) {
 }
 
 void Scene::FlushDestroyed() {
+  const CallbackScope inCallbacks;
   // Hooks may destroy more; keep going until nothing is left.
   while (!destroyQueue_.empty() || !componentRemovals_.empty()) {
     std::vector<PendingRemoval> removals;
@@ -218,11 +220,12 @@ void Scene::BuildDrawList(DrawList& list) {
 void Scene::Reset() {
   FlushDestroyed();
   root_->DestroySubtreeNow(true);
+  FlushDestroyed();  // What the root's OnDestroy hooks destroyed in turn.
   componentRemovals_.clear();
   layoutRequests_.clear();
   root_ = Node::Create("Root");
   const int w = screenWidth_, h = screenHeight_;
-  ApplyScreenToRoot();
+  ApplyScreenToRoot(true);
   screenWidth_ = w;
   screenHeight_ = h;
   dirty_ = true;

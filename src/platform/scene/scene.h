@@ -53,8 +53,18 @@ class Scene {
   // Runs the listeners for one node id (used by Node when its subtree goes away).
   void NotifyDestroyed(std::uint64_t nodeId);
 
-  // True while UpdateComponents walks the components (DestroyImmediate is deferred then).
+  // True while UpdateComponents walks the components.
   bool updatingComponents() const { return updatingComponents_; }
+  // While components' callbacks run (the update pass, event delivery), DestroyImmediate only
+  // detaches and frees at the end of the frame, so no component is freed under its own call.
+  class CallbackScope {
+   public:
+    CallbackScope() { ++Scene::Get().callbackDepth_; }
+    ~CallbackScope() { --Scene::Get().callbackDepth_; }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+  };
+  bool inCallbacks() const { return callbackDepth_ > 0 || updatingComponents_; }
   // A component is being freed: drop it from the update list and the running update pass.
   void ForgetComponent(Component* component);
   // Components whose Update() runs each frame (see Component::wantsUpdate).
@@ -67,7 +77,7 @@ class Scene {
 
  private:
   Scene();
-  void ApplyScreenToRoot();
+  void ApplyScreenToRoot(bool notify);
   NodePtr root_;
   std::vector<NodePtr> destroyQueue_;
   std::vector<NodePtr> flushing_;
@@ -87,6 +97,7 @@ class Scene {
   std::vector<DestroyListener> destroyListeners_;
   std::size_t nextListenerHandle_ = 1;
   bool updatingComponents_ = false;
+  int callbackDepth_ = 0;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
   float dpi_ = 96;

@@ -29,9 +29,19 @@ void CollectHits(Node& node, Vec2 point, bool blocks, std::vector<Node*>& hits) 
   for (const auto& c : node.children()) CollectHits(*c, point, blocks, hits);
 }
 
+// Destroyed nodes stay allocated until the end of the frame (see Scene::CallbackScope), so a
+// raw pointer from here stays valid for the rest of the event.
 Node* Alive(const NodeWeak& weak) {
   NodePtr n = weak.lock();
   return n && !n->isDestroyed() ? n.get() : nullptr;
+}
+
+// Calls `call` with the node's handler, keeping the node alive while it runs.
+template <class Handler, class Call>
+void Deliver(Node* node, Call&& call) {
+  if (!node) return;
+  const NodePtr keep = node->shared_from_this();
+  if (auto* handler = EventSystem::GetHandler<Handler>(node)) call(*handler);
 }
 
 }  // namespace
@@ -78,6 +88,7 @@ PointerEventData EventSystem::MakeEvent(const PointerState& state, Vec2 position
 }
 
 void EventSystem::Dispatch(const InputEvent& event) {
+  const Scene::CallbackScope inCallbacks;
   // Ctrl+wheel arrives as a wheel; the polled state must see it as the pinch it stands for.
   if (const auto* wheel = std::get_if<Wheel>(&event); wheel && wheel->ctrl) {
     OnPinch({wheel->position, std::pow(kCtrlWheelPinchStep, wheel->delta.y)});
@@ -101,7 +112,8 @@ void EventSystem::Dispatch(const InputEvent& event) {
           // Keys and text go to the selection.
           Node* target = selected();
           if (!target || !target->activeInHierarchy()) return;
-          for (std::size_t i = 0; i < target->components().size(); ++i) {
+          const NodePtr keep = target->shared_from_this();
+          for (std::size_t i = 0; i < target->components().size() && !target->isDestroyed(); ++i) {
             Component* c = target->components()[i].get();
             auto* handler = c->enabled() ? dynamic_cast<IKeyboardHandler*>(c) : nullptr;
             if (!handler) continue;
@@ -169,7 +181,7 @@ void EventSystem::OnPointerDown(const PointerDown& e) {
   state->dragNode = drag ? drag->weak_from_this() : NodeWeak{};
   if (down) {
     PointerEventData data = MakeEvent(*state, e.position);
-    if (auto* h = GetHandler<IPointerDownHandler>(down)) h->OnPointerDown(data);
+    Deliver<IPointerDownHandler>(down, [&](auto& h) { h.OnPointerDown(data); });
   }
 }
 
@@ -186,19 +198,19 @@ void EventSystem::OnPointerMove(const PointerMove& e) {
     // A press held by something else (a button inside a scroll view) is let go.
     if (Node* press = Alive(state.pressNode); press && press != drag) {
       PointerEventData up = MakeEvent(state, e.position);
-      if (auto* h = GetHandler<IPointerUpHandler>(press)) h->OnPointerUp(up);
+      Deliver<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(up); });
       state.pressNode.reset();
     }
     PointerEventData begin = MakeEvent(state, e.position);
     begin.delta = {};
     begin.position = state.pressPosition;  // The drag starts where the press was.
-    if (auto* h = GetHandler<IBeginDragHandler>(drag)) h->OnBeginDrag(begin);
+    Deliver<IBeginDragHandler>(drag, [&](auto& h) { h.OnBeginDrag(begin); });
     state.lastPosition = state.pressPosition;
   }
   if (state.dragging) {
     if (Node* dragNow = Alive(state.dragNode)) {
       PointerEventData data = MakeEvent(state, e.position);
-      if (auto* h = GetHandler<IDragHandler>(dragNow)) h->OnDrag(data);
+      Deliver<IDragHandler>(dragNow, [&](auto& h) { h.OnDrag(data); });
     }
   }
   state.lastPosition = e.position;
@@ -219,15 +231,15 @@ void EventSystem::OnPointerUp(const PointerUp& e) {
   Node* hit = Raycast(e.position);
   PointerEventData data = MakeEvent(pressed, e.position);
   if (Node* press = Alive(pressed.pressNode)) {
-    if (auto* h = GetHandler<IPointerUpHandler>(press)) h->OnPointerUp(data);
+    Deliver<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(data); });
   }
   Node* click = Alive(pressed.clickNode);
   if (pressed.eligibleForClick && click && FindHandlerNode<IPointerClickHandler>(hit) == click) {
-    if (auto* h = GetHandler<IPointerClickHandler>(click)) h->OnPointerClick(data);
+    Deliver<IPointerClickHandler>(click, [&](auto& h) { h.OnPointerClick(data); });
   }
   if (pressed.dragging) {
     if (Node* drag = Alive(pressed.dragNode)) {
-      if (auto* h = GetHandler<IEndDragHandler>(drag)) h->OnEndDrag(data);
+      Deliver<IEndDragHandler>(drag, [&](auto& h) { h.OnEndDrag(data); });
     }
   }
 }
@@ -239,7 +251,7 @@ void EventSystem::OnWheel(const Wheel& e) {
   data.position = e.position;
   data.pressPosition = e.position;
   data.scrollDelta = e.delta;
-  if (auto* h = GetHandler<IScrollHandler>(target)) h->OnScroll(data);
+  Deliver<IScrollHandler>(target, [&](auto& h) { h.OnScroll(data); });
 }
 
 Node* EventSystem::selected() const {
@@ -251,10 +263,10 @@ void EventSystem::SetSelected(Node* node) {
   if (node == current) return;
   selected_ = node ? node->weak_from_this() : NodeWeak{};
   if (current) {
-    if (auto* h = GetHandler<ISelectHandler>(current)) h->OnDeselect();
+    Deliver<ISelectHandler>(current, [&](auto& h) { h.OnDeselect(); });
   }
   if (node && selected() == node) {
-    if (auto* h = GetHandler<ISelectHandler>(node)) h->OnSelect();
+    Deliver<ISelectHandler>(node, [&](auto& h) { h.OnSelect(); });
   }
 }
 

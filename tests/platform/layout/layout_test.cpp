@@ -127,6 +127,8 @@ TEST_F(LayoutTest, MissingOrMalformedFilesFailWithOneLineNamingWhere) {
       {"Bad/Truncated", "{ \"name\": \"A\", \"children\": [ {", "Bad/Truncated.json:1:"},
       {"Bad/NotObject", "[1, 2]", "a layout must be a JSON object"},
       {"Bad/Empty", "", "Bad/Empty.json:1:1"},
+      {"Bad/Overflow", "{\"rect\": {\"pos\": [1e999, 0]}}",
+       "Bad/Overflow.json: malformed JSON: number overflow"},
       {"../escape", nullptr, "not a layout resource path"},
   };
   for (const Case& c : cases) {

@@ -204,6 +204,29 @@ TEST_F(EventSystemTest, DragPastThresholdCancelsTheClickAndReleasesTheButton) {
   EXPECT_FALSE(EventSystem::Get().IsPointerDown(0));
 }
 
+TEST_F(EventSystemTest, HandlerDestroyingItsOwnNodeAtOnceIsSafe) {
+  struct SelfDestruct : Component, IPointerClickHandler, IKeyboardHandler {
+    void OnPointerClick(PointerEventData&) override { node()->DestroyImmediate(); }
+    void OnKeyDown(const KeyDown&) override { node()->DestroyImmediate(); }
+  };
+  Node* a = Box(root(), "A", {0, 0, 100, 100});
+  a->AddComponent<SelfDestruct>();
+  NodeWeak weak = a->weak_from_this();
+  Tap({50, 50});
+  EXPECT_EQ(Scene::Get().Find("A"), nullptr);  // Off the screen at once...
+  EXPECT_FALSE(weak.expired());                // ... freed at the end of the frame.
+  Scene::Get().FlushDestroyed();
+  EXPECT_TRUE(weak.expired());
+
+  Node* b = Box(root(), "B", {0, 0, 100, 100});
+  b->AddComponent<SelfDestruct>();
+  EventSystem::Get().SetSelected(b);
+  EventSystem::Get().Dispatch(KeyDown{"Return"});
+  EventSystem::Get().Dispatch(KeyDown{"Return"});  // Still selected until the frame ends.
+  Scene::Get().FlushDestroyed();
+  EXPECT_EQ(EventSystem::Get().selected(), nullptr);
+}
+
 TEST_F(EventSystemTest, NodeDestroyedDuringPressGetsNothingMore) {
   Node* a = Box(root(), "A", {0, 0, 100, 100});
   a->AddComponent<Recorder>(&log_);
