@@ -249,6 +249,18 @@ TEST_F(PanelControllerTest, RealTimePanelIsGoneAtOnceAndItsNodeAtTheEndOfTheFram
   EXPECT_EQ(Layer("Canvas")->childCount(), 0u);
 }
 
+TEST_F(PanelControllerTest, PanelsDestroyedInOneFrameReleaseAssetsOnce) {
+  Controller().Open<ScreenPanel>();
+  Controller().Open<WindowPanel>();
+  Controller().Close("ScreenPanel");
+  Controller().Close("WindowPanel");
+  RunFrames(2);
+  EXPECT_EQ(releases_, 1);
+  Controller().Open<ScreenPanel>()->Close();
+  RunFrame();
+  EXPECT_EQ(releases_, 2);
+}
+
 TEST_F(PanelControllerTest, CachedPanelReopenedWithinFiveSecondsIsTheSameInstance) {
   CachedPanel* panel = Controller().Open<CachedPanel>({1});
   panel->Close();
