@@ -147,7 +147,11 @@ platform::Routine GameLanuch::Launch() {
 
   if (steps.flags.available()) {
     if (steps.flags.GetBool(ConstClass::Event_IsFirstGame, true)) {
-      if (steps.SendAnalyticsEvent) steps.SendAnalyticsEvent("Corissa_FirstGame");
+      if (steps.SendAnalyticsEvent) {
+        steps.SendAnalyticsEvent("Corissa_FirstGame");
+      } else {
+        Missing("analytics");
+      }
       steps.flags.SetBool(ConstClass::Event_IsFirstGame, false);
     }
     // Presence of the result key is what counts, not its value.
