@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <random>
 
 #include "platform/bundle/bundle_format.h"
 #include "platform/bundle/sprite_bundle_writer.h"
@@ -186,6 +187,34 @@ TEST_F(SpriteBundleTest, DamagedPayloadFailsOnlyThatSprite) {
   EXPECT_FALSE(platform::DecodeSprite(*bundle, *png));
   EXPECT_EQ(log.Count("1001"), 1);
   EXPECT_TRUE(platform::DecodeSprite(*bundle, "2003light"));
+}
+
+// Random damage anywhere in the file: the reader either refuses the bundle with a line or hands
+// out a table whose every sprite decodes or fails with a line; it never reads out of bounds.
+TEST_F(SpriteBundleTest, RandomDamageNeverCrashes) {
+  platform::Bytes original = Read(WriteSample());
+  std::mt19937 random(20251230);
+  for (int round = 0; round < 400; ++round) {
+    platform::Bytes bytes = original;
+    int changes = 1 + static_cast<int>(random() % 4);
+    for (int i = 0; i < changes; ++i) bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+    std::string path = WriteBytes("damaged.bytes", bytes);
+    testsupport::LogCapture log;
+    auto bundle = platform::ReadSpriteBundle(path);
+    if (!bundle) {
+      EXPECT_EQ(log.Count("damaged.bytes"), 1) << "round " << round;
+      continue;
+    }
+    for (const auto& sprite : bundle->sprites) {
+      log.Clear();
+      auto image = platform::DecodeSprite(*bundle, sprite);
+      if (image) {
+        EXPECT_EQ(image->pixels.size(), static_cast<std::size_t>(sprite.width) * sprite.height * 4);
+      } else {
+        EXPECT_EQ(log.lines().size(), 1u) << "round " << round;
+      }
+    }
+  }
 }
 
 TEST_F(SpriteBundleTest, WriterRefusesBadInput) {
