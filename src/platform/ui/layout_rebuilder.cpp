@@ -6,6 +6,7 @@
 
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
+#include "platform/time/time.h"
 #include "platform/ui/layout_element.h"
 
 namespace platform {
@@ -20,6 +21,8 @@ struct Entry {
 struct Registry {
   std::vector<Entry> entries;
   bool rebuilding = false;
+  // The child scan catches changes nobody reported; once a frame is enough for it.
+  std::uint64_t lastScanFrame = ~0ull;
 };
 
 Registry& registry() {
@@ -110,12 +113,14 @@ void LayoutRebuilder::MarkForRebuild(const Node* node) {
 
 void LayoutRebuilder::UpdateAll() {
   auto& reg = registry();
+  const bool scan = reg.lastScanFrame != Time::frameCount();
+  reg.lastScanFrame = Time::frameCount();
   std::vector<Node*> roots;
   for (auto& entry : reg.entries) {
+    if (!entry.dirty && !scan) continue;
     Node* node = entry.controller->controlledNode();
     if (!node || !node->activeInHierarchy()) continue;
-    const std::uint64_t signature = SignatureOf(*node);
-    if (!entry.dirty && signature == entry.signature) continue;
+    if (!entry.dirty && SignatureOf(*node) == entry.signature) continue;
     // A change here can change this node's preferred size, which the controllers above use.
     Node* root = node;
     while (root->parent() && IsControlled(*root->parent())) root = root->parent();
