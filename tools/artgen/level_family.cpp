@@ -139,6 +139,27 @@ void FrontScreens(const ArtContext& ctx, std::vector<pack::NamedImage>& out) {
     cairo_fill(cr);
     out.push_back({name, c.ToRgba()});
   }
+  // Opening story pictures: the heroine at home, finding the atelier, dressing up with friends.
+  struct Scene {
+    const char* name;
+    const char* background;
+    std::vector<std::pair<int, double>> dolls;  // suit-book entry (0: base outfit) and x
+  };
+  const Scene kScenes[] = {{"opening_1", "bg_bedroom", {{6, 760}}},
+                           {"opening_2", "bg_castle", {{1, 520}, {8, 1000}}},
+                           {"opening_3", "bg_stage", {{2, 360}, {9, 760}, {4, 1160}}}};
+  const char* hairs[] = {"8A5A3A", "F2D27A", "E0554E"};
+  for (const Scene& scene : kScenes) {
+    Canvas c(1920, 1080);
+    DrawBackground(c.cr(), ctx.icons, scene.background, 1920, 1080);
+    int n = 0;
+    for (const auto& [suit, x] : scene.dolls) {
+      std::vector<int> ids = BaseOutfit();
+      for (int id : SuitItems(ctx, suit)) ids.push_back(id);
+      Paint(c.cr(), RenderDressed(ctx, ids, hairs[n++ % 3]), x, 90, 0.98);
+    }
+    out.push_back({scene.name, c.ToRgba()});
+  }
   Canvas start(360, 140);
   RoundedRect(start.cr(), 4, 14, 352, 122, 61);
   SetColor(start.cr(), Hex("C84C78"));
