@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/start_game.h"
+#include "core/application_focus.h"
 #include "platform/app/engine.h"
 #include "platform/app/option_table.h"
 #include "platform/audio/audio.h"
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
   atelier::StartGame(launch);
 
   // --- The frame loop ----------------------------------------------------------------------------
+  engine.SetFocusHandler([](bool hasFocus) { atelier::OnApplicationFocus(hasFocus); });
   if (scripted) {
     engine.SetBeforeFrame([&] {
       runner.Tick();
@@ -181,6 +183,7 @@ int main(int argc, char** argv) {
     });
   }
   const auto framesRun = engine.Run(static_cast<std::uint64_t>(cl.frames));
+  engine.Shutdown();
   int exitCode = 0;
   if (scripted) {
     if (!runner.finished()) {

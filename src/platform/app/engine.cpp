@@ -81,9 +81,14 @@ void Engine::RunFrame() {
   events_.input.clear();
   events_.quit = false;
   events_.resized = false;
+  events_.focus.reset();
   backend_->PollEvents(events_);
   if (events_.quit) quitRequested_ = true;
   if (events_.resized) SyncScreen();
+  if (events_.focus && *events_.focus != hasFocus_) {
+    hasFocus_ = *events_.focus;
+    if (focusHandler_) focusHandler_(hasFocus_);
+  }
   for (InputEvent& event : queuedInput_) events_.input.push_back(std::move(event));
   queuedInput_.clear();
   Input::BeginFrame();
@@ -124,6 +129,12 @@ void Engine::RunFrame() {
   scheduler.RunEndOfFrame();
   ++framesRun_;
   backend_->EndFrame(draw);
+}
+
+void Engine::Shutdown() {
+  if (!hasFocus_) return;
+  hasFocus_ = false;
+  if (focusHandler_) focusHandler_(false);
 }
 
 std::uint64_t Engine::Run(std::uint64_t maxFrames) {

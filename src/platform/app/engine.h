@@ -56,6 +56,14 @@ class Engine {
   // Called before each frame of Run() (the script runner feeds its input here).
   void SetBeforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
 
+  // Called when the window gains (true) or loses (false) the input focus, with the backend's
+  // events of a frame. The run starts focused.
+  void SetFocusHandler(std::function<void(bool hasFocus)> handler) { focusHandler_ = std::move(handler); }
+  bool hasFocus() const { return hasFocus_; }
+  // End of the run: a desktop window can close without losing focus first, so a focused run
+  // reports the loss here (the game stores what it keeps on focus loss).
+  void Shutdown();
+
   // Input delivered with the next frame's backend events (scripted runs, tests).
   void QueueInput(InputEvent event) { queuedInput_.push_back(std::move(event)); }
 
@@ -81,6 +89,8 @@ class Engine {
   std::vector<InputEvent> queuedInput_;
   std::vector<CaptureCallback> pendingCaptures_;
   std::function<void()> beforeFrame_;
+  std::function<void(bool)> focusHandler_;
+  bool hasFocus_ = true;
   bool quitRequested_ = false;
   std::uint64_t framesRun_ = 0;
   std::uint64_t framesDrawn_ = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct BackendEvents {
   std::vector<InputEvent> input;
   bool quit = false;
   bool resized = false;
+  std::optional<bool> focus;  // The window gained (true) or lost (false) the input focus.
 };
 
 // How far the clocks move this frame.

@@ -141,6 +141,8 @@ void TranslateSdlEvents(SdlVideo& video, BackendEvents& out) {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.resized = true;
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) out.resized = true;  // Redraw what was hidden.
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.focus = true;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.focus = false;
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)

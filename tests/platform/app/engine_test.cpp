@@ -1,5 +1,6 @@
 #include "platform/app/engine.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,6 +184,48 @@ TEST_F(EngineTest, TheSceneKnowsTheScreenAndTheUiFontIsInstalled) {
   EXPECT_EQ(Engine::Current(), &engine_);
   ASSERT_NE(CurrentFont(), nullptr);
   EXPECT_GT(CurrentFont()->MeasureWidth("加载中", 24), 0);
+}
+
+// SDL events pushed into the queue stand in for what a window receives.
+void PushWindowEvent(Uint8 which) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = which;
+  SDL_PushEvent(&event);
+}
+
+TEST_F(EngineTest, WindowEventsBecomeInputQuitAndFocusChanges) {
+  std::vector<bool> focus;
+  engine_.SetFocusHandler([&](bool on) { focus.push_back(on); });
+  auto journal = std::make_shared<std::vector<std::string>>();
+  AddBox("Box", {100, 200}, {20, 20}, Color::White())->AddComponent<PressRecorder>(journal);
+
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.x = 100;
+  press.button.y = kHeight - 200;  // Device y runs down.
+  SDL_PushEvent(&press);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  engine_.RunFrame();
+  EXPECT_EQ(*journal, std::vector<std::string>{"input"});
+  EXPECT_EQ(focus, std::vector<bool>{false});
+  EXPECT_FALSE(engine_.hasFocus());
+
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);  // Repeats change nothing.
+  engine_.RunFrame();
+  EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_EQ(engine_.Run(), 1u);
+  EXPECT_TRUE(engine_.quitRequested());
+
+  engine_.Shutdown();  // Closing while focused reports the loss once.
+  engine_.Shutdown();
+  EXPECT_EQ(focus, (std::vector<bool>{false, true, false}));
 }
 
 }  // namespace
