@@ -27,6 +27,10 @@
 //   RoutineHandle        at once if that routine is not running, else in the first RunRoutines
 //                        after it ended.
 // A routine never resumes twice in one pass (RunRoutines, RunEndOfFrame, one fixed tick).
+//
+// Pass what a routine needs as parameters: they are copied into its frame. The captures of a
+// lambda that is a coroutine are not (the lambda object is gone after the call), so such lambdas
+// must capture nothing that is used after the first wait.
 #pragma once
 
 #include <coroutine>

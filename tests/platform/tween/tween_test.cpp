@@ -270,6 +270,26 @@ TEST_F(TweenTest, SequenceTimingWithJoinInsertIntervalsAndCallbacks) {
   EXPECT_FALSE(sequence->isActive());
 }
 
+TEST_F(TweenTest, InsertPlacesAtAnAbsoluteTimeAndJoinFollowsTheLastAddition) {
+  float z = 0;
+  auto sequence = Tweens::NewSequence();
+  sequence->AppendInterval(1);
+  sequence->Join(TweenX(10, 0.5f)->SetEase(Ease::Linear)->shared_from_this());  // With the interval: at 0.
+  sequence->Insert(2, TweenY(10, 1)->SetEase(Ease::Linear)->shared_from_this());
+  sequence->Join(Tweens::To([&] { return z; }, [&](float v) { z = v; }, 10, 0.5f)
+                     ->SetEase(Ease::Linear)
+                     ->shared_from_this());
+  EXPECT_FLOAT_EQ(sequence->duration(), 3.0f);
+  Tweens::Update(0.25f);
+  EXPECT_FLOAT_EQ(x, 5.0f);
+  Tweens::Update(2.0f);  // 2.25
+  EXPECT_FLOAT_EQ(y, 2.5f);
+  EXPECT_FLOAT_EQ(z, 5.0f);
+  Tweens::Update(1.0f);
+  EXPECT_FLOAT_EQ(y, 10.0f);
+  EXPECT_FALSE(sequence->isActive());
+}
+
 TEST_F(TweenTest, LoopingSequenceRestartsFromTheFirstTweensStartValue) {
   auto sequence = Tweens::NewSequence();
   sequence->Append(TweenX(10, 1)->SetEase(Ease::Linear)->shared_from_this());
