@@ -228,10 +228,32 @@ void Image::Populate(DrawContext& context) {
     case Type::Filled:
       PopulateFilled(emit, DrawnRect(nodeRect), uv);
       return;
-    case Type::Simple:
     case Type::Tiled:
+      PopulateTiled(emit, nodeRect, uv);
+      return;
+    case Type::Simple:
       emit.Quad(DrawnRect(nodeRect), uv);
       return;
+  }
+}
+
+void Image::PopulateTiled(ImageEmitter& emit, const Rect& area, const ImageUv& uv) const {
+  const float ppu = sprite_ && sprite_->pixelsPerUnit > 0 ? sprite_->pixelsPerUnit : 1.0f;
+  const float tileW = sprite_ ? sprite_->textureRect.width / ppu : 0;
+  const float tileH = sprite_ ? sprite_->textureRect.height / ppu : 0;
+  // A huge rect of tiny tiles would flood the draw list; past this it stretches instead.
+  constexpr float kMaxTiles = 4096;
+  if (tileW <= 0 || tileH <= 0 || (area.width / tileW) * (area.height / tileH) > kMaxTiles) {
+    emit.Quad(area, uv);
+    return;
+  }
+  // Whole tiles from the bottom-left corner; the last row and column are cut, not squeezed.
+  for (float y = area.yMin(); y < area.yMax() - 1e-4f; y += tileH) {
+    const float h = std::min(tileH, area.yMax() - y);
+    for (float x = area.xMin(); x < area.xMax() - 1e-4f; x += tileW) {
+      const float w = std::min(tileW, area.xMax() - x);
+      emit.Quad({x, y, w, h}, SubUv(uv, 0, w / tileW, 1 - h / tileH, 1));
+    }
   }
 }
 

@@ -12,6 +12,7 @@ class ImageEmitter;
 
 class Image : public Graphic {
  public:
+  // Tiled repeats the sprite at its native size from the bottom-left corner.
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
   // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right, 2 top,
@@ -55,6 +56,7 @@ class Image : public Graphic {
  private:
   void PopulateSliced(ImageEmitter& emit, const Rect& area, const ImageUv& uv) const;
   void PopulateFilled(ImageEmitter& emit, const Rect& area, const ImageUv& uv) const;
+  void PopulateTiled(ImageEmitter& emit, const Rect& area, const ImageUv& uv) const;
 
   SpritePtr sprite_;
   Type type_ = Type::Simple;

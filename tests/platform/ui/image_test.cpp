@@ -164,6 +164,22 @@ TEST_F(ImageTest, SlicedKeepsCornersAndStretchesTheMiddle) {
   EXPECT_NEAR(Cover(small).area, 16 * 100, 0.5f);
 }
 
+TEST_F(ImageTest, TiledRepeatsAtNativeSizeAndCutsTheLastTiles) {
+  Image* image = Add({0, 0, 100, 50});
+  image->SetSprite(Region({0, 0, 40, 32}));
+  image->SetType(Image::Type::Tiled);
+  const DrawList& list = Draw();
+  ASSERT_EQ(list.vertices().size(), 3u * 2u * 4u);  // 3 columns (40, 40, 20) by 2 rows (32, 18).
+  EXPECT_NEAR(Cover(list).area, 100 * 50, 0.5f);
+  // The cut tile in the top-right corner shows the sprite's bottom-left part only.
+  const DrawVertex* last = &list.vertices()[5 * 4];
+  EXPECT_NEAR(last[2].x - last[0].x, 20, kEps);
+  EXPECT_NEAR(last[2].y - last[0].y, 18, kEps);
+  EXPECT_NEAR(last[2].u - last[0].u, 20.0f / 256, 1e-6f);
+  EXPECT_NEAR(last[2].v, 32.0f / 128, 1e-6f);  // Bottom of the region.
+  EXPECT_NEAR(last[0].v, (32.0f - 18) / 128, 1e-6f);
+}
+
 struct FillCase {
   const char* name;
   Image::FillMethod method;
