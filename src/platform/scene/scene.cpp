@@ -29,6 +29,8 @@ ClipRect DeviceClip(const Rect& world, int deviceHeight) {
 
 void DrawNode(const Node& node, DrawContext& context, float alpha) {
   if (!node.activeSelf()) return;
+  // Squashed flat (a pop-up waiting to scale in): nothing below can show.
+  if (node.localScale().x == 0 || node.localScale().y == 0) return;
   if (const CanvasGroup* group = node.canvasGroup(); group && group->enabled()) {
     alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
   }

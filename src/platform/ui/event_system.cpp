@@ -18,6 +18,9 @@ constexpr float kCtrlWheelPinchStep = 1.1f;
 
 void CollectHits(Node& node, Vec2 point, bool blocks, std::vector<Node*>& hits) {
   if (!node.activeSelf()) return;
+  // A subtree scaled to nothing has no area; its inverse transform would map every point onto
+  // its pivot and let it catch taps anywhere on the screen.
+  if (node.localScale().x == 0 || node.localScale().y == 0) return;
   if (const CanvasGroup* group = node.canvasGroup(); group && group->enabled()) {
     blocks = group->ignoreParentGroups() ? group->blocksRaycasts() : blocks && group->blocksRaycasts();
   }

@@ -18,7 +18,9 @@ void Graphic::SetAlpha(float alpha) {
 bool Graphic::HitTest(Vec2 world) const {
   const Node* n = node();
   if (!n) return false;
-  return n->rect().Contains(n->WorldToLocal(world));
+  const Affine m = n->localToWorld();
+  if (m.a * m.d - m.b * m.c == 0) return false;  // Flattened: covers no area.
+  return n->rect().Contains(m.Inverse().Apply(world));
 }
 
 }  // namespace platform

@@ -8,7 +8,10 @@ namespace platform {
 
 bool RectMask::Contains(Vec2 world) const {
   const Node* n = node();
-  return n && n->rect().Contains(n->WorldToLocal(world));
+  if (!n) return false;
+  const Affine m = n->localToWorld();
+  if (m.a * m.d - m.b * m.c == 0) return false;  // Flattened: covers no area.
+  return n->rect().Contains(m.Inverse().Apply(world));
 }
 
 void RectMask::Awake() {

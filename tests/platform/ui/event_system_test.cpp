@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/input/input.h"
+#include "platform/render/draw_list.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -147,6 +148,22 @@ TEST_F(EventSystemTest, CanvasGroupsMasksAndHitTestOverridesLetRaysThrough) {
   maskNode->AddComponent<HoleImage>()->hole = {10, 10, 50, 50};
   EXPECT_EQ(es.Raycast({20, 20}), button);
   EXPECT_EQ(es.Raycast({200, 200}), maskNode.get());
+}
+
+TEST_F(EventSystemTest, PanelScaledToNothingNeitherDrawsNorCatchesTaps) {
+  Node* under = Box(root(), "Under", {0, 0, 400, 400});
+  Node* popup = Box(root(), "Popup", {100, 100, 200, 200});
+  popup->SetPivot({0.5f, 0.5f});
+  popup->SetLocalScale(0);  // Waiting for its entrance animation.
+  EXPECT_EQ(EventSystem::Get().Raycast({10, 10}), under);
+  EXPECT_EQ(EventSystem::Get().Raycast({200, 200}), under);
+  popup->SetLocalScale({1, 0});
+  EXPECT_EQ(EventSystem::Get().Raycast({200, 200}), under);
+  DrawList list;
+  Scene::Get().BuildDrawList(list);
+  EXPECT_EQ(list.vertices().size(), 4u);
+  popup->SetLocalScale(1);
+  EXPECT_EQ(EventSystem::Get().Raycast({200, 200}), popup);
 }
 
 TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOnTheSameHandler) {
