@@ -84,8 +84,10 @@ bool MakeCanvasScaler(Node& node, const nlohmann::json& spec, const LayoutContex
   return true;
 }
 
-bool MakeRectMask(Node& node, const nlohmann::json&, const LayoutContext&) {
-  node.AddComponent<RectMask>();
+bool MakeRectMask(Node& node, const nlohmann::json& spec, const LayoutContext& ctx) {
+  auto* mask = node.AddComponent<RectMask>();
+  bool show = true;
+  if (ctx.ReadBool(spec, "showMaskGraphic", show)) mask->SetShowMaskGraphic(show);
   return true;
 }
 

@@ -39,7 +39,8 @@ void DrawNode(const Node& node, DrawContext& context, float alpha) {
   const RectMask* mask = node.rectMask();
   const bool clips = mask && mask->enabled();
   if (clips) context.list.PushClip(DeviceClip(node.worldRect(), context.deviceHeight));
-  if (Graphic* graphic = node.graphic(); graphic && graphic->enabled()) {
+  if (Graphic* graphic = node.graphic();
+      graphic && graphic->enabled() && (!clips || mask->showMaskGraphic())) {
     context.alpha = alpha;
     graphic->Populate(context);
   }

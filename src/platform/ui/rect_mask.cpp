@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 
 namespace platform {
 
@@ -18,8 +19,16 @@ void RectMask::Awake() {
   if (typeid(*this) == typeid(RectMask)) SetWantsUpdate(false);
 }
 
+void RectMask::SetShowMaskGraphic(bool on) {
+  if (on == showMaskGraphic_) return;
+  showMaskGraphic_ = on;
+  Scene::Get().MarkDirty();
+}
+
 std::unique_ptr<Component> RectMask::Clone() const {
-  return std::make_unique<RectMask>();
+  auto copy = std::make_unique<RectMask>();
+  copy->showMaskGraphic_ = showMaskGraphic_;
+  return copy;
 }
 
 }  // namespace platform

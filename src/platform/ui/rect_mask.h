@@ -12,10 +12,18 @@ class RectMask : public Component {
   // Whether `world` lies inside the node's rect (rotation and scale included).
   bool Contains(Vec2 world) const;
 
+  // Whether the mask node's own graphic is drawn (it still catches pointer rays either way, so
+  // an invisible viewport image keeps a scroll view draggable).
+  bool showMaskGraphic() const { return showMaskGraphic_; }
+  void SetShowMaskGraphic(bool on);
+
   std::unique_ptr<Component> Clone() const override;
 
  protected:
   void Awake() override;
+
+ private:
+  bool showMaskGraphic_ = true;
 };
 
 }  // namespace platform

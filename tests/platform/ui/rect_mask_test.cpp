@@ -4,6 +4,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 
 namespace platform {
@@ -54,6 +55,18 @@ TEST_F(RectMaskTest, ClipsItsSubtreeInDevicePixelsAndNests) {
   ASSERT_TRUE(batches[2].clip.has_value());
   EXPECT_EQ(*batches[2].clip, (ClipRect{150, 200, 150, 50}));  // Intersection of both masks.
   EXPECT_FALSE(batches[3].clip.has_value());
+}
+
+TEST_F(RectMaskTest, HiddenMaskGraphicStillCatchesRays) {
+  Node* viewport = Box(Scene::Get().root(), {0, 0, 100, 100});
+  viewport->AddComponent<RectMask>()->SetShowMaskGraphic(false);
+  Box(viewport, {0, 0, 50, 50});
+  DrawList list;
+  Scene::Get().BuildDrawList(list);
+  EXPECT_EQ(list.vertices().size(), 4u);  // Only the content.
+  EXPECT_EQ(EventSystem::Get().Raycast({75, 75}), viewport);
+  NodePtr copy = viewport->Clone();
+  EXPECT_FALSE(copy->GetComponent<RectMask>()->showMaskGraphic());
 }
 
 TEST_F(RectMaskTest, ContainsFollowsRotation) {
