@@ -34,8 +34,8 @@ platform::RgbaImage DeleteThumb(int size) {
 platform::RgbaImage ItemPreview(const ArtContext& ctx, int id) {
   ItemLook look = ctx.Look(id);
   std::vector<int> under;
-  if (look.slot == kEye || look.slot == kBrow || look.slot == kMouth) under = {1001};
-  if (look.slot == kFrontHair || look.slot == kBackHair) under = {1001};
+  if (look.slot == kEye || look.slot == kBrow || look.slot == kMouth) under = {4011};
+  if (look.slot == kFrontHair || look.slot == kBackHair) under = {4011};
   Canvas canvas(kBodyCanvasWidth, kBodyCanvasHeight);
   if (!under.empty()) {
     under.push_back(id);
@@ -74,7 +74,7 @@ platform::RgbaImage ItemPreview(const ArtContext& ctx, int id) {
 }  // namespace
 
 std::vector<int> BaseOutfit() {
-  return {1001, 4001, 5001, 6001};
+  return {4011, 4045, 4052, 4061};
 }
 
 std::vector<int> SuitItems(const ArtContext& ctx, int book_id) {

@@ -103,7 +103,7 @@ void FrontScreens(const ArtContext& ctx, std::vector<pack::NamedImage>& out) {
     Canvas bg(1920, 1080);
     DrawBackground(bg.cr(), ctx.icons, "bg_candy", 1920, 1080);
     // Two dolls from the suit book greet the player.
-    std::vector<int> a = BaseOutfit(), b = {1003, 4003, 5002, 6001};
+    std::vector<int> a = BaseOutfit(), b = {1003, 4003, 5002, 4061};
     for (int id : SuitItems(ctx, 2)) a.push_back(id);
     for (int id : SuitItems(ctx, 6)) b.push_back(id);
     Paint(bg.cr(), RenderDressed(ctx, a, "F2D27A"), 1180, 120, 0.95);

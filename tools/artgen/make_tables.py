@@ -312,8 +312,15 @@ ROOM_SUITS = [
 HIDDEN_DECORATIONS = {28, 29, 30, 31, 12, 14, 15, 34, 19, 20, 21, 22}
 
 
+# The game's rules name a few items by fixed IDs: the bare default character (front hair, back hair,
+# eyes, brows, mouth) and the plain body the reward mannequin always wears. The first item of those
+# slots carries that ID instead of the slot x 1000 + n scheme.
+FIXED_IDS = {(BODY, 1): 4011, (FRONTHAIR, 1): 40213, (BACKHAIR, 1): 40315, (EYE, 1): 4045, (BROW, 1): 4052,
+             (MOUTH, 1): 4061}
+
+
 def item_id(slot, n):
-    return slot * 1000 + n
+    return FIXED_IDS.get((slot, n), slot * 1000 + n)
 
 
 def labels_of(labels, index):

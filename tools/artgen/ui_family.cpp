@@ -291,9 +291,9 @@ void StoryFaces(const ArtContext& ctx, std::vector<pack::NamedImage>& out) {
     std::vector<int> items;
     const char* hair;
   };
-  const Portrait kPortraits[] = {{{1002, 4002, 5001, 6001, 3003, 2004, 15007}, "C8924A"},
+  const Portrait kPortraits[] = {{{1002, 4002, 4052, 4061, 3003, 2004, 15007}, "C8924A"},
                                  {{1003, 4003, 5002, 6003, 3005, 2002, 15001}, "5A3A2A"},
-                                 {{1001, 4005, 5006, 6004, 3009, 2010, 15003}, "F2D27A"},
+                                 {{4011, 4005, 5006, 6004, 3009, 2010, 15003}, "F2D27A"},
                                  {{1004, 4004, 5003, 6002, 3007, 2006, 15002}, "2A2226"},
                                  {{1005, 4007, 5004, 6005, 3002, 2005, 18003}, "B9A6F0"}};
   std::set<std::string> done;
@@ -394,7 +394,7 @@ std::vector<pack::NamedImage> RoomCommon(const ArtContext& ctx) {
     RoundButton(c.cr(), 128, Hex("E0F0FF"));
     if (category == 1) {
       std::vector<int> doll = BaseOutfit();
-      doll.insert(doll.end(), {3002, 2001});
+      doll.insert(doll.end(), {3002, 40213});
       platform::RgbaImage head = RenderDressed(ctx, doll, ctx.PreviewHair());
       cairo_save(c.cr());
       Ellipse(c.cr(), 64, 64, 55, 55);
