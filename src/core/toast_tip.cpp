@@ -1,0 +1,111 @@
+#include "core/toast_tip.h"
+
+#include <any>
+#include <cstdint>
+#include <sstream>
+
+#include "core/panel_controller.h"
+#include "platform/layout/layout_hooks.h"
+#include "platform/log.h"
+#include "platform/tween/node_tweens.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+
+namespace atelier {
+
+namespace {
+
+// Texts by ID come from the resolver the game installed for layouts (the language tables).
+std::string TextById(int id) {
+  const auto& resolver = platform::LayoutTextResolver();
+  if (!resolver) {
+    platform::Log("ToastTip: no text table for text ID " + std::to_string(id));
+    return "[" + std::to_string(id) + "]";
+  }
+  return resolver(id);
+}
+
+template <typename T>
+bool AppendIf(const std::any& value, std::ostringstream& out) {
+  if (const T* typed = std::any_cast<T>(&value)) {
+    out << *typed;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ToastTip::OnInit() {
+  panelPath = "Windows/Toast";
+  panelOrder = PanelOrder::CanvasTips;
+  cacheType = CacheType::Cache;
+}
+
+void ToastTip::Inited() {
+  text_ = FindWidget<platform::Text>("Text");
+}
+
+std::string ToastTip::ParamText(const PanelParams& para, std::size_t index) {
+  if (index >= para.size()) return {};
+  const std::any& value = para[index];
+  if (const std::string* text = std::any_cast<std::string>(&value)) return *text;
+  if (const char* const* text = std::any_cast<const char*>(&value)) return *text ? *text : "";
+  if (const bool* flag = std::any_cast<bool>(&value)) return *flag ? "True" : "False";
+  std::ostringstream out;
+  if (AppendIf<int>(value, out) || AppendIf<long>(value, out) || AppendIf<long long>(value, out) ||
+      AppendIf<unsigned>(value, out) || AppendIf<std::int64_t>(value, out) || AppendIf<float>(value, out) ||
+      AppendIf<double>(value, out)) {
+    return out.str();
+  }
+  return {};
+}
+
+void ToastTip::OnShow(const PanelParams& para) {
+  const ToastType* type = ParamAt<ToastType>(para, 0);
+  const int* rawType = ParamAt<int>(para, 0);
+  const bool byId = type ? *type == ToastType::LangID : rawType != nullptr && *rawType == 0;
+  if (byId) {
+    if (const int* id = ParamAt<int>(para, 1)) {
+      message_ = TextById(*id);
+    } else {
+      platform::Log("ToastTip: a text-ID toast without an int text ID");
+      message_.clear();
+    }
+  } else {
+    message_ = ParamText(para, 1);
+  }
+  if (text_ != nullptr) text_->SetText(message_);
+}
+
+void ToastTip::OpenAnimation() {
+  PanelBase::OpenAnimation();
+  platform::Scheduler::Get().Cancel(selfClose_);
+  selfClose_ = {};
+  if (panelTransform == nullptr) return;
+  platform::Node* node = panelTransform;
+  // The group sits on the root node, so one target covers the fade and the moves.
+  platform::Tweens::Rewind(node->id());
+  platform::Tweens::Kill(node->id());
+
+  if (canvasGroup != nullptr) {
+    canvasGroup->SetAlpha(0);
+    platform::DOFade(canvasGroup, 1, kFadeInSeconds);
+  }
+  node->SetLocalPosition({0, 0});
+  platform::DOLocalMoveY(node, kRiseY, kRiseSeconds)->OnComplete([this, node] {
+    platform::DOLocalMoveY(node, kLeaveY, kLeaveSeconds)->SetDelay(kHoldSeconds);
+    if (canvasGroup != nullptr) platform::DOFade(canvasGroup, 0, kLeaveSeconds)->SetDelay(kHoldSeconds);
+    // Owned by the layout: the call goes with the panel.
+    selfClose_ = platform::Scheduler::Get().Invoke(
+        kCloseAfterRise, [this] { Delet(); }, node->id());
+  });
+}
+
+void ToastTip::Delet() {
+  selfClose_ = {};
+  PanelController::Instance().Close(typeName());
+}
+
+}  // namespace atelier
