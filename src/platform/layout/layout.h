@@ -15,6 +15,16 @@
 // component type gives one line naming the file and the JSON path of the member
 // ("children[2].components[0].fontSize") and the rest of the layout still loads.
 //
+// Members of the scene's own components (every component also takes "enabled"):
+//   Image: "sprite" ("atlas/name"), "color", "alpha", "imageType" (Simple, Sliced, Tiled, Filled),
+//     "raycastTarget", "fillMethod" (Horizontal, Vertical, Radial90, Radial180, Radial360),
+//     "fillOrigin" (0-3), "fillAmount", "fillClockwise", "preserveAspect", "border" ([l, b, r, t]
+//     sprite pixels), "nativeSize" (true: size the node to the sprite).
+//   CanvasGroup: "alpha", "interactable", "blocksRaycasts", "ignoreParentGroups".
+//   CanvasScaler: "uiScaleMode" (ScaleWithScreenSize, ConstantPixelSize), "referenceResolution",
+//     "matchWidthOrHeight", "scaleFactor".
+//   RectMask (also "Mask"): "showMaskGraphic".   Canvas: none.
+//
 // Components are made by factories registered by type name. The widgets register theirs in
 // RegisterWidgetComponents(), the scene's own (Image, CanvasGroup, CanvasScaler, RectMask) are in
 // RegisterSceneComponents(); the loader calls both on first use, so nobody depends on static
