@@ -43,6 +43,10 @@ function(atelier_test folder)
     ATELIER_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests"
     ATELIER_CONTENT_SOURCE_DIR="${CMAKE_SOURCE_DIR}/content"
     ATELIER_DATA_DIR="${ATELIER_DATA_DIR}")
+  # GoogleTest and the standard headers are in every test file; compiling them once per program
+  # keeps the two CI builds inside their time budget.
+  target_precompile_headers(tests_${folder} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector>
+                            <memory> <functional> <map> <optional>)
   gtest_discover_tests(tests_${folder} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
