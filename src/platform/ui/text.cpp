@@ -23,11 +23,6 @@ void LogMissingFontOnce() {
 
 }  // namespace
 
-Text::Text() {
-  // Labels sit on buttons and cells; they should not take the pointer from what is behind them.
-  raycastTarget_ = false;
-}
-
 void Text::Changed() {
   cache_.valid = false;
   Scene::Get().MarkDirty();

@@ -2,7 +2,8 @@
 // node's rect by one of nine anchors, optionally wrapped, truncated at the rect's bottom or shrunk
 // to fit. The laid-out and rendered lines are kept until the text, a setting, the rect size or the
 // on-screen pixel size changes, so an unchanged text costs no font work per frame.
-// Without an installed font nothing is drawn (logged once).
+// Without an installed font nothing is drawn (logged once). Like every graphic it catches pointer
+// rays unless raycastTarget is turned off (labels over other widgets' siblings should do so).
 #pragma once
 
 #include <string>
@@ -17,8 +18,6 @@ namespace platform {
 
 class Text : public Graphic, public ILayoutElement {
  public:
-  Text();
-
   const std::string& text() const { return text_; }
   void SetText(std::string text);
 
