@@ -1,0 +1,37 @@
+// Decides what happens to the outfit when an item cell is tapped or a saved outfit or suit is put
+// on: which worn items an item replaces (by sub-slot number), when a second tap takes an item
+// off, which slots may be emptied, and in which frame each change reaches the character. The
+// worn set is DressData::DressThumbItemDict.
+#pragma once
+
+#include <vector>
+
+#include "core/singleton.h"
+#include "data/game_enums.h"
+#include "platform/time/routine.h"
+
+namespace atelier {
+
+class DressItem;
+
+class DressItemMgr : public SingleTon<DressItemMgr> {
+ public:
+  DressItem* currentItem = nullptr;
+  std::vector<DressItem*> scratchItems;
+
+  // A tap on an unlocked cell. Returns at once: the tapped item goes on at the end of this frame,
+  // or one frame later when it first has to take another item off.
+  void OnClickDressItem(DressItem& cell);
+  // Puts a cell on at once, without the cross-slot exclusion (saved outfits, suits).
+  void CreateByData(DressItem& cell);
+  // Takes off every worn cell of `slot`; Body cells stay (logged).
+  void ClearByType(BigEquipType slot);
+  // Takes off every worn cell; Body cells only with `includeBody`.
+  void ClearAll(bool includeBody);
+
+  // The part of a tap that runs at the end of the frame and after (started by OnClickDressItem
+  // on the launch object).
+  platform::Routine ApplyRoutine(DressItem* cell);
+};
+
+}  // namespace atelier
