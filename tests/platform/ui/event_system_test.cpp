@@ -244,6 +244,21 @@ TEST_F(EventSystemTest, HandlerDestroyingItsOwnNodeAtOnceIsSafe) {
   EXPECT_EQ(EventSystem::Get().selected(), nullptr);
 }
 
+TEST_F(EventSystemTest, EachPointerPressesOnItsOwn) {
+  Node* a = Box(root(), "A", {0, 0, 100, 100});
+  Node* b = Box(root(), "B", {200, 0, 100, 100});
+  a->AddComponent<Recorder>(&log_);
+  b->AddComponent<Recorder>(&log_);
+  Down({50, 50}, 0);
+  Down({250, 50}, 1);
+  EXPECT_EQ(EventSystem::Get().pressedNode(0), a);
+  EXPECT_EQ(EventSystem::Get().pressedNode(1), b);
+  Up({250, 50}, 1);
+  Up({50, 50}, 0);
+  EXPECT_EQ(log_, (std::vector<std::string>{"A:down", "B:down", "B:up", "B:click", "A:up", "A:click"}));
+  EXPECT_EQ(Input::touchCount(), 2);  // Both ended this frame.
+}
+
 TEST_F(EventSystemTest, NodeDestroyedDuringPressGetsNothingMore) {
   Node* a = Box(root(), "A", {0, 0, 100, 100});
   a->AddComponent<Recorder>(&log_);
