@@ -24,9 +24,10 @@ int main(int argc, char** argv) {
       continue;
     }
     const auto bytes = atelier::savejson::WriteSaveBytes(*record);
-    const auto out = std::filesystem::path(argv[1]) / (std::filesystem::path(argv[i]).stem().string() + ".data");
-    std::ofstream(out, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+    const auto out =
+        std::filesystem::path(argv[1]) / (std::filesystem::path(argv[i]).stem().string() + ".data");
+    std::ofstream(out, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   return failures == 0 ? 0 : 1;
 }

@@ -51,12 +51,18 @@ int main(int argc, char** argv) {
     const int edits = 1 + static_cast<int>(random() % 8);
     for (int e = 0; e < edits && !input.empty(); ++e) {
       switch (random() % 4) {
-        case 0: input[random() % input.size()] = static_cast<std::uint8_t>(random()); break;
-        case 1: input.resize(random() % input.size()); break;
-        case 2: input.insert(input.begin() + static_cast<std::ptrdiff_t>(random() % input.size()),
-                             static_cast<std::uint8_t>(random()));
+        case 0:
+          input[random() % input.size()] = static_cast<std::uint8_t>(random());
           break;
-        default: input[random() % input.size()] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+        case 1:
+          input.resize(random() % input.size());
+          break;
+        case 2:
+          input.insert(input.begin() + static_cast<std::ptrdiff_t>(random() % input.size()),
+                       static_cast<std::uint8_t>(random()));
+          break;
+        default:
+          input[random() % input.size()] ^= static_cast<std::uint8_t>(1u << (random() % 8));
       }
     }
     LLVMFuzzerTestOneInput(input.data(), input.size());

@@ -2,6 +2,7 @@
 // object id (nothing but strings, primitive values, primitive arrays, object arrays and member
 // lists), then the expected record shape out of that graph. Every count is checked against the
 // bytes left before anything is allocated.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -39,17 +40,23 @@ struct ClassMeta {
 struct Node {
   enum class Kind { Class, String, PrimitiveArray, ObjectArray } kind = Kind::Class;
   const ClassMeta* meta = nullptr;  // Class
-  std::vector<Value> values;        // Class members, ObjectArray elements
-  std::string text;                 // String
+  std::span<const Value> values;    // Class members, ObjectArray elements (set by Seal)
+  std::string_view text;            // String (a view into the stream's bytes)
   PrimitiveType primitive = PrimitiveType::Null;
-  std::vector<std::int64_t> integers;  // PrimitiveArray of an integer type
+  std::span<const std::int64_t> integers;  // PrimitiveArray of an integer type (set by Seal)
+  std::size_t valuesAt = 0, valuesCount = 0, integersAt = 0, integersCount = 0;
 };
 
 class Failure {};
 
 class Parser {
  public:
-  explicit Parser(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  explicit Parser(std::span<const std::uint8_t> bytes) : bytes_(bytes), scratch_(kMaxDepth + 2) {
+    // About one object per 40 bytes in a page file; a guess, not a limit.
+    index_.reserve(bytes.size() / 40 + 8);
+    nodes_.reserve(bytes.size() / 40 + 8);
+    arena_.reserve(bytes.size() / 4 + 8);
+  }
 
   // Parses the whole stream; false with error_ set when it is not a well-formed stream.
   bool Parse() {
@@ -65,6 +72,7 @@ class Parser {
         if (value.kind == Value::Kind::NullRun) Fail("null run outside an array");
       }
       if (pos_ != bytes_.size()) Fail("data after the end record");
+      Seal();
       return true;
     } catch (const Failure&) {
       return false;
@@ -73,8 +81,8 @@ class Parser {
 
   std::int32_t RootId() const { return rootId_; }
   const Node* Find(std::int32_t id) const {
-    auto found = nodes_.find(id);
-    return found == nodes_.end() ? nullptr : &found->second;
+    auto found = index_.find(id);
+    return found == index_.end() ? nullptr : &nodes_[found->second];
   }
   const std::string& Error() const { return error_; }
 
@@ -105,7 +113,7 @@ class Parser {
     if (count < 0) Fail("negative count");
     return count;
   }
-  std::string Text() {
+  std::string_view Text() {
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
       if (shift > 28) Fail("bad string length");
@@ -114,7 +122,7 @@ class Parser {
       if ((part & 0x80) == 0) break;
     }
     Need(length);
-    std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
+    std::string_view text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
     pos_ += length;
     return text;
   }
@@ -202,12 +210,27 @@ class Parser {
     }
   }
 
-  Node& NewNode(std::int32_t id, Node::Kind kind) {
+  // Nodes live in one vector and their values in two arenas; the spans are set once all is read.
+  std::size_t NewNode(std::int32_t id, Node::Kind kind) {
     if (id == 0) Fail("object id 0");
-    auto [it, fresh] = nodes_.try_emplace(id);
+    auto [it, fresh] = index_.try_emplace(id, nodes_.size());
     if (!fresh) Fail("duplicate object id " + std::to_string(id));
-    it->second.kind = kind;
+    nodes_.emplace_back().kind = kind;
     return it->second;
+  }
+
+  void StoreValues(std::size_t node, const std::vector<Value>& values) {
+    nodes_[node].valuesAt = arena_.size();
+    nodes_[node].valuesCount = values.size();
+    arena_.insert(arena_.end(), values.begin(), values.end());
+  }
+
+  void Seal() {
+    for (Node& node : nodes_) {
+      node.values = std::span<const Value>(arena_.data() + node.valuesAt, node.valuesCount);
+      node.integers =
+          std::span<const std::int64_t>(integerArena_.data() + node.integersAt, node.integersCount);
+    }
   }
 
   Value Reference(std::int32_t id) {
@@ -219,11 +242,11 @@ class Parser {
 
   void ReadClassInfo(ClassMeta& meta, std::int32_t& id) {
     id = Int();
-    meta.name = Text();
+    meta.name = std::string(Text());
     const std::int32_t count = Count();
     Need(static_cast<std::size_t>(count));  // each name takes at least one byte
     meta.memberNames.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) meta.memberNames.push_back(Text());
+    for (std::int32_t i = 0; i < count; ++i) meta.memberNames.emplace_back(Text());
   }
 
   // BinaryType and its extra information; returns the primitive type for Primitive members.
@@ -273,10 +296,10 @@ class Parser {
   }
 
   Value ReadClassValues(std::int32_t id, const ClassMeta& meta, int depth) {
-    Node& node = NewNode(id, Node::Kind::Class);
-    node.meta = &meta;
-    std::vector<Value> values;
-    values.reserve(meta.memberNames.size());
+    const std::size_t node = NewNode(id, Node::Kind::Class);
+    nodes_[node].meta = &meta;
+    std::vector<Value>& values = scratch_[static_cast<std::size_t>(depth)];
+    values.clear();
     for (std::size_t i = 0; i < meta.memberNames.size(); ++i) {
       if (meta.hasTypes && meta.types[i] == BinaryType::Primitive) {
         values.push_back(Primitive(meta.primitives[i]));
@@ -285,8 +308,7 @@ class Parser {
         if (values.back().kind == Value::Kind::NullRun) Fail("null run as a member value");
       }
     }
-    // `node` stays valid: unordered_map never moves its elements.
-    node.values = std::move(values);
+    StoreValues(node, values);
     return Reference(id);
   }
 
@@ -338,8 +360,8 @@ class Parser {
       }
       case RecordType::BinaryObjectString: {
         const std::int32_t id = Int();
-        std::string text = Text();
-        NewNode(id, Node::Kind::String).text = std::move(text);
+        const std::string_view text = Text();
+        nodes_[NewNode(id, Node::Kind::String)].text = text;
         return Reference(id);
       }
       case RecordType::MemberPrimitiveTyped:
@@ -387,8 +409,8 @@ class Parser {
 
   Value PrimitiveArray(std::int32_t id, std::int32_t length, PrimitiveType primitive) {
     const int size = PrimitiveSize(primitive);
-    Node& node = NewNode(id, Node::Kind::PrimitiveArray);
-    node.primitive = primitive;
+    const std::size_t node = NewNode(id, Node::Kind::PrimitiveArray);
+    nodes_[node].primitive = primitive;
     if (size == 0) {
       // Variable-size elements (char, decimal, string): walk them, keep nothing.
       Need(static_cast<std::size_t>(length));
@@ -397,19 +419,21 @@ class Parser {
     }
     Need(static_cast<std::size_t>(length) * static_cast<std::size_t>(size));
     const bool integral = primitive != PrimitiveType::Single && primitive != PrimitiveType::Double;
-    if (integral) node.integers.reserve(static_cast<std::size_t>(length));
+    nodes_[node].integersAt = integerArena_.size();
     for (std::int32_t i = 0; i < length; ++i) {
       Value value = Primitive(primitive);
-      if (integral) node.integers.push_back(value.integer);
+      if (integral) integerArena_.push_back(value.integer);
     }
+    nodes_[node].integersCount = integerArena_.size() - nodes_[node].integersAt;
     return Reference(id);
   }
 
   Value ObjectArray(std::int32_t id, std::int32_t length, int depth) {
     slots_ += static_cast<std::size_t>(length);
     if (slots_ > kMaxArraySlots) Fail("arrays too large");
-    Node& node = NewNode(id, Node::Kind::ObjectArray);
-    std::vector<Value> elements;
+    const std::size_t node = NewNode(id, Node::Kind::ObjectArray);
+    std::vector<Value>& elements = scratch_[static_cast<std::size_t>(depth)];
+    elements.clear();
     while (elements.size() < static_cast<std::size_t>(length)) {
       Value value = ReadValue(depth + 1);
       if (value.kind == Value::Kind::NullRun) {
@@ -421,7 +445,7 @@ class Parser {
         elements.push_back(value);
       }
     }
-    node.values = std::move(elements);
+    StoreValues(node, elements);
     return Reference(id);
   }
 
@@ -429,7 +453,11 @@ class Parser {
   std::size_t pos_ = 0;
   std::int32_t rootId_ = 0;
   std::size_t slots_ = 0;
-  std::unordered_map<std::int32_t, Node> nodes_;
+  std::vector<Node> nodes_;
+  std::unordered_map<std::int32_t, std::size_t> index_;
+  std::vector<Value> arena_;
+  std::vector<std::int64_t> integerArena_;
+  std::vector<std::vector<Value>> scratch_;  // one value buffer per nesting depth
   std::unordered_map<std::int32_t, ClassMeta> metas_;
   std::set<std::int32_t> libraries_;
   std::vector<std::int32_t> references_;
@@ -439,7 +467,7 @@ class Parser {
   // Every reference must name an object of the stream.
   bool ReferencesResolve() {
     for (std::int32_t id : references_) {
-      if (nodes_.count(id) == 0) {
+      if (index_.count(id) == 0) {
         error_ = "unresolved reference " + std::to_string(id);
         return false;
       }
@@ -477,9 +505,12 @@ class Builder {
 
   // Guards against reference cycles: an object may not contain itself.
   void Enter(std::int32_t id) {
-    if (!open_.insert(id).second) Fail("reference cycle at object " + std::to_string(id));
+    if (std::find(open_.begin(), open_.end(), id) != open_.end()) {
+      Fail("reference cycle at object " + std::to_string(id));
+    }
+    open_.push_back(id);
   }
-  void Leave(std::int32_t id) { open_.erase(id); }
+  void Leave(std::int32_t id) { open_.erase(std::find(open_.begin(), open_.end(), id)); }
 
   const Node* ClassNode(const Node* node, std::string_view name) {
     if (node == nullptr || node->kind != Node::Kind::Class)
@@ -494,9 +525,21 @@ class Builder {
     return member;
   }
 
+  // Members are usually asked for in stream order, so the one after the last match is tried first.
   const Value* Member(const Node& node, std::string_view field) {
-    for (std::size_t i = 0; i < node.meta->memberNames.size(); ++i) {
-      if (FieldName(node.meta->memberNames[i]) == field) return &node.values[i];
+    const auto& names = node.meta->memberNames;
+    const std::size_t next = node.meta == lastMeta_ ? lastIndex_ + 1 : 0;
+    if (next < names.size() && FieldName(names[next]) == field) {
+      lastMeta_ = node.meta;
+      lastIndex_ = next;
+      return &node.values[next];
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (FieldName(names[i]) == field) {
+        lastMeta_ = node.meta;
+        lastIndex_ = i;
+        return &node.values[i];
+      }
     }
     return nullptr;
   }
@@ -549,7 +592,7 @@ class Builder {
     const Node* target = Target(*value);
     if (target == nullptr || target->kind != Node::Kind::String)
       Fail("member " + std::string(field) + " is not a string");
-    out = target->text;
+    out = std::string(target->text);
   }
 
   void ReadEnum(const Node& node, std::string_view field, RoomMoveType& out) {
@@ -640,22 +683,22 @@ class Builder {
     Leave(value->id);
   }
 
+  // Fields in the order the formatter writes them.
   void ReadRecord(const Node& node, LocalRoleData& record) {
-    ReadInt(node, "SaveNameID", record.SaveNameID);
     ReadInt(node, "BodyColor", record.BodyColor);
     ReadString(node, "HairColor", record.HairColor);
     ReadString(node, "NickName", record.NickName);
     ReadIntList(node, "roleData", record.roleData);
+    ReadInt(node, "SaveNameID", record.SaveNameID);
   }
 
   void ReadRecord(const Node& node, LocalRoomData& record) {
-    ReadInt(node, "SaveNameID", record.SaveNameID);
     ReadInt(node, "BGID", record.BGID);
     ReadItemList(node, "localRoomDataItems", record.localRoomDataItems);
+    ReadInt(node, "SaveNameID", record.SaveNameID);
   }
 
   void ReadRecord(const Node& node, LocalRoomDataItem& item) {
-    ReadInt(node, "SaveNameID", item.SaveNameID);
     ReadFloat(node, "posX", item.posX);
     ReadFloat(node, "posY", item.posY);
     ReadEnum(node, "type", item.type);
@@ -665,10 +708,13 @@ class Builder {
     ReadBool(node, "isTurn", item.isTurn);
     ReadFloat(node, "rotateZ", item.rotateZ);
     ReadString(node, "htmlColorValue", item.htmlColorValue);
+    ReadInt(node, "SaveNameID", item.SaveNameID);
   }
 
   const Parser& parser_;
-  std::set<std::int32_t> open_;
+  std::vector<std::int32_t> open_;  // objects being built, outermost first
+  const ClassMeta* lastMeta_ = nullptr;
+  std::size_t lastIndex_ = 0;
   std::string error_;
 };
 

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstring>
 #include <deque>
-#include <map>
 #include <variant>
 
 #include "data/nrbf_codec.h"
@@ -17,8 +16,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::string ItemListClass() {
-  return std::string(kListClassPrefix) + "[[LocalRoomDataItem, " + kGameLibrary + "]]";
+const std::string& ItemListClass() {
+  static const std::string name =
+      std::string(kListClassPrefix) + "[[LocalRoomDataItem, " + kGameLibrary + "]]";
+  return name;
 }
 
 // The capacity a list reaches when its items are added one by one.
@@ -31,6 +32,8 @@ int ListCapacity(std::size_t count) {
 
 class Writer {
  public:
+  Writer() { out_.reserve(4096); }
+
   Bytes Finish() {
     Byte(RecordType::MessageEnd);
     return std::move(out_);
@@ -47,12 +50,13 @@ class Writer {
   void Root(const LocalRoleData& role) {
     const std::int32_t id = NextId();
     EnsureLibrary();
-    ClassHeader(id, "LocalRoleData", true,
-                {{"BodyColor", BinaryType::Primitive, PrimitiveType::Int32, ""},
-                 {"HairColor", BinaryType::String, {}, ""},
-                 {"NickName", BinaryType::String, {}, ""},
-                 {"roleData", BinaryType::SystemClass, {}, kIntListClass},
-                 {"SaveNameID", BinaryType::Primitive, PrimitiveType::Int32, ""}});
+    ClassHeader(id, "LocalRoleData", true, [&] {
+      return std::vector<Member>{{"BodyColor", BinaryType::Primitive, PrimitiveType::Int32, ""},
+                                 {"HairColor", BinaryType::String, {}, ""},
+                                 {"NickName", BinaryType::String, {}, ""},
+                                 {"roleData", BinaryType::SystemClass, {}, kIntListClass},
+                                 {"SaveNameID", BinaryType::Primitive, PrimitiveType::Int32, ""}};
+    });
     Int(role.BodyColor);
     String(role.HairColor);
     String(role.NickName);
@@ -68,10 +72,11 @@ class Writer {
   void Root(const LocalRoomData& room) {
     const std::int32_t id = NextId();
     EnsureLibrary();
-    ClassHeader(id, "LocalRoomData", true,
-                {{"BGID", BinaryType::Primitive, PrimitiveType::Int32, ""},
-                 {"localRoomDataItems", BinaryType::SystemClass, {}, ItemListClass()},
-                 {"SaveNameID", BinaryType::Primitive, PrimitiveType::Int32, ""}});
+    ClassHeader(id, "LocalRoomData", true, [&] {
+      return std::vector<Member>{{"BGID", BinaryType::Primitive, PrimitiveType::Int32, ""},
+                                 {"localRoomDataItems", BinaryType::SystemClass, {}, ItemListClass()},
+                                 {"SaveNameID", BinaryType::Primitive, PrimitiveType::Int32, ""}};
+    });
     Int(room.BGID);
     if (room.localRoomDataItems) {
       Schedule(ItemList{&*room.localRoomDataItems});
@@ -84,10 +89,10 @@ class Writer {
 
  private:
   struct Member {
-    std::string name;
+    std::string_view name;
     BinaryType type;
     PrimitiveType primitive;
-    std::string className;  // SystemClass / Class
+    std::string_view className;  // SystemClass / Class
   };
   struct IntList {
     const std::vector<int>* values;
@@ -115,7 +120,7 @@ class Writer {
     for (int shift = 0; shift < 32; shift += 8) out_.push_back(static_cast<std::uint8_t>(bits >> shift));
   }
   void Float(float value) { Int(static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(value))); }
-  void Text(const std::string& text) {
+  void Text(std::string_view text) {
     auto length = static_cast<std::uint32_t>(text.size());
     do {
       std::uint8_t part = length & 0x7F;
@@ -145,15 +150,19 @@ class Writer {
   }
 
   // A class record with full metadata the first time a class is written, ClassWithId after that.
-  void ClassHeader(std::int32_t id, const std::string& name, bool gameClass,
-                   const std::vector<Member>& members) {
-    if (auto seen = metadata_.find(name); seen != metadata_.end()) {
-      Byte(RecordType::ClassWithId);
-      Int(id);
-      Int(seen->second);
-      return;
+  // The member list is only built the first time; later objects of the class reuse its id.
+  template <typename MakeMembers>
+  void ClassHeader(std::int32_t id, std::string_view name, bool gameClass, MakeMembers makeMembers) {
+    for (const auto& [seenName, seenId] : metadata_) {
+      if (seenName == name) {
+        Byte(RecordType::ClassWithId);
+        Int(id);
+        Int(seenId);
+        return;
+      }
     }
-    metadata_.emplace(name, id);
+    metadata_.emplace_back(std::string(name), id);
+    const std::vector<Member> members = makeMembers();
     Byte(gameClass ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes);
     Int(id);
     Text(name);
@@ -195,11 +204,12 @@ class Writer {
     }
   }
 
-  void ListHeader(std::int32_t id, const std::string& name, Member items) {
-    ClassHeader(id, name, false,
-                {std::move(items),
-                 {"_size", BinaryType::Primitive, PrimitiveType::Int32, ""},
-                 {"_version", BinaryType::Primitive, PrimitiveType::Int32, ""}});
+  void ListHeader(std::int32_t id, std::string_view name, Member items) {
+    ClassHeader(id, name, false, [&] {
+      return std::vector<Member>{items,
+                                 {"_size", BinaryType::Primitive, PrimitiveType::Int32, ""},
+                                 {"_version", BinaryType::Primitive, PrimitiveType::Int32, ""}};
+    });
   }
 
   void WriteObject(std::int32_t id, const IntList& list) {
@@ -251,22 +261,24 @@ class Writer {
 
   void WriteObject(std::int32_t id, const Item& pending) {
     const LocalRoomDataItem& item = *pending.item;
-    ClassHeader(id, "LocalRoomDataItem", true,
-                {{"posX", BinaryType::Primitive, PrimitiveType::Single, ""},
-                 {"posY", BinaryType::Primitive, PrimitiveType::Single, ""},
-                 {"type", BinaryType::Class, {}, "RoomMoveType"},
-                 {"ID", BinaryType::Primitive, PrimitiveType::Int32, ""},
-                 {"Text", BinaryType::String, {}, ""},
-                 {"scale", BinaryType::Primitive, PrimitiveType::Single, ""},
-                 {"isTurn", BinaryType::Primitive, PrimitiveType::Boolean, ""},
-                 {"rotateZ", BinaryType::Primitive, PrimitiveType::Single, ""},
-                 {"htmlColorValue", BinaryType::String, {}, ""},
-                 {"SaveNameID", BinaryType::Primitive, PrimitiveType::Int32, ""}});
+    ClassHeader(id, "LocalRoomDataItem", true, [&] {
+      return std::vector<Member>{{"posX", BinaryType::Primitive, PrimitiveType::Single, ""},
+                                 {"posY", BinaryType::Primitive, PrimitiveType::Single, ""},
+                                 {"type", BinaryType::Class, {}, "RoomMoveType"},
+                                 {"ID", BinaryType::Primitive, PrimitiveType::Int32, ""},
+                                 {"Text", BinaryType::String, {}, ""},
+                                 {"scale", BinaryType::Primitive, PrimitiveType::Single, ""},
+                                 {"isTurn", BinaryType::Primitive, PrimitiveType::Boolean, ""},
+                                 {"rotateZ", BinaryType::Primitive, PrimitiveType::Single, ""},
+                                 {"htmlColorValue", BinaryType::String, {}, ""},
+                                 {"SaveNameID", BinaryType::Primitive, PrimitiveType::Int32, ""}};
+    });
     Float(item.posX);
     Float(item.posY);
     // An enum value is a value type: written inline under a negative id.
-    ClassHeader(-NextId(), "RoomMoveType", true,
-                {{"value__", BinaryType::Primitive, PrimitiveType::Int32, ""}});
+    ClassHeader(-NextId(), "RoomMoveType", true, [&] {
+      return std::vector<Member>{{"value__", BinaryType::Primitive, PrimitiveType::Int32, ""}};
+    });
     Int(static_cast<std::int32_t>(item.type));
     Int(item.ID);
     String(item.Text);
@@ -280,7 +292,7 @@ class Writer {
   Bytes out_;
   std::int32_t nextId_ = 1;
   std::int32_t libraryId_ = 0;
-  std::map<std::string, std::int32_t> metadata_;
+  std::vector<std::pair<std::string, std::int32_t>> metadata_;
   std::deque<std::pair<std::int32_t, Pending>> queue_;
 };
 

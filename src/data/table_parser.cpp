@@ -3,6 +3,7 @@
 #include <simdjson.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -181,12 +182,12 @@ using simdjson::dom::element;
 using simdjson::dom::element_type;
 
 bool ReadInteger(element value, long long low, long long high, long long& out, std::string& error) {
-  if (value.type() != element_type::INT64 && value.type() != element_type::UINT64) {
-    error = "expected an integer";
+  std::int64_t number = 0;
+  if (value.get_int64().get(number) != simdjson::SUCCESS) {
+    error = value.type() == element_type::UINT64 ? "integer out of range" : "expected an integer";
     return false;
   }
-  std::int64_t number = 0;
-  if (value.get_int64().get(number) != simdjson::SUCCESS || number < low || number > high) {
+  if (number < low || number > high) {
     error = "integer out of range";
     return false;
   }
@@ -253,6 +254,7 @@ bool Assign(element value, Target& target, std::string& error) {
       return false;
     }
     target.clear();
+    target.reserve(array.size());
     for (element item : array) {
       long long number = 0;
       if (!ReadInteger(item, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), number,
@@ -274,46 +276,67 @@ bool Assign(element value, Target& target, std::string& error) {
   }
 }
 
-// Hands one JSON member to the field of the same name.
-struct MemberSetter {
-  std::string_view name;
+// Field names of a record in visiting order, collected once per record type.
+struct NameCollector {
+  std::vector<std::string_view> names;
+  template <typename Field>
+  void operator()(std::string_view field, Field&) {
+    names.push_back(field);
+  }
+};
+
+template <typename Nested>
+const std::vector<std::string_view>& FieldNames() {
+  static const std::vector<std::string_view> names = [] {
+    Nested sample{};
+    NameCollector collector;
+    VisitFields(sample, collector);
+    return collector.names;
+  }();
+  return names;
+}
+
+// Hands one JSON member to the field at `target` in visiting order.
+struct IndexedSetter {
+  std::size_t target;
   element value;
-  bool matched = false;
+  std::string& what;
+  std::size_t index = 0;
   bool ok = true;
-  std::string error;
 
   template <typename Field>
-  void operator()(std::string_view field, Field& target) {
-    if (matched || field != name) return;
-    matched = true;
-    std::string what;
-    if (!Assign(value, target, what)) {
-      ok = false;
-      error = "member \"" + std::string(name) + "\": " + what;
-    }
+  void operator()(std::string_view, Field& field) {
+    if (index++ == target) ok = Assign(value, field, what);
   }
 };
 
 template <typename Nested>
 bool AssignObject(simdjson::dom::object object, Nested& target, std::string& error) {
-  std::vector<std::string_view> seen;
+  const std::vector<std::string_view>& names = FieldNames<Nested>();
+  std::uint64_t seen = 0;  // bit per field; no record has more than 64
+  std::size_t expected = 0;
   for (auto member : object) {
-    std::string_view key = member.key;
-    for (std::string_view earlier : seen) {
-      if (earlier == key) {
-        error = "member \"" + std::string(key) + "\" given twice";
-        return false;
-      }
+    const std::string_view key = member.key;
+    // Table files list members in field order, so the next field is the usual match.
+    std::size_t index = expected < names.size() && names[expected] == key ? expected : names.size();
+    for (std::size_t i = 0; index == names.size() && i < names.size(); ++i) {
+      if (names[i] == key) index = i;
     }
-    seen.push_back(key);
-    MemberSetter setter{key, member.value, false, true, {}};
-    VisitFields(target, setter);
-    if (!setter.matched) {
+    if (index == names.size()) {
       error = "unknown member \"" + std::string(key) + "\"";
       return false;
     }
+    if ((seen >> index) & 1u) {
+      error = "member \"" + std::string(key) + "\" given twice";
+      return false;
+    }
+    seen |= std::uint64_t{1} << index;
+    expected = index + 1;
+    std::string what;
+    IndexedSetter setter{index, member.value, what};
+    VisitFields(target, setter);
     if (!setter.ok) {
-      error = setter.error;
+      error = "member \"" + std::string(key) + "\": " + what;
       return false;
     }
   }
@@ -354,6 +377,86 @@ std::string_view RecordPart(std::string_view line) {
   return line;
 }
 
+// True if `part` is exactly one JSON object: it opens with "{" and its brackets, counted outside
+// strings, close for the first time at its last character. Strings are skipped with memchr.
+bool IsOneObject(std::string_view part) {
+  if (part.empty() || part.front() != '{' || part.back() != '}') return false;
+  const char* at = part.data();
+  const char* const end = at + part.size();
+  int depth = 0;
+  while (at < end) {
+    const char c = *at;
+    if (c == '"') {
+      // Find the closing quote: one not preceded by an odd run of backslashes.
+      const char* quote = at + 1;
+      while (true) {
+        quote = static_cast<const char*>(std::memchr(quote, '"', static_cast<std::size_t>(end - quote)));
+        if (quote == nullptr) return false;
+        std::size_t backslashes = 0;
+        while (quote - backslashes - 1 > at && quote[-static_cast<std::ptrdiff_t>(backslashes) - 1] == '\\') {
+          ++backslashes;
+        }
+        if (backslashes % 2 == 0) break;
+        ++quote;
+      }
+      at = quote + 1;
+      continue;
+    }
+    if (c == '{' || c == '[') {
+      ++depth;
+    } else if ((c == '}' || c == ']') && --depth == 0 && at + 1 != end) {
+      return false;
+    }
+    ++at;
+  }
+  return depth == 0;
+}
+
+template <typename Record>
+bool RecordFromElement(element value, Record& record, std::string& error) {
+  simdjson::dom::object object;
+  if (value.get_object().get(object) != simdjson::SUCCESS) {
+    error = "not a JSON object";
+    return false;
+  }
+  Record parsed{};
+  if (!AssignObject(object, parsed, error)) return false;
+  record = std::move(parsed);
+  return true;
+}
+
+// The usual case: a well-formed file is also one JSON array whose elements are its record lines,
+// one each, so the whole text is parsed at once. Returns false (and nothing) when the text does
+// not have that shape; the caller then parses line by line and reports what is wrong.
+template <typename Record>
+bool ParseWholeArray(simdjson::dom::parser& parser, const simdjson::padded_string& padded,
+                     const std::vector<std::string_view>& lines, std::vector<ParsedLine<Record>>& records,
+                     const std::function<void(int, const std::string&)>& report) {
+  if (lines.size() < 2 || TrimRight(lines.front()) != "[" || TrimRight(lines.back()) != "]") return false;
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    if (!IsOneObject(RecordPart(lines[i]))) return false;
+  }
+  element root;
+  simdjson::dom::array array;
+  if (parser.parse(padded.data(), padded.size(), false).get(root) != simdjson::SUCCESS ||
+      root.get_array().get(array) != simdjson::SUCCESS || array.size() != lines.size() - 2) {
+    return false;
+  }
+  int lineNumber = 2;
+  for (element value : array) {
+    ParsedLine<Record> parsed;
+    parsed.line = lineNumber;
+    std::string error;
+    if (RecordFromElement(value, parsed.record, error)) {
+      records.push_back(std::move(parsed));
+    } else {
+      report(lineNumber, error);
+    }
+    ++lineNumber;
+  }
+  return true;
+}
+
 }  // namespace
 
 template <typename Record>
@@ -372,7 +475,7 @@ template <typename Record>
 std::vector<ParsedLine<Record>> ParseTableText(std::string_view text, std::string_view tableName,
                                                const TableErrorSink& onError) {
   std::vector<ParsedLine<Record>> records;
-  auto report = [&](int line, const std::string& what) {
+  const std::function<void(int, const std::string&)> report = [&](int line, const std::string& what) {
     if (onError) onError(std::string(tableName) + ":" + std::to_string(line) + ": " + what);
   };
   if (text.empty()) {
@@ -401,6 +504,7 @@ std::vector<ParsedLine<Record>> ParseTableText(std::string_view text, std::strin
   }
   simdjson::dom::parser parser;
   records.reserve(lines.size());
+  if (ParseWholeArray(parser, padded, lines, records, report)) return records;
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
     const int lineNumber = static_cast<int>(i + 1);
     std::string_view part = RecordPart(lines[i]);

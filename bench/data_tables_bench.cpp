@@ -1,0 +1,127 @@
+// Loading every shipped table (or, without a content pack, a generated table of 5,000 items)
+// through the table parser, next to a raw simdjson parse of the same bytes.
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/table_parser.h"
+#include "data/table_records.h"
+
+namespace {
+
+struct TableText {
+  std::string name;
+  std::string text;
+};
+
+std::string GeneratedItems(int count) {
+  std::string text = "[\n";
+  for (int i = 0; i < count; ++i) {
+    text +=
+        "{\"ID\":" + std::to_string(2001 + i) +
+        ",\"BigEquipTypeID\":2,\"isShowStore\":1,\"SmallEquipType\":3,\"layerIndex01\":12,\"isNew\":false,"
+        "\"isUnlock\":true,\"aminType\":0,\"num_frames\":0,\"typePercentage\":150,\"labelNumber\":[30,20,10],"
+        "\"labelNumber3\":5,\"productPrice\":100,\"colorId\":0,\"Label\":{\"typeId\":[1,4,7]},\"isRare\":1,"
+        "\"appearPlot\":0}";
+    text += i + 1 < count ? ",\n" : "\n";
+  }
+  return text + "]";
+}
+
+// The tables of the content pack, or the generated one.
+const std::vector<TableText>& Tables() {
+  static const std::vector<TableText> tables = [] {
+    std::vector<TableText> found;
+    const std::filesystem::path dir = std::filesystem::path(ATELIER_DATA_DIR) / "Table";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+      if (entry.path().extension() != ".json") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      found.push_back({entry.path().stem().string(), text.str()});
+    }
+    if (found.empty()) found.push_back({"deploy_dressup", GeneratedItems(5000)});
+    return found;
+  }();
+  return tables;
+}
+
+template <typename Record>
+std::size_t Parse(const std::string& text, const std::string& name) {
+  return atelier::ParseTableText<Record>(text, name, {}).size();
+}
+
+std::size_t ParseByName(const TableText& table) {
+  using namespace atelier;
+  static const std::map<std::string, std::function<std::size_t(const std::string&, const std::string&)>>
+      parsers = {
+          {"deploy_dressup", Parse<DressJsonObject>},
+          {"global", Parse<GlobalJsonObject>},
+          {"filepath", Parse<PathJsonObject>},
+          {"roomfilepath", Parse<PathJsonObject>},
+          {"verticalfilepath", Parse<VerticleFilePath>},
+          {"Labelattributes", Parse<Labelattributes>},
+          {"total_color", Parse<ColoObject>},
+          {"deploy_shopsuit", Parse<SuitJsonObject>},
+          {"deploy_book", Parse<BookJsonObject>},
+          {"default_language", Parse<LanguageInfoJsonObject>},
+          {"deploy_room", Parse<RoomJsonObject>},
+          {"deploy_chat", Parse<ChatPos>},
+          {"condition", Parse<Condition>},
+          {"content", Parse<PlotJsonItem>},
+          {"character", Parse<PlotCharacter>},
+          {"passcontent", Parse<PlotLevelData>},
+      };
+  auto found = parsers.find(table.name);
+  if (found != parsers.end()) return found->second(table.text, table.name);
+  return Parse<LanguageJsonObject>(table.text, table.name);  // the text tables
+}
+
+std::size_t TotalBytes() {
+  std::size_t bytes = 0;
+  for (const auto& table : Tables()) bytes += table.text.size();
+  return bytes;
+}
+
+void BM_TablesLoad(benchmark::State& state) {
+  std::size_t records = 0;
+  for (auto _ : state) {
+    records = 0;
+    for (const auto& table : Tables()) records += ParseByName(table);
+    benchmark::DoNotOptimize(records);
+  }
+  state.counters["tables"] = static_cast<double>(Tables().size());
+  state.counters["records"] = static_cast<double>(records);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TotalBytes()));
+}
+BENCHMARK(BM_TablesLoad)->Unit(benchmark::kMicrosecond);
+
+// The same bytes, each file parsed whole by simdjson's DOM parser (padding copy included, as the
+// table parser pays it too).
+void BM_TablesRawSimdjson(benchmark::State& state) {
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    std::size_t elements = 0;
+    for (const auto& table : Tables()) {
+      simdjson::padded_string padded(table.text);
+      simdjson::dom::element root;
+      if (parser.parse(padded).get(root) == simdjson::SUCCESS) {
+        simdjson::dom::array array;
+        if (root.get_array().get(array) == simdjson::SUCCESS) elements += array.size();
+      }
+    }
+    benchmark::DoNotOptimize(elements);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TotalBytes()));
+}
+BENCHMARK(BM_TablesRawSimdjson)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
