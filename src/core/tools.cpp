@@ -1,0 +1,97 @@
+#include "core/tools.h"
+
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "core/game_lanuch.h"
+#include "core/panel_controller.h"
+#include "core/toast_tip.h"
+#include "platform/log.h"
+#include "platform/time/routine.h"
+
+extern char** environ;
+
+namespace atelier {
+
+namespace {
+
+void ShowNoHandlerToast() {
+  PanelController::Instance().Open<ToastTip>({ToastType::LangID, Tools::kNoShareHandlerTextId});
+}
+
+// An absolute path, so that a file name starting with "-" never reads as an option.
+std::string AbsolutePath(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+platform::Routine WatchShareHandler(std::shared_ptr<ProcessLauncher> launcher, long pid, std::string path) {
+  std::optional<int> status;
+  while (!(status = launcher->ExitStatus(pid))) co_await platform::WaitNextFrame{};
+  if (*status != 0) {
+    platform::Log("Tools.ShareSprite: " + std::string(Tools::kShareProgram) + " could not open " + path +
+                  " (exit status " + std::to_string(*status) + ")");
+    ShowNoHandlerToast();
+  }
+}
+
+}  // namespace
+
+long PosixProcessLauncher::Start(const std::vector<std::string>& argv) {
+  if (argv.empty()) return -1;
+  std::vector<char*> args;
+  args.reserve(argv.size() + 1);
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  const int error = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+  if (error != 0) {
+    platform::Log("process: cannot start " + argv[0] + ": " + std::strerror(error));
+    return -1;
+  }
+  return static_cast<long>(pid);
+}
+
+std::optional<int> PosixProcessLauncher::ExitStatus(long pid) {
+  int status = 0;
+  const pid_t done = waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
+  if (done == 0) return std::nullopt;
+  if (done < 0) return -1;  // Not our child any more: nothing left to wait for.
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return -1;
+}
+
+ProcessLauncher& Tools::Launcher() {
+  if (!launcher_) launcher_ = std::make_shared<PosixProcessLauncher>();
+  return *launcher_;
+}
+
+void Tools::ShareSprite(const std::string& imagePath, const std::string& title, const std::string& text) {
+  if (imagePath.empty()) {
+    platform::Log("Tools.ShareSprite: no picture to share");
+    ShowNoHandlerToast();
+    return;
+  }
+  const std::string path = AbsolutePath(imagePath);
+  platform::Log("Tools.ShareSprite: opening " + path + " (" + title + ": " + text + ")");
+  ProcessLauncher& launcher = Launcher();
+  const long pid = launcher.Start({kShareProgram, path});
+  if (pid < 0) {
+    ShowNoHandlerToast();
+    return;
+  }
+  GameLanuch::StartCoroutine(WatchShareHandler(launcher_, pid, path), "Tools.ShareSprite");
+}
+
+void Tools::ScanFile(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) platform::Log("saved picture: " + path);
+}
+
+}  // namespace atelier
