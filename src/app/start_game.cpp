@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/common_object.h"
 #include "core/game_lanuch.h"
 #include "core/panel_controller.h"
 #include "core/sprite_ref.h"
@@ -17,11 +18,13 @@
 #include "data/game_data.h"
 #include "data/language_manager.h"
 #include "data/prefs_store.h"
+#include "effects/effect_components.h"
 #include "platform/layout/layout.h"
 #include "platform/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/script/script_runner.h"
+#include "services/sdk_manager.h"
 
 namespace atelier {
 
@@ -64,6 +67,9 @@ void ApplyLanguageChoice(const std::string& language) {
 
 void BuildStartScene();
 
+// The video service's behaviour chosen with --ads, kept for scene reloads.
+RewardedVideoMode adsMode = RewardedVideoMode::Fill;
+
 // The game has the one start scene. Loading it replaces everything in the scene with a fresh
 // start scene, whose launch object runs the launch again (tables, texts, the start screen).
 constexpr const char* kStartScene = "Start";
@@ -103,8 +109,10 @@ void WireDataSteps(LaunchSteps& steps) {
 
 void StartGame(const LaunchOptions& options) {
   ApplyLanguageChoice(options.language);
+  adsMode = ParseRewardedVideoMode(options.adsMode).value_or(RewardedVideoMode::Fill);
   platform::RegisterBuiltinComponents();
   platform::RegisterWidgetComponents();
+  RegisterEffectComponents();
   InstallLayoutSpriteResolver();
   platform::SetLayoutTextResolver([](int textId) { return LanguageManager::Instance().Text(textId); });
   platform::ScriptRunner::SetPanelQuery([](std::string_view panelName) {
@@ -127,6 +135,8 @@ void BuildStartScene() {
   sceneRoot->AddChild(std::move(launchTree));
   GameLanuch* launch = launchNode->AddComponent<GameLanuch>();
   WireDataSteps(launch->steps);
+  WireServices(*launch, adsMode);
+  WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
   // The launch routine starts with the first frame.
 }
 
