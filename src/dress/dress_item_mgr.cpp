@@ -70,7 +70,7 @@ platform::Routine DressItemMgr::ApplyRoutine(DressItem* cell) {
     // The panel (and with it the registry owning `cell`) may have closed during a wait.
     if (!DressData::IsCurrent(registry)) co_return;
     WornSet& worn = DressData::Instance().DressThumbItemDict;
-    if (!firstPass) TakeOffOtherSlotsHolding(worn, slot, subSlot);
+    TakeOffOtherSlotsHolding(worn, slot, subSlot);
     std::map<short, DressItem*>& cells = worn[slot];
     auto held = cells.find(subSlot);
     if (held == cells.end()) {
