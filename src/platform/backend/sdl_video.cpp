@@ -40,7 +40,15 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const Config& config, std::string* erro
   }
   // Asking for a renderer by name switches SDL's command batching off unless this is set.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("video: cannot start SDL video");
+  // Video and the GL driver stay loaded for the rest of the process once started: SDL would
+  // otherwise unload the driver with every closed window, reload it for the next, and leave the
+  // driver's own allocations stranded each time.
+  static bool videoStarted = false;
+  if (!videoStarted) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("video: cannot start SDL video");
+    SDL_GL_LoadLibrary(nullptr);
+    videoStarted = true;
+  }
 
   std::unique_ptr<SdlVideo> video(new SdlVideo());
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -90,7 +98,6 @@ SdlVideo::~SdlVideo() {
   device_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 int SdlVideo::pixelWidth() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/fs/file_io.h"
@@ -77,6 +78,29 @@ TEST_F(AudioTest, MissingOrUnreadableMusicIsLoggedAndStopsWhatPlayed) {
     EXPECT_FALSE(Audio::PlayMusic(junk, true));
     EXPECT_TRUE(log.Contains("junk.ogg"));
     EXPECT_FALSE(Audio::IsPlaying());
+  }
+}
+
+TEST_F(AudioTest, WithoutADeviceItIsLoggedOnceAndTheGameRunsSilent) {
+  const char* previous = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = previous ? previous : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Audio::Shutdown();
+  const std::string path = dir_.str() + "/bgm.wav";
+  ASSERT_TRUE(WriteFileAtomic(path, SilentWav()));
+  testsupport::LogCapture log;
+  EXPECT_TRUE(Audio::PlayMusic(path, true));
+  EXPECT_FALSE(Audio::hasDevice());
+  EXPECT_TRUE(Audio::IsPlaying());
+  Audio::StopMusic();
+  EXPECT_FALSE(Audio::IsPlaying());
+  EXPECT_TRUE(Audio::PlayMusic(path, false));
+  EXPECT_EQ(log.Count("no audio device"), 1);
+  Audio::Shutdown();
+  if (previous) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
   }
 }
 

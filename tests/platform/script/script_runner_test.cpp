@@ -61,7 +61,12 @@ class ScriptRunnerTest : public testing::EngineFixture {
     AddBox("Backdrop", {160, 120}, {320, 240}, {0, 0, 1, 1})->GetComponent<Image>()->SetRaycastTarget(false);
     button_ = AddBox("Button", {160, 120}, {100, 50}, {1, 0, 0, 1})->AddComponent<ClickCounter>();
     auto label = Node::Create("Label");
-    label->AddComponent<Text>()->SetText("Hello");
+    label->SetAnchors({0, 1}, {0, 1});  // Top-left corner, clear of the others.
+    label->SetAnchoredPosition({40, -20});
+    label->SetSizeDelta({60, 30});
+    auto* text = label->AddComponent<Text>();
+    text->SetText("Hello");
+    text->SetRaycastTarget(false);
     canvas_->AddChild(label);
     AddBox("Hidden", {20, 20}, {10, 10}, Color::White())->SetActive(false);
     Node* locked = AddBox("Locked", {300, 220}, {20, 20}, Color::White());
