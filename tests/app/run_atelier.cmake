@@ -1,8 +1,12 @@
 # Runs the atelier executable once in a fresh folder and checks its exit code and output.
 # -DEXE -DARGS (separated by |) -DEXIT -DWORK [-DOUTPUT regex] [-DFILE produced file] [-DONE_LINE ON]
+# [-DCONTENT data folder, used when it exists]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 string(REPLACE "|" ";" args "${ARGS}")
+if(CONTENT AND IS_DIRECTORY "${CONTENT}")
+  list(PREPEND args --content-dir "${CONTENT}")
+endif()
 execute_process(COMMAND "${EXE}" ${args} WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
 set(report "atelier ${args}\n--- exit code ${code}\n--- stdout\n${out}--- stderr\n${err}")
