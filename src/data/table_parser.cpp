@@ -377,39 +377,12 @@ std::string_view RecordPart(std::string_view line) {
   return line;
 }
 
-// True if `part` is exactly one JSON object: it opens with "{" and its brackets, counted outside
-// strings, close for the first time at its last character. Strings are skipped with memchr.
-bool IsOneObject(std::string_view part) {
-  if (part.empty() || part.front() != '{' || part.back() != '}') return false;
-  const char* at = part.data();
-  const char* const end = at + part.size();
-  int depth = 0;
-  while (at < end) {
-    const char c = *at;
-    if (c == '"') {
-      // Find the closing quote: one not preceded by an odd run of backslashes.
-      const char* quote = at + 1;
-      while (true) {
-        quote = static_cast<const char*>(std::memchr(quote, '"', static_cast<std::size_t>(end - quote)));
-        if (quote == nullptr) return false;
-        std::size_t backslashes = 0;
-        while (quote - backslashes - 1 > at && quote[-static_cast<std::ptrdiff_t>(backslashes) - 1] == '\\') {
-          ++backslashes;
-        }
-        if (backslashes % 2 == 0) break;
-        ++quote;
-      }
-      at = quote + 1;
-      continue;
-    }
-    if (c == '{' || c == '[') {
-      ++depth;
-    } else if ((c == '}' || c == ']') && --depth == 0 && at + 1 != end) {
-      return false;
-    }
-    ++at;
-  }
-  return depth == 0;
+// Cheap shape test of a record line: "{" ... "}". With the element count equal to the number of
+// record lines, a record spread over lines or two objects on one line cannot pass unnoticed: a
+// continuation line would have to begin with "{" after a line ending in "}", which only an array
+// of objects allows, and no field holds one, so that record is reported as wrong anyway.
+bool LooksLikeOneObject(std::string_view part) {
+  return part.size() >= 2 && part.front() == '{' && part.back() == '}';
 }
 
 template <typename Record>
@@ -434,7 +407,7 @@ bool ParseWholeArray(simdjson::dom::parser& parser, const simdjson::padded_strin
                      const std::function<void(int, const std::string&)>& report) {
   if (lines.size() < 2 || TrimRight(lines.front()) != "[" || TrimRight(lines.back()) != "]") return false;
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-    if (!IsOneObject(RecordPart(lines[i]))) return false;
+    if (!LooksLikeOneObject(RecordPart(lines[i]))) return false;
   }
   element root;
   simdjson::dom::array array;

@@ -148,3 +148,30 @@ TEST_F(LocalDataManagerTest, ListingsTakeOnlyPrefixIntegerDataNames) {
 
 }  // namespace
 }  // namespace atelier
+
+namespace atelier {
+namespace {
+
+TEST(ShippedSavesTest, EveryShippedDefaultReadsAsItsClass) {
+  const std::string saved = platform::Paths::ContentDir();
+  platform::Paths::SetContentDir(ATELIER_DATA_DIR);
+  LocalDataManager manager;
+  int found = 0;
+  for (const char* role :
+       {"/BodyDir/BodySave_0.data", "/BodyDir/BodySave_10000.data", "/DiaryBodyDir/DiaryBodySave_20000.data",
+        "/DiaryBodyDir/DiaryBodySave_200001.data"}) {
+    if (!platform::FileExists(LocalDataManager::ContentPath(role))) continue;
+    ++found;
+    EXPECT_TRUE(manager.ReadStreamingAssetData<LocalRoleData>(role)) << role;
+  }
+  for (const char* page : {"/DiaryDir/DiarySave_300002.data", "/DiaryDir/DiarySave_300003.data"}) {
+    if (!platform::FileExists(LocalDataManager::ContentPath(page))) continue;
+    ++found;
+    EXPECT_TRUE(manager.ReadStreamingAssetData<LocalRoomData>(page)) << page;
+  }
+  platform::Paths::SetContentDir(saved);
+  if (found == 0) GTEST_SKIP() << "the content pack has not been built";
+}
+
+}  // namespace
+}  // namespace atelier

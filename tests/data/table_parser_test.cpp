@@ -129,6 +129,17 @@ TEST(TableParserTest, LineFeedAfterTheClosingBracketMakesTheBracketARecordLine) 
   EXPECT_NE(errors[1].find(":3: not valid JSON"), std::string::npos);
 }
 
+TEST(TableParserTest, RecordsSpreadOverLinesOrSharingALineAreRefused) {
+  for (const std::string& text : {std::string("[\n{\"ID\":1},\n{\"ID\":2,\n\"isNew\":true}\n]"),
+                                  std::string("[\n{\"ID\":1},{\"ID\":2},\n{\"ID\":3,\n\"Label\":{}}\n]")}) {
+    std::vector<std::string> errors;
+    auto rows =
+        ParseTableText<DressJsonObject>(text, "T", [&](const std::string& e) { errors.push_back(e); });
+    EXPECT_GE(errors.size(), 2u) << text;
+    EXPECT_LE(rows.size(), 1u) << text;
+  }
+}
+
 TEST(TableParserTest, SingleLineEntryPointAcceptsTrailingCommaAndCarriageReturn) {
   PlotJsonItem item;
   std::string error;
