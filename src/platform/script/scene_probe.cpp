@@ -33,6 +33,14 @@ std::string Quoted(std::string_view path) {
   return "\"" + std::string(path) + "\"";
 }
 
+// The path a script would use for `node`: from the scene root, without the root's own name.
+std::string ScriptPath(const Node& node) {
+  std::string path = node.Path();
+  const std::string rootPrefix = Scene::Get().root()->name() + "/";
+  if (path.starts_with(rootPrefix)) path.erase(0, rootPrefix.size());
+  return path;
+}
+
 }  // namespace
 
 Vec2 ScreenToWorld(float x, float y) {
@@ -53,7 +61,8 @@ std::string WhyNotClickable(const Node& node, std::string_view path, Vec2 world)
   const std::string at = " at (" + std::to_string(int(world.x)) + ", " +
                          std::to_string(Scene::Get().screenHeight() - int(world.y)) + ")";
   if (!hit) return "nothing under node " + Quoted(path) + at + " takes pointer input";
-  if (!IsSelfOrBelow(hit, node)) return "node " + Quoted(path) + " is covered by " + Quoted(hit->Path()) + at;
+  if (!IsSelfOrBelow(hit, node))
+    return "node " + Quoted(path) + " is covered by " + Quoted(ScriptPath(*hit)) + at;
   return {};
 }
 

@@ -123,7 +123,7 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailingLineWithItsReason) {
       {"expect-active Canvas/Hidden", "script:1: node \"Canvas/Hidden\" is not active"},
       {"click Canvas/Hidden", "script:1: node \"Canvas/Hidden\" is inactive"},
       {"click Canvas/Locked", "script:1: node \"Canvas/Locked\" is not interactable"},
-      {"click Canvas/Covered", "script:1: node \"Canvas/Covered\" is covered by \"Root/Canvas/Cover\""},
+      {"click Canvas/Covered", "script:1: node \"Canvas/Covered\" is covered by \"Canvas/Cover\""},
       {"click Canvas/Decor", "script:1: nothing under node \"Canvas/Decor\""},
       {"expect-panel StartPanel", "script:1: the game installed no panel query"},
       {"type \"open", "script:1: unterminated quote"},
