@@ -6,7 +6,9 @@
 // panel's layering. The home screen, evaluation, rewards and diary pages choose only where, at
 // what size and with which layer template.
 //
-//   SavedOutfitView::Draw(*record, *roleNode, {.layerTemplate = AssetsPath::Item_HomeRoleItem});
+//   SavedOutfitOptions options;
+//   options.layerTemplate = AssetsPath::Item_HomeRoleItem;
+//   SavedOutfitView::Draw(*record, *roleNode, options);
 #pragma once
 
 #include <optional>

@@ -1,0 +1,185 @@
+#include "dress/custom_color.h"
+
+#include <cmath>
+
+#include "core/loader_manager.h"
+#include "data/common_data.h"
+#include "dress/dress_data.h"
+#include "dress/dress_item.h"
+#include "dress/dress_role.h"
+#include "dress/hair_color.h"
+#include "platform/log.h"
+#include "platform/scene/node.h"
+#include "platform/tween/node_tweens.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace atelier {
+namespace {
+
+constexpr float kOpenX = -930;
+constexpr float kClosedX = -500;
+constexpr float kOpenSeconds = 0.5f;
+
+template <class W>
+W* Widget(platform::Node& root, const char* path) {
+  platform::Node* node = root.Find(path);
+  W* widget = node ? node->GetComponent<W>() : nullptr;
+  if (widget == nullptr) platform::Log("CustomColor " + root.Path() + ": no widget at \"" + path + "\"");
+  return widget;
+}
+
+float& ChannelOf(platform::Color& colour, int channel) {
+  return channel == 0 ? colour.r : channel == 1 ? colour.g : colour.b;
+}
+
+// The item worn in `slot` under the sub-slot number named by the global value `subSlotKey`, or 0.
+int WornItem(BigEquipType slot, const char* subSlotKey) {
+  if (!DressData::HasInstance()) return 0;
+  const auto& worn = DressData::Instance().DressThumbItemDict;
+  auto bySlot = worn.find(slot);
+  if (bySlot == worn.end()) return 0;
+  const short subSlot = static_cast<short>(CommonData::Instance().GlobalInt(subSlotKey));
+  auto cell = bySlot->second.find(subSlot);
+  return cell == bySlot->second.end() || cell->second == nullptr ? 0 : cell->second->id();
+}
+
+void ShowLayerSprite(platform::Image* image, const std::string& name) {
+  if (image == nullptr) return;
+  ILoader* loader = LoaderManager::Instance().loader.get();
+  platform::SpritePtr sprite = loader ? loader->GetABSprite(name) : nullptr;
+  image->SetEnabled(sprite != nullptr);
+  if (sprite) image->SetSprite(sprite);
+  image->SetNativeSize();
+}
+
+}  // namespace
+
+void CustomColor::Awake() {
+  SetWantsUpdate(false);
+  instance = this;
+  platform::Node& root = *node();
+  canvasGroup = root.GetComponent<platform::CanvasGroup>();
+  bg = root.Find("BG");
+  colorR = Widget<platform::Slider>(root, "BG/ColorR");
+  colorG = Widget<platform::Slider>(root, "BG/ColorG");
+  colorB = Widget<platform::Slider>(root, "BG/ColorB");
+  valueR = Widget<platform::Text>(root, "BG/ColorR/Value");
+  valueG = Widget<platform::Text>(root, "BG/ColorG/Value");
+  valueB = Widget<platform::Text>(root, "BG/ColorB/Value");
+  fronthair = Widget<platform::Image>(root, "BG/Hair/fronthair");
+  fronthairLight = Widget<platform::Image>(root, "BG/Hair/fronthair/light");
+  backhair = Widget<platform::Image>(root, "BG/Hair/backhair");
+  backhairLight = Widget<platform::Image>(root, "BG/Hair/backhair/light");
+
+  if (bg && canvasGroup) {
+    openAnimation_ = platform::Tweens::NewSequence(root.id());
+    openAnimation_->Append(platform::DOAnchorPosX(bg, kOpenX, kOpenSeconds));
+    openAnimation_->Join(platform::DOFade(canvasGroup, 1.0f, kOpenSeconds));
+    openAnimation_->SetAutoKill(false);
+    openAnimation_->Pause();
+  }
+  platform::Slider* sliders[3] = {colorR, colorG, colorB};
+  for (int channel = 0; channel < 3; ++channel) {
+    if (sliders[channel] == nullptr) continue;
+    sliders[channel]->onValueChanged.AddListener(
+        [this, channel](float value) { OnChannelChanged(channel, value); });
+  }
+  if (auto* yes = Widget<platform::Button>(root, "BG/Yes")) yes->onClick.AddListener([this] { Confirm(); });
+  if (auto* no = Widget<platform::Button>(root, "BG/No")) no->onClick.AddListener([this] { Close(); });
+}
+
+void CustomColor::OnDestroy() {
+  if (instance == this) instance = nullptr;
+  if (openAnimation_) openAnimation_->Kill();
+}
+
+bool CustomColor::isOpen() const {
+  return canvasGroup != nullptr && canvasGroup->interactable();
+}
+
+void CustomColor::Open() {
+  if (canvasGroup) {
+    canvasGroup->SetInteractable(true);
+    canvasGroup->SetBlocksRaycasts(true);
+  }
+  if (openAnimation_) openAnimation_->Restart();
+
+  ShowPreview(fronthair, fronthairLight, WornItem(BigEquipType::FrontHair, "frontHairSmall"));
+  ShowPreview(backhair, backhairLight, WornItem(BigEquipType::BackHair, "backHairSmall"));
+
+  const std::string current = DressRole::instance ? DressRole::instance->HairColorID() : std::string();
+  std::optional<platform::Color> start = ReadColourDigits(current, "Hair colour");
+  hasColour_ = start.has_value();
+  color = start.value_or(platform::Color::White());
+  platform::Slider* sliders[3] = {colorR, colorG, colorB};
+  for (int channel = 0; channel < 3; ++channel) {
+    const float value = ChannelOf(color, channel);
+    if (sliders[channel]) sliders[channel]->SetValueWithoutNotify(value);
+    ShowChannelValue(channel, value);
+  }
+  if (hasColour_) {
+    Apply();
+  } else {
+    // Nothing chosen yet: the preview shows the hair untinted, and the character keeps its
+    // colour until the player moves a slider.
+    if (fronthair) fronthair->SetColor(platform::Color::White());
+    if (backhair) backhair->SetColor(platform::Color::White());
+  }
+}
+
+void CustomColor::ShowPreview(platform::Image* hair, platform::Image* light, int wornItemId) {
+  if (hair == nullptr) return;
+  hair->node()->SetActive(wornItemId != 0);
+  if (wornItemId == 0) return;
+  ShowLayerSprite(hair, std::to_string(wornItemId));
+  ShowLayerSprite(light, std::to_string(wornItemId) + "light");
+}
+
+void CustomColor::ShowChannelValue(int channel, float value) {
+  platform::Text* texts[3] = {valueR, valueG, valueB};
+  if (texts[channel] == nullptr) return;
+  // Rounded up; a value read from two hex digits is k / 255, which in floats can land a hair above
+  // k once multiplied back, so a small tolerance keeps it at k.
+  const int shown = static_cast<int>(std::ceil(value * 255.0f - 1e-3f));
+  texts[channel]->SetText(std::to_string(shown < 0 ? 0 : shown));
+}
+
+void CustomColor::OnChannelChanged(int channel, float value) {
+  ChannelOf(color, channel) = value;
+  ShowChannelValue(channel, value);
+  hasColour_ = true;
+  Apply();
+}
+
+void CustomColor::Apply() {
+  color.a = 1;
+  if (fronthair) fronthair->SetColor(color);
+  if (backhair) backhair->SetColor(color);
+  if (DressRole::instance) DressRole::instance->SetHairColorID(ColourDigits(color));
+}
+
+void CustomColor::Confirm() {
+  if (hasColour_ && DressRole::instance) DressRole::instance->SetHairColorID(ColourDigits(color));
+  Close();
+}
+
+void CustomColor::Close() {
+  if (canvasGroup) {
+    canvasGroup->SetInteractable(false);
+    canvasGroup->SetBlocksRaycasts(false);
+    canvasGroup->SetAlpha(0);
+  }
+  if (openAnimation_) openAnimation_->Rewind();
+  if (bg) {
+    platform::Vec2 position = bg->anchoredPosition();
+    position.x = kClosedX;
+    bg->SetAnchoredPosition(position);
+  }
+}
+
+}  // namespace atelier

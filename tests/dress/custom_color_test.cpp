@@ -1,0 +1,146 @@
+#include "dress/custom_color.h"
+
+#include <gtest/gtest.h>
+
+#include "character_fixture.h"
+#include "dress/hair_color.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "support/log_capture.h"
+
+namespace atelier::testing {
+namespace {
+
+class CustomColorTest : public CharacterTest {
+ protected:
+  void SetUp() override {
+    CharacterTest::SetUp();
+    preview_ = LoaderManager::Instance().Instantiate("Prefabs/Role/ColorPanelPreview");
+    ASSERT_NE(preview_, nullptr);
+    platform::Scene::Get().root()->AddChild(preview_);
+    picker_ = CustomColor::instance;
+    ASSERT_NE(picker_, nullptr);
+    BuildCells();
+  }
+  void TearDown() override {
+    preview_.reset();
+    CharacterTest::TearDown();
+  }
+  std::vector<std::string> Values() const {
+    return {picker_->valueR->text(), picker_->valueG->text(), picker_->valueB->text()};
+  }
+  std::vector<float> Sliders() const {
+    return {picker_->colorR->value(), picker_->colorG->value(), picker_->colorB->value()};
+  }
+  void Click(const char* path) {
+    platform::Node* node = picker_->node()->Find(path);
+    ASSERT_NE(node, nullptr) << path;
+    ASSERT_TRUE(node->GetComponent<platform::Button>()->Click()) << path;
+  }
+
+  platform::NodePtr preview_;
+  CustomColor* picker_ = nullptr;
+};
+
+TEST_F(CustomColorTest, OpensAtTheCurrentHairColour) {
+  Wear({40213, 40315});
+  role_->SetHairColorID("FF0000");
+  picker_->Open();
+  EXPECT_TRUE(picker_->isOpen());
+  EXPECT_EQ(Sliders(), (std::vector<float>{1, 0, 0}));
+  EXPECT_EQ(Values(), (std::vector<std::string>{"255", "0", "0"}));
+  EXPECT_EQ(role_->HairColorID(), "FF0000");
+
+  // Every two-digit value shows as itself.
+  role_->SetHairColorID("3380CC");
+  picker_->Open();
+  EXPECT_EQ(Values(), (std::vector<std::string>{"51", "128", "204"}));
+  // The open animation brings the picker in.
+  RunSeconds(0.55);
+  EXPECT_NEAR(picker_->bg->anchoredPosition().x, -930, 0.01);
+  EXPECT_NEAR(picker_->canvasGroup->alpha(), 1, 1e-4);
+}
+
+TEST_F(CustomColorTest, SlidersRecolourTheWornHairButNotItsHighlights) {
+  Wear({40213, 40315});
+  role_->SetHairColorID("FFFFFF");
+  picker_->Open();
+  picker_->colorG->SetValue(0.0f);
+  picker_->colorB->SetValue(0.5f);
+  EXPECT_EQ(Values(), (std::vector<std::string>{"255", "0", "128"}));
+  EXPECT_EQ(role_->HairColorID(), "FF0080");
+  const platform::Color want{1, 0, 128 / 255.0f, 1};
+  ExpectColour(role_->frontHairImage()->color(), want);
+  ExpectColour(role_->backHairImage()->color(), want);
+  ExpectColour(OverlayOf(LayerOf(40213))->color(), platform::Color::White());
+  ExpectColour(picker_->fronthair->color(), {1, 0, 0.5f, 1});
+  ExpectColour(picker_->backhair->color(), {1, 0, 0.5f, 1});
+  ExpectColour(picker_->fronthairLight->color(), platform::Color::White());
+  ExpectColour(picker_->backhairLight->color(), platform::Color::White());
+}
+
+TEST_F(CustomColorTest, PreviewShowsTheWornHairAndHidesWhatIsNotWorn) {
+  Wear({2003});
+  picker_->Open();
+  EXPECT_TRUE(picker_->fronthair->node()->activeSelf());
+  EXPECT_NE(SpriteName(picker_->fronthair).find("2003"), std::string::npos);
+  EXPECT_NE(SpriteName(picker_->fronthairLight).find("2003light"), std::string::npos);
+  EXPECT_TRUE(picker_->fronthairLight->enabled());
+  EXPECT_FALSE(picker_->backhair->node()->activeSelf()) << "no back hair worn";
+  // Without hair the sliders still set the colour, which applies once hair is worn.
+  picker_->colorR->SetValue(0.2f);
+  EXPECT_EQ(role_->HairColorID(), "33FFFF");
+  Wear({3004});
+  ExpectColour(role_->backHairImage()->color(), {0.2f, 1, 1, 1});
+}
+
+TEST_F(CustomColorTest, WithoutAUsableColourThePickerStartsWhiteAndWritesNothing) {
+  Wear({40213});
+  for (const char* current : {"", "not-a-colour"}) {
+    SCOPED_TRACE(current);
+    testsupport::LogCapture log;
+    role_->SetHairColorID(current);
+    picker_->Open();
+    EXPECT_EQ(Sliders(), (std::vector<float>{1, 1, 1}));
+    EXPECT_EQ(Values(), (std::vector<std::string>{"255", "255", "255"}));
+    EXPECT_EQ(role_->HairColorID(), "") << "not black, not white: still no colour";
+    ExpectColour(role_->frontHairImage()->color(), platform::Color::White());
+    // Confirming without touching a slider keeps it that way.
+    Click("BG/Yes");
+    EXPECT_EQ(role_->HairColorID(), "");
+    EXPECT_FALSE(picker_->isOpen());
+  }
+  picker_->Open();
+  picker_->colorB->SetValue(0.0f);
+  EXPECT_EQ(role_->HairColorID(), "FFFF00");
+}
+
+TEST_F(CustomColorTest, LeavingByNoKeepsTheNewColourAndResetsThePicker) {
+  Wear({40213});
+  role_->SetHairColorID("5A3A2A");
+  picker_->Open();
+  RunSeconds(0.2);
+  picker_->colorR->SetValue(1.0f);
+  const std::string chosen = role_->HairColorID();
+  EXPECT_EQ(chosen, "FF3A2A");
+  Click("BG/No");
+  EXPECT_EQ(role_->HairColorID(), chosen);
+  EXPECT_FALSE(picker_->isOpen());
+  EXPECT_FALSE(picker_->canvasGroup->blocksRaycasts());
+  EXPECT_EQ(picker_->canvasGroup->alpha(), 0.0f);
+  EXPECT_EQ(picker_->bg->anchoredPosition().x, -500);
+  RunSeconds(0.5);
+  EXPECT_EQ(picker_->bg->anchoredPosition().x, -500) << "the open animation does not go on after closing";
+
+  // Confirm writes the picker's colour and closes as well.
+  picker_->Open();
+  picker_->colorG->SetValue(1.0f);
+  Click("BG/Yes");
+  EXPECT_EQ(role_->HairColorID(), "FFFF2A");
+  EXPECT_FALSE(picker_->isOpen());
+}
+
+}  // namespace
+}  // namespace atelier::testing
