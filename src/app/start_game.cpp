@@ -18,6 +18,7 @@
 #include "data/game_data.h"
 #include "data/language_manager.h"
 #include "data/prefs_store.h"
+#include "dress/dress_panel.h"
 #include "effects/effect_components.h"
 #include "platform/layout/layout.h"
 #include "platform/log.h"
@@ -136,6 +137,7 @@ void BuildStartScene() {
   GameLanuch* launch = launchNode->AddComponent<GameLanuch>();
   WireDataSteps(launch->steps);
   WireServices(*launch, adsMode);
+  WireDressPanel(launch->steps);
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
   // The launch routine starts with the first frame.
 }

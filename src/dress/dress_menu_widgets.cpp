@@ -1,0 +1,143 @@
+#include "dress/dress_menu_widgets.h"
+
+#include "core/helper.h"
+#include "platform/log.h"
+#include "platform/tween/node_tweens.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace atelier {
+namespace {
+
+platform::Node* Child(platform::Node* node, const char* path) {
+  if (node == nullptr) return nullptr;
+  platform::Node* child = node->Find(path);
+  if (child == nullptr) platform::Log("dress menu: " + node->name() + " has no \"" + path + "\"");
+  return child;
+}
+
+template <class W>
+W* ChildWidget(platform::Node* node, const char* path) {
+  platform::Node* child = Child(node, path);
+  return child ? child->GetComponent<W>() : nullptr;
+}
+
+platform::Node* Lock(const platform::NodeWeak& weak) {
+  platform::NodePtr node = weak.lock();
+  return node && !node->isDestroyed() ? node.get() : nullptr;
+}
+
+void SlideX(const platform::NodeWeak& weak, float x, float seconds) {
+  platform::Node* node = Lock(weak);
+  if (node == nullptr) return;
+  // A quick show-then-hide must not leave two slides fighting over the column.
+  platform::Tweens::Kill(node->id());
+  platform::DOAnchorPosX(node, x, seconds);
+}
+
+void PlaceX(platform::Node* node, float x) {
+  if (node != nullptr) node->SetAnchoredPosition({x, node->anchoredPosition().y});
+}
+
+platform::NodeWeak WeakOf(platform::Node* node) {
+  return node ? node->weak_from_this() : platform::NodeWeak{};
+}
+
+}  // namespace
+
+void SetMenuButtonLook(platform::Image* root, platform::Image* select, bool selected) {
+  if (root != nullptr) {
+    root->SetColor(platform::Color{1, 1, 1, selected ? 0.0f : 1.0f});
+  }
+  if (select != nullptr) {
+    select->SetColor(platform::Color{1, 1, 1, selected ? 1.0f : 0.0f});
+  }
+}
+
+DressMenuItem::DressMenuItem(platform::Node* node, int id, bool hasSecondLevel)
+    : id(id), hasSecondLevel(hasSecondLevel), node_(WeakOf(node)) {
+  if (node == nullptr) return;
+  rootImage = node->GetComponent<platform::Image>();
+  icon = ChildWidget<platform::Image>(node, "Image");
+  selectImage = ChildWidget<platform::Image>(node, "select");
+  caption = ChildWidget<platform::Text>(node, "Text");
+}
+
+platform::Node* DressMenuItem::node() const {
+  return Lock(node_);
+}
+
+void DressMenuItem::SetSelected(bool selected) {
+  SetMenuButtonLook(rootImage, selectImage, selected);
+}
+
+DressMenuVerticleItem::DressMenuVerticleItem(platform::Node* node) : node_(WeakOf(node)) {
+  if (node == nullptr) return;
+  canvasGroup = node->GetComponent<platform::CanvasGroup>();
+  content_ = WeakOf(Child(node, "Viewport/Content"));
+  PlaceX(node, DressMenuPlaces::kSecondColumnBuilt);
+}
+
+platform::Node* DressMenuVerticleItem::node() const {
+  return Lock(node_);
+}
+platform::Node* DressMenuVerticleItem::content() const {
+  return Lock(content_);
+}
+
+void DressMenuVerticleItem::Show() {
+  Helper::SetActive(canvasGroup, true);
+  SlideX(node_, DressMenuPlaces::kSecondColumnShown, DressMenuPlaces::kColumnSlideSeconds);
+}
+
+void DressMenuVerticleItem::Hide() {
+  Helper::SetActive(canvasGroup, true);
+  SlideX(node_, DressMenuPlaces::kSecondColumnHidden, DressMenuPlaces::kColumnSlideSeconds);
+}
+
+DressHorizontalItem::DressHorizontalItem(platform::Node* node, BigEquipType slot)
+    : slot(slot), node_(WeakOf(node)) {
+  if (node == nullptr) return;
+  rootImage = node->GetComponent<platform::Image>();
+  icon = ChildWidget<platform::Image>(node, "Image");
+  selectImage = ChildWidget<platform::Image>(node, "select");
+  caption = ChildWidget<platform::Text>(node, "Text");
+}
+
+platform::Node* DressHorizontalItem::node() const {
+  return Lock(node_);
+}
+
+void DressHorizontalItem::SetSelected(bool selected) {
+  SetMenuButtonLook(rootImage, selectImage, selected);
+}
+
+DressVerticalItem::DressVerticalItem(platform::Node* node, BigEquipType slot)
+    : slot(slot), node_(WeakOf(node)) {
+  if (node == nullptr) return;
+  canvasGroup = node->GetComponent<platform::CanvasGroup>();
+  content_ = WeakOf(Child(node, "Viewport/Mask/Content"));
+  title = ChildWidget<platform::Text>(node, "Viewport/TitleImg/Text");
+  PlaceX(node, DressMenuPlaces::kItemColumnBuilt);
+}
+
+platform::Node* DressVerticalItem::node() const {
+  return Lock(node_);
+}
+platform::Node* DressVerticalItem::content() const {
+  return Lock(content_);
+}
+
+void DressVerticalItem::Show() {
+  Helper::SetActive(canvasGroup, true);
+  SlideX(node_, DressMenuPlaces::kItemColumnShown, DressMenuPlaces::kColumnSlideSeconds);
+}
+
+void DressVerticalItem::Hide() {
+  Helper::SetActive(canvasGroup, true);
+  SlideX(node_, DressMenuPlaces::kItemColumnHidden, DressMenuPlaces::kColumnSlideSeconds);
+}
+
+}  // namespace atelier

@@ -1,0 +1,193 @@
+// The screen on which the player dresses a character, in the three dress modes (FreeDom: the
+// home screen's main character, Level: a story level's character, Diary: a diary character).
+// It builds the three-level clothing menu from the menu tables, the item cells and the
+// character, loads the starting outfit for its mode and open kind, and offers save, clear,
+// restore, the whole-body view, photo mode, music and coin controls.
+//
+//   CommonData::Instance().dressType = DressType::FreeDom;
+//   PanelController::Instance().Open<DressPanel>({DressOpenType::Edit, 10000});
+//
+// Open parameters: [DressOpenType, int]: the save ID for Edit, unused for Create, a suit book
+// entry for Suit. The parts of the game the panel reaches without depending on them (tutorial,
+// photo capture, analytics) are the hooks of DressPanelServices.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/event_center.h"
+#include "core/menu_panel_mgr.h"
+#include "core/panel_base.h"
+#include "data/game_enums.h"
+#include "platform/math/geometry.h"
+
+namespace platform {
+class Button;
+class CanvasGroup;
+class Image;
+class LayoutTemplate;
+class Text;
+}  // namespace platform
+
+namespace atelier {
+
+class DressMenuItem;
+class DressMenuVerticleItem;
+class DressHorizontalItem;
+class DressVerticalItem;
+class DressRole;
+
+// What the dress panel asks of the tutorial, the photo routines and analytics.
+// Each is filled in by the part that provides it; an empty hook does nothing.
+struct DressPanelServices {
+  // Tutorial: the current step while it runs (nothing otherwise), showing it (creating it under
+  // "CanvasWindows" when there is none), setting its step counter, pointing it at an image and
+  // advancing, hiding it.
+  std::function<std::optional<int>()> guideRunningStep;
+  std::function<void()> guideShowOrCreate;
+  std::function<void(int index)> guideSetIndex;
+  std::function<void(platform::Image* target)> guideTargetAndStep;
+  std::function<void()> guideHide;
+  // Photo mode: save the screen as a photo / save and share it. The routine runs on the panel.
+  std::function<platform::Routine(class DressPanel& panel)> capturePhoto;
+  std::function<platform::Routine(class DressPanel& panel)> sharePhoto;
+  // Analytics: "ButtonClick" {"Click": click} and "Guide" {"Step": step}.
+  std::function<void(const std::string& click)> sendButtonClick;
+  std::function<void(int step)> sendGuideStep;
+
+  static DressPanelServices& Installed();
+};
+
+// Places of the panel's moving parts (anchored x, or y for the photo panel) and their timings.
+struct DressPanelPlaces {
+  static constexpr float kRoleOffset = -100;
+  static constexpr float kRoleOffsetHair = -180;
+  static constexpr float kRoleWholeBody = 0;
+  static constexpr float kScrollWholeBody = 410;
+  static constexpr float kScrollNormal = -540;
+  static constexpr float kMenuPanelWholeBody = -290;
+  static constexpr float kMenuPanelNormal = 0;
+  static constexpr float kFlexPhoto = -290;
+  static constexpr float kFlexNormal = 0;
+  static constexpr float kPhotoPanelShown = 0;
+  static constexpr float kPhotoPanelHidden = -500;
+  static constexpr float kBarOpenX = 140;
+};
+
+class DressPanel : public PanelBase {
+ public:
+  // The open dress panel, or null.
+  static inline DressPanel* Instance = nullptr;
+
+  // Shown when the character could not be written; the panel stays open.
+  static constexpr int kSaveFailedTextId = 10260;
+  static constexpr int kBareCharacterTextId = 10215;
+
+  DressPanel();
+  ~DressPanel() override;
+
+  MenuPanelMgr menuPanelMgr;
+  platform::Node* Horizontal = nullptr;     // "UI/Scroll/Horizontal"
+  platform::Node* RoleTransform = nullptr;  // "Player"
+  float offsetX = DressPanelPlaces::kRoleOffset;
+  bool recoverAllowed = true;
+  bool wholeBodyView = false;
+  // Kept for the photo capture: the screen rectangle in pixels.
+  platform::Rect screenRect{};
+  std::string lastPhotoPath;
+
+  void OnInit() override;
+  void Inited() override;
+  void OnShow(const PanelParams& para) override;
+  void OnShowed() override;
+  void Destroy(PanelBase* panel, const std::string& typeName) override;
+
+  // Switches the whole-body view.
+  void Flex();
+  // Switches photo mode (entering and leaving share it).
+  void OpenScreenPanel();
+  // Where the character goes when the whole-body view is switched off.
+  void SetPlayerPosAni(float x) { offsetX = x; }
+
+  // The controls, as their buttons run them.
+  void OnBack();
+  void OnSave();
+  void ShowDeleteTip(bool on);
+  void ShowRecoverTip(bool on);
+  void ClearAll();
+  void Recover();
+  void OnBackgroundTap();
+  void SwitchMusic();
+  void EnterPhotoMode();
+  void LeavePhotoMode();
+
+  // Writes the character and closes the panel. False (toast shown, panel still open) when the
+  // character could not be written.
+  bool SaveAndClose();
+
+  // Taps on the menus.
+  void OnMenuItemClick(int entryId);
+  void OnSlotClick(BigEquipType slot);
+
+  // The character of this panel (null until built).
+  DressRole* role() const;
+  // Running or finished outfit reloads (clear, restore) since the panel opened.
+  bool isReloading() const { return reloading_; }
+
+ private:
+  void FindNodes();
+  void BindButtons();
+  void StretchBackground();
+  void BuildMenus();
+  void BuildItemColumns();
+  void BuildCells();
+  void BuildRole();
+  void SetTexts();
+  void StartGuide();
+  void WireMenuPanelMgr();
+  void Bind(const char* path, std::function<void()> action);
+  void SetText(const char* path, int textId);
+  void SetShown(const char* path, bool on);
+  void ShowColorPanel(bool on);
+  void SetCoinText(int total);
+  void RefreshMusicIcon();
+  void GuideTargetAndStep(platform::Image* target);
+  // Child `index` of `parent` (and the node at `below` under it); null after a log line.
+  platform::Node* ChildAt(platform::Node* parent, std::size_t index, const char* below = nullptr) const;
+  platform::Image* ChildImage(platform::Node* parent, std::size_t index) const;
+  void SendButtonClick(const std::string& click);
+  void LoadOutfit(int saveID);
+  platform::Routine ReloadRoutine(int saveID);
+  void HideColumnsAndOpen(int entryId, bool secondLevel);
+
+  std::shared_ptr<const platform::LayoutTemplate> secondColumnTemplate_, itemColumnTemplate_,
+      menuButtonTemplate_, cellTemplate_;
+  std::vector<std::unique_ptr<DressMenuItem>> menuItems_;
+  std::vector<std::unique_ptr<DressMenuVerticleItem>> secondColumns_;
+  std::vector<std::unique_ptr<DressHorizontalItem>> slotButtons_;
+  std::vector<std::unique_ptr<DressVerticalItem>> itemColumns_;
+  platform::NodeWeak role_;
+  platform::CanvasGroup* deleteTip_ = nullptr;
+  platform::CanvasGroup* recoverTip_ = nullptr;
+  platform::Node* mask_ = nullptr;
+  platform::Node* scroll_ = nullptr;
+  platform::Node* menuPanel_ = nullptr;
+  platform::Node* flex_ = nullptr;
+  platform::Node* screenPanel_ = nullptr;
+  platform::Text* coinText_ = nullptr;
+  ListenerHandle<int> coinListener_{};
+  bool reloading_ = false;
+};
+
+struct LaunchSteps;
+
+// Makes the dress panel known to the game: its panel type (opened by name), the character and
+// colour components of its layout, the registry reset of a scene load, and the script command
+//   open-dress MODE KIND ID     (FreeDom|Level|Diary, Create|Edit|Suit, the int parameter)
+// that opens it for playthroughs.
+void WireDressPanel(LaunchSteps& steps);
+
+}  // namespace atelier

@@ -1,0 +1,649 @@
+#include "dress/dress_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/asset_bundle_loader.h"
+#include "core/frame_driver.h"
+#include "core/loader_manager.h"
+#include "core/panel_controller.h"
+#include "core/sprite_ref.h"
+#include "core/toast_tip.h"
+#include "data/common_data.h"
+#include "data/event_temp_data.h"
+#include "data/game_data.h"
+#include "data/language_manager.h"
+#include "data/local_data_manager.h"
+#include "data/prefs_store.h"
+#include "dress/character_components.h"
+#include "dress/dress_data.h"
+#include "dress/dress_item.h"
+#include "dress/dress_item_mgr.h"
+#include "dress/dress_layer_sink.h"
+#include "dress/dress_menu_widgets.h"
+#include "dress/dress_role.h"
+#include "platform/fs/paths.h"
+#include "platform/layout/layout.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace atelier {
+namespace {
+
+using testing::RunFrames;
+using testing::RunSeconds;
+
+// The dress panel on the built content pack (tables, layouts, bundles) under bare panel layers,
+// with a temporary player folder. Frames run on the virtual clock.
+class DressPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ResetEngine();
+    previousContent_ = platform::Paths::ContentDir();
+    previousData_ = platform::Paths::DataDir();
+    platform::Paths::SetContentDir(ATELIER_DATA_DIR);
+    platform::Paths::SetDataDir(data_.str());
+    ResetSingletons();
+    PrefsStore::SetInstance(std::make_unique<PrefsStore>((data_.path() / "prefs.sqlite").string()));
+    ASSERT_TRUE(CommonData::Instance().Init());
+    LanguageManager::Instance().SetOverrideRow(LanguageManager::kEnglishRow);
+    LanguageManager::Instance().Init();
+    LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
+    InstallLayoutSpriteResolver();
+    platform::SetLayoutTextResolver([](int id) { return LanguageManager::Instance().Text(id); });
+    platform::RegisterBuiltinComponents();
+    RegisterCharacterComponents();
+    platform::NodePtr canvasRoot = platform::Node::Create("CanvasRoot");
+    canvasRoot->SetAnchors({0, 0}, {1, 1});
+    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"}) {
+      platform::NodePtr node = platform::Node::Create(layer);
+      node->SetAnchors({0, 0}, {1, 1});
+      canvasRoot->AddChild(std::move(node));
+    }
+    platform::Scene::Get().root()->AddChild(std::move(canvasRoot));
+    PanelController::Instance().Init();
+    DressPanelServices::Installed() = {};
+    DressPanelServices::Installed().sendButtonClick = [this](const std::string& click) {
+      clicks_.push_back(click);
+    };
+  }
+
+  void TearDown() override {
+    DressPanelServices::Installed() = {};
+    testing::ResetEngine();
+    ResetSingletons();
+    LoaderManager::Instance().loader.reset();
+    platform::SetLayoutSpriteResolver(nullptr);
+    platform::SetLayoutTextResolver(nullptr);
+    PrefsStore::SetInstance(nullptr);
+    platform::Paths::SetContentDir(previousContent_);
+    platform::Paths::SetDataDir(previousData_);
+  }
+
+  static void ResetSingletons() {
+    PanelController::SetInstance(nullptr);
+    CommonData::SetInstance(nullptr);
+    DressData::SetInstance(nullptr);
+    DressItemMgr::SetInstance(nullptr);
+    EventTempData::SetInstance(nullptr);
+    LanguageManager::SetInstance(nullptr);
+    LocalDataManager::SetInstance(nullptr);
+    DressLayers::sink = nullptr;
+    DressRole::instance = nullptr;
+  }
+
+  // Opens the panel as the game does (behind the loading screen) and lets the outfit load.
+  DressPanel* Open(DressType mode, DressOpenType kind, int number) {
+    CommonData::Instance().dressType = mode;
+    PanelController::Instance().Open<DressPanel>({kind, number});
+    RunSeconds(1.6);
+    return PanelController::Instance().Get<DressPanel>();
+  }
+
+  static bool Shown(DressPanel& panel, const char* path) {
+    platform::Node* node = panel.FindNode(path);
+    return node != nullptr && node->activeInHierarchy();
+  }
+
+  static std::vector<int> Worn(DressPanel& panel) {
+    return panel.role() ? panel.role()->LayerItemIDs() : std::vector<int>{};
+  }
+
+  static std::vector<int> ShippedOutfit(const std::string& relativeName) {
+    auto record = LocalDataManager::Instance().ReadStreamingAssetData<LocalRoleData>(relativeName);
+    EXPECT_TRUE(record.has_value()) << relativeName;
+    return record ? record->RoleDataIDList() : std::vector<int>{};
+  }
+
+  static std::optional<std::vector<int>> SavedOutfit(const std::string& relativeName) {
+    auto record = LocalDataManager::Instance().ReadData<LocalRoleData>(relativeName);
+    if (!record) return std::nullopt;
+    return record->RoleDataIDList();
+  }
+
+  static DressItem& Cell(int id) {
+    DressItem* const* cell = DressData::Instance().DressAllGridItem.TryFind(id);
+    EXPECT_NE(cell, nullptr) << id;
+    return **cell;
+  }
+
+  // A tap on a cell, with the frames it needs to reach the character.
+  static void Tap(int id) {
+    DressItemMgr::Instance().OnClickDressItem(Cell(id));
+    RunFrames(3);
+  }
+
+  static std::string ToastText() {
+    ToastTip* toast = PanelController::Instance().Get<ToastTip>();
+    return toast ? toast->message() : std::string();
+  }
+
+  testsupport::TempDir data_;
+  std::string previousContent_;
+  std::string previousData_;
+  std::vector<std::string> clicks_;
+};
+
+// The shipped outfits: main character, bare default character, default diary character.
+constexpr const char* kMainOutfit = "BodyDir/BodySave_10000.data";
+constexpr const char* kBareOutfit = "BodyDir/BodySave_0.data";
+constexpr const char* kDiaryOutfit = "DiaryBodyDir/DiaryBodySave_20000.data";
+
+struct OpenCase {
+  const char* name;
+  DressType mode;
+  DressOpenType kind;
+  int number;
+  const char* outfit;  // Shipped outfit expected on the character; null: nothing loaded.
+  std::vector<const char*> hidden;
+  std::vector<const char*> shown;
+};
+
+TEST_F(DressPanelTest, EachModeAndOpenKindStartsWithItsOutfitAndControls) {
+  const std::vector<OpenCase> cases = {
+      {"free edit",
+       DressType::FreeDom,
+       DressOpenType::Edit,
+       10000,
+       kMainOutfit,
+       {"UI/Scroll/TipButton", "UI/MenuPanel/Save", "UI/MenuPanel/LastBtn"},
+       {"UI/MenuPanel/BackButton", "UI/MenuPanel/ScreenShootButton", "UI/MenuPanel/Delete"}},
+      {"free create", DressType::FreeDom, DressOpenType::Create, 0, nullptr, {}, {"UI/MenuPanel/Save"}},
+      {"level create",
+       DressType::Level,
+       DressOpenType::Create,
+       3,
+       kBareOutfit,
+       {},
+       {"UI/Scroll/TipButton", "UI/MenuPanel/Save", "UI/MenuPanel/LastBtn", "UI/MenuPanel/BackButton",
+        "UI/MenuPanel/ScreenShootButton"}},
+      {"level edit", DressType::Level, DressOpenType::Edit, 3, nullptr, {}, {"UI/MenuPanel/Save"}},
+      {"diary edit",
+       DressType::Diary,
+       DressOpenType::Edit,
+       20000,
+       kDiaryOutfit,
+       {"UI/Scroll/TipButton", "UI/MenuPanel/BackButton", "UI/MenuPanel/ScreenShootButton",
+        "UI/MenuPanel/LastBtn"},
+       {"UI/MenuPanel/Save", "UI/MenuPanel/Delete"}},
+      {"diary create",
+       DressType::Diary,
+       DressOpenType::Create,
+       0,
+       kDiaryOutfit,
+       {"UI/Scroll/TipButton", "UI/MenuPanel/BackButton", "UI/MenuPanel/ScreenShootButton",
+        "UI/MenuPanel/LastBtn"},
+       {"UI/MenuPanel/Save"}},
+  };
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.mode == DressType::Level) CommonData::Instance().currentSaveID = c.number;
+    DressPanel* panel = Open(c.mode, c.kind, c.number);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(DressPanel::Instance, panel);
+    const std::vector<int> expected = c.outfit ? ShippedOutfit(c.outfit) : std::vector<int>{};
+    EXPECT_EQ(Worn(*panel), expected);
+    for (const char* path : c.hidden) EXPECT_FALSE(Shown(*panel, path)) << path;
+    for (const char* path : c.shown) EXPECT_TRUE(Shown(*panel, path)) << path;
+    panel->Close();
+    RunFrames(2);
+    EXPECT_EQ(DressPanel::Instance, nullptr);
+  }
+}
+
+TEST_F(DressPanelTest, OpeningSetsTheSaveIdsOfItsMode) {
+  Open(DressType::FreeDom, DressOpenType::Edit, 10000)->Close();
+  RunFrames(2);
+  EXPECT_EQ(CommonData::Instance().currentSaveID, 10000);
+
+  Open(DressType::Diary, DressOpenType::Edit, 201005)->Close();
+  RunFrames(2);
+  EXPECT_EQ(CommonData::Instance().CurrentDiaryBodySaveID, 201005);
+
+  // A new diary character takes the number after the last one given out (stored default 201000).
+  Open(DressType::Diary, DressOpenType::Create, 0)->Close();
+  RunFrames(2);
+  EXPECT_EQ(CommonData::Instance().CurrentDiaryBodySaveID, 201001);
+  Open(DressType::Diary, DressOpenType::Create, 0)->Close();
+  RunFrames(2);
+  EXPECT_EQ(CommonData::Instance().CurrentDiaryBodySaveID, 201002);
+  EXPECT_EQ(EventTempData::Instance().CreateNewPlayer(), 201002);
+}
+
+TEST_F(DressPanelTest, SuitOpeningShowsTheBookEntrysSuit) {
+  const BookJsonObject& entry = CommonData::Instance().BookTable.begin()->second;
+  DressPanel* panel = Open(DressType::FreeDom, DressOpenType::Suit, entry.ID);
+  ASSERT_NE(panel, nullptr);
+  const std::vector<int> worn = Worn(*panel);
+  ASSERT_FALSE(entry.group.suitId.empty());
+  for (int id : entry.group.suitId) {
+    EXPECT_NE(std::find(worn.begin(), worn.end(), id), worn.end()) << id;
+  }
+}
+
+TEST_F(DressPanelTest, MenusFollowTheMenuTables) {
+  DressPanel* panel = Open(DressType::FreeDom, DressOpenType::Create, 0);
+  ASSERT_NE(panel, nullptr);
+  CommonData& common = CommonData::Instance();
+  DressData& data = DressData::Instance();
+  platform::Node* bar = panel->FindNode("UI/Scroll/Horizontal/Viewport/mask/Content");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->childCount(), common.VerticleMenuPath.size());
+  std::size_t secondLevels = 0;
+  for (const auto& [id, row] : common.VerticleMenuPath) {
+    ASSERT_TRUE(data.DressMenuItem.count(id)) << id;
+    EXPECT_EQ(data.DressMenuItem[id]->hasSecondLevel, row.group.typeId.size() > 1) << id;
+    if (row.group.typeId.size() > 1) {
+      ++secondLevels;
+      ASSERT_TRUE(data.DressMenuVerticalGroup.count(id)) << id;
+      EXPECT_EQ(data.DressMenuVerticalGroup[id]->content()->childCount(), row.group.typeId.size()) << id;
+    }
+  }
+  EXPECT_EQ(panel->FindNode("UI/Scroll/Vertical2")->childCount(), secondLevels);
+  // Every slot has its button and its column, in filepath order, with one cell per record.
+  platform::Node* columns = panel->FindNode("UI/Scroll/Vertical");
+  ASSERT_EQ(columns->childCount(), common.DressPath.size());
+  std::size_t index = 0;
+  for (const auto& [slot, row] : common.DressPath) {
+    const auto type = static_cast<BigEquipType>(slot);
+    EXPECT_TRUE(data.DressHorizontal.count(type)) << slot;
+    ASSERT_TRUE(data.DressVerticalGroup.count(type)) << slot;
+    EXPECT_EQ(data.DressVerticalGroup[type]->node(), columns->child(index++)) << slot;
+    EXPECT_EQ(data.DressVerticalGroup[type]->title->text(), LanguageManager::Instance().Text(row.languageId));
+  }
+  EXPECT_EQ(data.DressAllGridItem.size(), common.DressTableData.size());
+}
+
+TEST_F(DressPanelTest, MenuTapsOpenColumnsAndTheBackgroundStepsBack) {
+  DressPanel* panel = Open(DressType::FreeDom, DressOpenType::Create, 0);
+  ASSERT_NE(panel, nullptr);
+  DressData& data = DressData::Instance();
+  auto x = [](platform::Node* node) { return node->anchoredPosition().x; };
+
+  // The hair entry opens its column of slot buttons.
+  panel->OnMenuItemClick(2);
+  RunSeconds(0.5);
+  EXPECT_EQ(panel->menuPanelMgr.menuPanelOrder, MenuPanelOrder::two);
+  EXPECT_FLOAT_EQ(x(data.DressMenuVerticalGroup[2]->node()), DressMenuPlaces::kSecondColumnShown);
+  EXPECT_FLOAT_EQ(x(panel->Horizontal), DressPanelPlaces::kBarOpenX);
+
+  // Front hair opens its item column, selects its button and makes room for the colours.
+  panel->OnSlotClick(BigEquipType::FrontHair);
+  RunSeconds(0.5);
+  EXPECT_EQ(panel->menuPanelMgr.menuPanelOrder, MenuPanelOrder::three);
+  EXPECT_EQ(data.currentOpenGroup, BigEquipType::FrontHair);
+  EXPECT_FLOAT_EQ(x(data.DressVerticalGroup[BigEquipType::FrontHair]->node()),
+                  DressMenuPlaces::kItemColumnShown);
+  EXPECT_FLOAT_EQ(x(data.DressMenuVerticalGroup[2]->node()), DressMenuPlaces::kSecondColumnHidden);
+  EXPECT_FLOAT_EQ(data.DressHorizontal[BigEquipType::FrontHair]->selectImage->color().a, 1.0f);
+  EXPECT_FLOAT_EQ(data.DressHorizontal[BigEquipType::FrontHair]->rootImage->color().a, 0.0f);
+  EXPECT_FLOAT_EQ(panel->offsetX, DressPanelPlaces::kRoleOffsetHair);
+  // The character does not move until the whole-body view is switched off again.
+  EXPECT_FLOAT_EQ(x(panel->RoleTransform), DressPanelPlaces::kRoleOffset);
+
+  // Background taps: item column -> slot column -> category bar.
+  panel->OnBackgroundTap();
+  RunSeconds(0.5);
+  EXPECT_EQ(panel->menuPanelMgr.menuPanelOrder, MenuPanelOrder::two);
+  EXPECT_FLOAT_EQ(x(data.DressVerticalGroup[BigEquipType::FrontHair]->node()),
+                  DressMenuPlaces::kItemColumnHidden);
+  EXPECT_FLOAT_EQ(x(data.DressMenuVerticalGroup[2]->node()), DressMenuPlaces::kSecondColumnShown);
+  EXPECT_FLOAT_EQ(panel->offsetX, DressPanelPlaces::kRoleOffset);
+  panel->OnBackgroundTap();
+  RunSeconds(0.5);
+  EXPECT_EQ(panel->menuPanelMgr.menuPanelOrder, MenuPanelOrder::one);
+  EXPECT_FLOAT_EQ(x(panel->Horizontal), DressMenuPlaces::kBarShown);
+
+  // A single-slot entry opens its item column directly.
+  panel->OnMenuItemClick(static_cast<int>(BigEquipType::Dress));
+  RunSeconds(0.5);
+  EXPECT_EQ(data.currentOpenGroup, BigEquipType::Dress);
+  EXPECT_FLOAT_EQ(x(data.DressVerticalGroup[BigEquipType::Dress]->node()), DressMenuPlaces::kItemColumnShown);
+}
+
+TEST_F(DressPanelTest, WholeBodyViewAndPhotoModeMoveThePanelsParts) {
+  DressPanel* panel = Open(DressType::FreeDom, DressOpenType::Create, 0);
+  ASSERT_NE(panel, nullptr);
+  auto x = [&](const char* path) { return panel->FindNode(path)->anchoredPosition().x; };
+  panel->SetPlayerPosAni(DressPanelPlaces::kRoleOffsetHair);
+
+  panel->Flex();
+  RunSeconds(0.5);
+  EXPECT_TRUE(panel->wholeBodyView);
+  EXPECT_FLOAT_EQ(x("UI/Scroll"), DressPanelPlaces::kScrollWholeBody);
+  EXPECT_FLOAT_EQ(x("Player"), DressPanelPlaces::kRoleWholeBody);
+  EXPECT_FLOAT_EQ(x("UI/MenuPanel"), DressPanelPlaces::kMenuPanelWholeBody);
+  EXPECT_FALSE(Shown(*panel, "UI/Flex/flex1"));
+  EXPECT_TRUE(Shown(*panel, "UI/Flex/flex2"));
+  panel->Flex();
+  RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(x("UI/Scroll"), DressPanelPlaces::kScrollNormal);
+  EXPECT_FLOAT_EQ(x("Player"), DressPanelPlaces::kRoleOffsetHair);
+  EXPECT_FLOAT_EQ(x("UI/MenuPanel"), DressPanelPlaces::kMenuPanelNormal);
+
+  panel->EnterPhotoMode();
+  RunSeconds(0.5);
+  EXPECT_TRUE(panel->wholeBodyView);
+  EXPECT_TRUE(Shown(*panel, "ScreenPanel/BackButton"));
+  EXPECT_FLOAT_EQ(panel->FindNode("ScreenPanel/Panel")->anchoredPosition().y,
+                  DressPanelPlaces::kPhotoPanelShown);
+  EXPECT_FLOAT_EQ(x("UI/Flex"), DressPanelPlaces::kFlexPhoto);
+  EXPECT_FALSE(panel->FindWidget<platform::Button>("BG")->interactable());
+  panel->LeavePhotoMode();
+  RunSeconds(0.5);
+  EXPECT_FALSE(panel->wholeBodyView);
+  EXPECT_FALSE(Shown(*panel, "ScreenPanel/BackButton"));
+  EXPECT_FLOAT_EQ(panel->FindNode("ScreenPanel/Panel")->anchoredPosition().y,
+                  DressPanelPlaces::kPhotoPanelHidden);
+  EXPECT_TRUE(panel->FindWidget<platform::Button>("BG")->interactable());
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"ViewAllBodyButton", "ViewAllBodyButton", "ViewAllBodyButton",
+                                               "PhotoButton", "ViewAllBodyButton"}));
+}
+
+TEST_F(DressPanelTest, LevelSaveWritesTheOutfitAndRestoreBringsItBackOnce) {
+  CommonData::Instance().currentSaveID = 3;
+  DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 3);
+  ASSERT_NE(panel, nullptr);
+  const std::vector<int> bare = Worn(*panel);
+  ASSERT_EQ(bare, ShippedOutfit(kBareOutfit));
+
+  // The bare default character cannot be handed in.
+  panel->OnSave();
+  EXPECT_EQ(ToastText(), LanguageManager::Instance().Text(DressPanel::kBareCharacterTextId));
+  EXPECT_FALSE(SavedOutfit("BodyDir/BodySave_3.data").has_value());
+  EXPECT_NE(PanelController::Instance().Get<DressPanel>(), nullptr);
+
+  Tap(11001);
+  const std::vector<int> dressed = Worn(*panel);
+  ASSERT_NE(dressed, bare);
+  panel->OnSave();
+  RunFrames(2);
+  EXPECT_EQ(SavedOutfit("BodyDir/BodySave_3.data"), dressed);
+  EXPECT_EQ(CommonData::Instance().localRoleDataItems, dressed);
+  EXPECT_EQ(PanelController::Instance().Get<DressPanel>(), nullptr);
+  EXPECT_FALSE(DressData::HasInstance());
+
+  // Back on the level: the bare character again; restore reloads the saved outfit, once.
+  panel = Open(DressType::Level, DressOpenType::Create, 3);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(Worn(*panel), bare);
+  panel->Recover();
+  EXPECT_TRUE(Shown(*panel, "Mask"));
+  RunSeconds(0.6);
+  EXPECT_FALSE(Shown(*panel, "Mask"));
+  EXPECT_EQ(Worn(*panel), dressed);
+  EXPECT_FALSE(panel->recoverAllowed);
+
+  // Clear all goes back to the bare character; a second restore only reports the tap.
+  panel->ClearAll();
+  RunSeconds(0.6);
+  EXPECT_EQ(Worn(*panel), bare);
+  panel->Recover();
+  RunSeconds(0.6);
+  EXPECT_EQ(Worn(*panel), bare);
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"LastButton", "ClearAllButton", "LastButton"}));
+}
+
+TEST_F(DressPanelTest, RestoreWithoutASavedOutfitIsUsedUpAndReloadsNothing) {
+  CommonData::Instance().currentSaveID = 5;
+  DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 5);
+  ASSERT_NE(panel, nullptr);
+  Tap(11001);
+  const std::vector<int> dressed = Worn(*panel);
+  panel->Recover();
+  RunSeconds(0.6);
+  EXPECT_EQ(Worn(*panel), dressed);
+  EXPECT_FALSE(panel->recoverAllowed);
+  EXPECT_FALSE(Shown(*panel, "Mask"));
+}
+
+TEST_F(DressPanelTest, FreeDressingBackSavesTheMainCharacterAndGoesHome) {
+  DressPanel* panel = Open(DressType::FreeDom, DressOpenType::Edit, 10000);
+  ASSERT_NE(panel, nullptr);
+  Tap(11001);
+  const std::vector<int> dressed = Worn(*panel);
+  testsupport::LogCapture log;
+  panel->OnBack();
+  RunFrames(2);
+  EXPECT_EQ(SavedOutfit("BodyDir/BodySave_10000.data"), dressed);
+  EXPECT_EQ(PanelController::Instance().Get<DressPanel>(), nullptr);
+  EXPECT_TRUE(log.Contains("HomePanel"));
+}
+
+TEST_F(DressPanelTest, DiarySaveWritesTheDiaryCharacter) {
+  CommonData::Instance().DiarySaveNameID = 301004;
+  DressPanel* panel = Open(DressType::Diary, DressOpenType::Create, 0);
+  ASSERT_NE(panel, nullptr);
+  Tap(11001);
+  const std::vector<int> dressed = Worn(*panel);
+  panel->OnSave();
+  RunFrames(2);
+  EXPECT_EQ(SavedOutfit("DiaryBodyDir/DiaryBodySave_201001.data"), dressed);
+  EXPECT_EQ(PanelController::Instance().Get<DressPanel>(), nullptr);
+}
+
+// A save that cannot be written must not close the panel as if it had worked: the player gets a
+// toast and keeps dressing, and nothing already saved is touched.
+TEST_F(DressPanelTest, AFailedSaveShowsAToastAndKeepsThePanelOpen) {
+  struct Case {
+    const char* name;
+    DressType mode;
+    DressOpenType kind;
+    int number;
+    const char* blockedFolder;
+  };
+  const std::vector<Case> cases = {
+      {"level save", DressType::Level, DressOpenType::Edit, 4, "BodyDir"},
+      {"free back", DressType::FreeDom, DressOpenType::Create, 10000, "BodyDir"},
+      {"diary save", DressType::Diary, DressOpenType::Edit, 201003, "DiaryBodyDir"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A plain file where the save folder belongs: the folder cannot be made, the save fails.
+    const std::filesystem::path blocker = data_.path() / c.blockedFolder;
+    std::filesystem::remove_all(blocker);
+    std::ofstream(blocker) << "not a folder";
+    CommonData::Instance().currentSaveID = c.number;
+    DressPanel* panel = Open(c.mode, c.kind, c.number);
+    ASSERT_NE(panel, nullptr);
+    Tap(11001);
+    Tap(2002);
+    testsupport::LogCapture log;
+    if (c.mode == DressType::FreeDom) {
+      panel->OnBack();
+    } else {
+      panel->OnSave();
+    }
+    RunFrames(2);
+    EXPECT_EQ(ToastText(), LanguageManager::Instance().Text(DressPanel::kSaveFailedTextId));
+    EXPECT_EQ(PanelController::Instance().Get<DressPanel>(), panel);
+    EXPECT_FALSE(log.Contains("HomePanel"));
+    EXPECT_FALSE(log.Contains("EvaluatePanel"));
+    EXPECT_FALSE(log.Contains("RoomPanel"));
+    panel->Close();
+    RunFrames(2);
+    std::filesystem::remove(blocker);
+  }
+}
+
+TEST_F(DressPanelTest, MusicButtonSwitchesMusicAndItsIcon) {
+  CommonData::Instance().GameData().SetMusicSwitch(true);
+  DressPanel* panel = Open(DressType::FreeDom, DressOpenType::Create, 0);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(Shown(*panel, "UI/MenuPanel/Music/Image"));
+  panel->SwitchMusic();
+  EXPECT_FALSE(CommonData::Instance().GameData().MusicSwitch());
+  EXPECT_TRUE(Shown(*panel, "UI/MenuPanel/Music/Image"));
+  panel->SwitchMusic();
+  EXPECT_TRUE(CommonData::Instance().GameData().MusicSwitch());
+  EXPECT_FALSE(Shown(*panel, "UI/MenuPanel/Music/Image"));
+}
+
+TEST_F(DressPanelTest, CoinTextFollowsTheCoinTotal) {
+  CommonData::Instance().GameData().SetCoinCount(120);
+  DressPanel* panel = Open(DressType::FreeDom, DressOpenType::Create, 0);
+  ASSERT_NE(panel, nullptr);
+  auto* coins = panel->FindWidget<platform::Text>("UI/Scroll/Coin/Text");
+  EXPECT_EQ(coins->text(), "120");
+  CommonData::Instance().GameData().SetCoinCount(345);
+  EXPECT_EQ(coins->text(), "345");
+  panel->Close();
+  RunFrames(2);
+  // The listener went with the panel.
+  CommonData::Instance().GameData().SetCoinCount(10);
+}
+
+TEST_F(DressPanelTest, BuildTextsComeFromTheTextTable) {
+  DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 1);
+  ASSERT_NE(panel, nullptr);
+  const std::vector<std::pair<const char*, int>> texts = {
+      {"UI/DeleteTip/bg/Text", 10024},
+      {"UI/DeleteTip/bg/No/Text", 10019},
+      {"UI/RecoverTip/bg/Yes/Text", 10018},
+      {"UI/RecoverTip/bg/Text", 10216},
+      {"UI/MenuPanel/ScreenShootButton/Text", 10213},
+      {"UI/Scroll/TipButton/Text", 10209},
+      {"ScreenPanel/Panel/Save/Text", 10211},
+      {"ScreenPanel/Panel/Share/Text", 10212},
+  };
+  for (const auto& [path, id] : texts) {
+    EXPECT_EQ(panel->FindWidget<platform::Text>(path)->text(), LanguageManager::Instance().Text(id)) << path;
+  }
+}
+
+// The tutorial as far as the panel drives it: where it points at build and on menu taps.
+class DressPanelGuideTest : public DressPanelTest {
+ protected:
+  void SetUp() override {
+    DressPanelTest::SetUp();
+    DressPanelServices& services = DressPanelServices::Installed();
+    services.guideRunningStep = [this]() -> std::optional<int> { return step_; };
+    services.guideShowOrCreate = [this] { ++shown_; };
+    services.guideSetIndex = [this](int index) { step_ = index; };
+    services.guideTargetAndStep = [this](platform::Image* target) {
+      targets_.push_back(target);
+      ++*step_;
+    };
+    services.guideHide = [this] { ++hidden_; };
+    services.sendGuideStep = [this](int step) { reports_.push_back(step); };
+  }
+
+  std::optional<int> step_;
+  std::vector<platform::Image*> targets_;
+  std::vector<int> reports_;
+  int shown_ = 0;
+  int hidden_ = 0;
+};
+
+TEST_F(DressPanelGuideTest, PartOneStartsAtTheSecondCategoryAndFollowsTheMenus) {
+  GameData& game = CommonData::Instance().GameData();
+  game.SetIsGuide(true);
+  game.SetIsGuidePart1(true);
+  CommonData::Instance().currentSaveID = 1;
+  DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 1);
+  ASSERT_NE(panel, nullptr);
+  platform::Node* bar = panel->FindNode("UI/Scroll/Horizontal/Viewport/mask/Content");
+  ASSERT_EQ(targets_.size(), 1u);
+  EXPECT_EQ(shown_, 1);
+  EXPECT_EQ(targets_[0], bar->child(2)->GetComponent<platform::Image>());
+  EXPECT_EQ(step_, 5);
+
+  auto cellImage = [&](std::size_t column, std::size_t cell) {
+    return panel->FindNode("UI/Scroll/Vertical")
+        ->child(column)
+        ->Find("Viewport/Mask/Content")
+        ->child(cell)
+        ->GetComponent<platform::Image>();
+  };
+  panel->OnMenuItemClick(2);
+  ASSERT_EQ(targets_.size(), 2u);
+  EXPECT_EQ(targets_[1], cellImage(9, 0));
+  EXPECT_EQ(step_, 6);
+
+  step_ = 11;
+  panel->OnMenuItemClick(20);
+  ASSERT_EQ(targets_.size(), 3u);
+  EXPECT_EQ(targets_[2], panel->FindNode("UI/Scroll/Vertical2")
+                             ->child(1)
+                             ->Find("Viewport/Content")
+                             ->child(1)
+                             ->GetComponent<platform::Image>());
+  step_ = 12;
+  panel->OnSlotClick(BigEquipType::Coat);
+  ASSERT_EQ(targets_.size(), 4u);
+  EXPECT_EQ(targets_[3], cellImage(13, 0));
+
+  // Other steps leave the tutorial alone.
+  step_ = 3;
+  panel->OnMenuItemClick(1);
+  panel->OnBackgroundTap();
+  EXPECT_EQ(targets_.size(), 4u);
+
+  // Handing the level in hides the tutorial and reports step 10 once per install.
+  RunSeconds(0.5);
+  Tap(11001);
+  panel->OnSave();
+  EXPECT_EQ(hidden_, 1);
+  EXPECT_EQ(reports_, std::vector<int>{10});
+  RunFrames(2);
+  panel = Open(DressType::Level, DressOpenType::Create, 1);
+  ASSERT_NE(panel, nullptr);
+  Tap(11001);
+  panel->OnSave();
+  EXPECT_EQ(reports_, std::vector<int>{10});
+}
+
+TEST_F(DressPanelGuideTest, PartTwoJumpsToTheLevelReminder) {
+  GameData& game = CommonData::Instance().GameData();
+  game.SetIsGuide(true);
+  game.SetIsGuidePart1(false);
+  game.SetIsGuidePart2(true);
+  step_ = 2;
+  DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 2);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(targets_.size(), 1u);
+  EXPECT_EQ(targets_[0], panel->FindWidget<platform::Image>("UI/Scroll/TipButton"));
+  EXPECT_EQ(step_, 19);
+}
+
+TEST_F(DressPanelGuideTest, NoTutorialNoHooks) {
+  CommonData::Instance().GameData().SetIsGuide(false);
+  DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 1);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(shown_, 0);
+  EXPECT_TRUE(targets_.empty());
+}
+
+}  // namespace
+}  // namespace atelier
