@@ -1,0 +1,255 @@
+#include "tutorial/guide_config.h"
+
+#include <functional>
+#include <utility>
+
+#include "core/game_lanuch.h"
+#include "core/panel_controller.h"
+#include "data/event_temp_data.h"
+#include "data/language_manager.h"
+#include "platform/log.h"
+#include "platform/time/routine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "services/analytics_controller.h"
+#include "tutorial/guide.h"
+
+namespace atelier {
+namespace {
+
+platform::Routine RunAfterRoutine(float seconds, std::function<void()> callback) {
+  co_await platform::WaitSeconds{seconds};
+  callback();
+}
+
+// A stepped routine on the launch object: it outlives the screen that stepped.
+void RunAfter(float seconds, std::function<void()> callback) {
+  GameLanuch::StartCoroutine(RunAfterRoutine(seconds, std::move(callback)), "Guide RunAfter");
+}
+
+void SendGuideStep(const AnalyticsValue& step) {
+  if (auto& analytics = AnalyticsController::Instance().analyticsInstance) {
+    analytics->EventTrack("Guide", {{"Step", step}});
+  }
+}
+
+// The widget a step highlights, held weakly across a delayed focus.
+struct TargetRef {
+  platform::Image* image = nullptr;
+  platform::NodeWeak node;
+
+  explicit TargetRef(platform::Image* target)
+      : image(target), node(target != nullptr ? target->node()->weak_from_this() : platform::NodeWeak()) {}
+  platform::Image* Alive() const {
+    platform::NodePtr n = node.lock();
+    return n && !n->isDestroyed() ? image : nullptr;
+  }
+};
+
+void ReportMissingTarget(Guide& guide, int step) {
+  platform::Log("guide: step " + std::to_string(step) +
+                " has no widget to highlight; taps pass through until the next step");
+  guide.PassInput();
+}
+
+// Focuses the circle on the target; at `anchored` (frame position under the mask) or `world`
+// when given, else at the target itself. A missing target lets input pass instead.
+void FocusTarget(Guide& guide, int step, platform::Image* target, std::optional<platform::Vec2> anchored,
+                 std::optional<platform::Vec2> world = std::nullopt) {
+  if (target == nullptr) {
+    ReportMissingTarget(guide, step);
+    return;
+  }
+  if (anchored) {
+    guide.FocusOn(target, Guide::Shape::Circle, true, *anchored);
+  } else {
+    guide.FocusOn(target, Guide::Shape::Circle, false, world.value_or(target->node()->worldPosition()));
+  }
+}
+
+std::optional<platform::Vec2> Level2DotPosition() {
+  if (!PanelController::HasInstance()) return std::nullopt;
+  const PanelBase* panel = PanelController::Instance().Find(GuideConfig::kLevelSelectPanel);
+  if (panel == nullptr || panel->panelTransform == nullptr) return std::nullopt;
+  const platform::Node* dot = panel->panelTransform->Find(GuideConfig::kLevel2DotPath);
+  if (dot == nullptr) return std::nullopt;
+  return dot->worldPosition();
+}
+
+}  // namespace
+
+void GuideConfig::Bind(platform::Node* mask, Guide* owner) {
+  guide = owner;
+  maskObject = mask;
+  dialogBg = mask->Find("dialogBg");
+  if (dialogBg == nullptr) {
+    platform::Log("guide: the mask has no \"dialogBg\"; tutorial texts are not shown");
+  } else if (platform::Node* des = dialogBg->Find("des")) {
+    dialogText = des->GetComponent<platform::Text>();
+  }
+  if (dialogBg != nullptr && dialogText == nullptr) platform::Log("guide: \"dialogBg/des\" has no text");
+  if (platform::Node* frame = mask->Find("Circle")) Circle = frame->GetComponent<platform::Image>();
+  if (Circle == nullptr)
+    platform::Log("guide: the mask has no \"Circle\" image; holes take the target's size");
+}
+
+void GuideConfig::ReportOnce(const std::string& step) {
+  EventTempData& flags = EventTempData::Instance();
+  if (!flags.GuideIndex(step)) return;
+  // Numbered steps go out as numbers, the others as their text.
+  bool numeric = !step.empty();
+  for (char c : step) numeric = numeric && c >= '0' && c <= '9';
+  SendGuideStep(numeric ? AnalyticsValue(std::stoi(step)) : AnalyticsValue(step));
+  flags.MarkGuideIndex(step);
+}
+
+void GuideConfig::MarkStep(int step) {
+  EventTempData::Instance().MarkGuideIndex(std::to_string(step));
+}
+
+void GuideConfig::ShowText(int textId) {
+  if (dialogBg == nullptr) return;
+  dialogBg->SetActive(true);
+  if (dialogText != nullptr) dialogText->SetText(LanguageManager::Instance().Text(textId));
+}
+
+void GuideConfig::ShowFrame(bool on) {
+  if (Circle != nullptr) Circle->node()->SetActive(on);
+}
+
+void GuideConfig::Focus() {
+  FocusTarget(*guide, index, target, std::nullopt);
+}
+
+void GuideConfig::FocusAt(platform::Vec2 anchoredPosition) {
+  FocusTarget(*guide, index, target, anchoredPosition);
+}
+
+void GuideConfig::FocusLater(int reportStep) {
+  const TargetRef later(target);
+  const platform::NodeWeak mask = maskObject != nullptr ? maskObject->weak_from_this() : platform::NodeWeak();
+  Guide* owner = guide;
+  const int step = index;
+  RunAfter(kLaterSeconds, [later, mask, owner, step, reportStep] {
+    platform::NodePtr alive = mask.lock();
+    if (!alive || alive->isDestroyed() || Guide::Instance != owner) return;  // The mask went with its scene.
+    FocusTarget(*owner, step, later.Alive(), std::nullopt);
+    if (reportStep > 0) ReportOnce(std::to_string(reportStep));
+  });
+}
+
+void GuideConfig::Step() {
+  ++index;
+  if (dialogBg != nullptr) {
+    dialogBg->SetAnchoredPosition(kDialogPosition);
+    dialogBg->SetActive(false);
+  }
+  if (index < kFirstStep || index > kLastStep || guide == nullptr) return;
+  switch (index) {
+    case 1:
+      Focus();
+      break;
+    case 2:
+    case 3:
+      ShowFrame(false);
+      Focus();
+      break;
+    case 4:
+      ShowFrame(true);
+      Focus();
+      break;
+    case 5:
+      ShowFrame(true);
+      ShowText(10112);
+      FocusLater();
+      MarkStep(5);
+      break;
+    case 6:
+      FocusLater();
+      ReportOnce("1");
+      break;
+    case 7:
+      ShowText(10113);
+      FocusAt(kBesideCharacter);
+      ReportOnce("2");
+      break;
+    case 8:
+      FocusLater();
+      ReportOnce("3");
+      break;
+    case 9:
+      FocusLater();
+      ReportOnce("4");
+      break;
+    case 10:
+      ShowText(10114);
+      FocusAt(kBesideCharacter);
+      ReportOnce("5");
+      break;
+    case 11:
+      FocusLater();
+      ReportOnce("6");
+      break;
+    case 12:
+      FocusLater();
+      ReportOnce("7");
+      break;
+    case 13:
+      FocusLater();
+      ReportOnce("8");
+      break;
+    case 14:
+      ShowText(10115);
+      FocusLater();
+      ReportOnce("9");
+      break;
+    case 15: {
+      ShowText(10122);
+      // The hole circles chapter 2 on the map; taps still go to the target.
+      std::optional<platform::Vec2> dot = Level2DotPosition();
+      if (!dot && target != nullptr) {
+        platform::Log("guide: step 15: no " + std::string(kLevelSelectPanel) + "/" + kLevel2DotPath +
+                      "; circling the target instead");
+      }
+      FocusTarget(*guide, index, target, std::nullopt, dot);
+      MarkStep(15);
+      break;
+    }
+    case 16:
+      Focus();
+      ReportOnce("12");
+      break;
+    case 17:
+      Focus();
+      ReportOnce("13");
+      break;
+    case 18:
+      if (dialogBg != nullptr) dialogBg->SetActive(false);
+      ShowFrame(true);
+      Focus();
+      break;
+    case 19:
+      ShowFrame(true);
+      ShowText(10125);
+      Focus();
+      MarkStep(19);
+      break;
+    case 20:
+      if (dialogBg != nullptr) dialogBg->SetAnchoredPosition(kDialogLowPosition);
+      ShowText(10126);
+      Focus();
+      ReportOnce("14");
+      break;
+    case 21:
+      FocusLater();
+      ReportOnce("15");
+      break;
+    case 22:
+      FocusLater(16);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace atelier

@@ -1,0 +1,66 @@
+// The tutorial script: a step counter and what each step shows. Screens advance it at fixed
+// points: they check the tutorial flag and the current `index`, set `target` to the widget to
+// highlight next and call Step().
+//
+//   if (Guide* guide = Guide::Instance) {
+//     guide->guideConfig.target = button->node()->GetComponent<platform::Image>();
+//     guide->guideConfig.Step();
+//   }
+#pragma once
+
+#include <string>
+
+#include "platform/math/geometry.h"
+#include "platform/scene/node.h"
+
+namespace platform {
+class Image;
+class Text;
+}  // namespace platform
+
+namespace atelier {
+
+class Guide;
+
+class GuideConfig {
+ public:
+  static constexpr int kFirstStep = 1;
+  static constexpr int kLastStep = 22;
+  // Delay of a "later" focus, and where the speech box normally sits.
+  static constexpr float kLaterSeconds = 0.3f;
+  static constexpr platform::Vec2 kDialogPosition{0, -430};
+  static constexpr platform::Vec2 kDialogLowPosition{0, -665};
+  static constexpr platform::Vec2 kBesideCharacter{-100, 0};
+  // The level map's node the chapter-2 step circles (under the level selection panel).
+  static constexpr const char* kLevel2DotPath = "LevelMenu/bg/Level2Dot";
+  static constexpr const char* kLevelSelectPanel = "LevelSelectPanel";
+
+  platform::Node* dialogBg = nullptr;    // "dialogBg": the speech box.
+  platform::Text* dialogText = nullptr;  // Its child "des".
+  platform::Image* Circle = nullptr;     // "Circle": the frame whose rect sizes the hole.
+  Guide* guide = nullptr;
+  platform::Node* maskObject = nullptr;
+  int index = -1;
+  platform::Image* target = nullptr;  // Set by the screens before Step().
+
+  // Finds the speech box and the frame under the mask; a missing one is logged and its steps
+  // go without it.
+  void Bind(platform::Node* mask, Guide* owner);
+
+  // Advances one step and shows it.
+  void Step();
+
+  // Sends the "Guide" report for `step` if it was never sent on this install, and marks it.
+  static void ReportOnce(const std::string& step);
+  // Marks the step as reported without sending anything.
+  static void MarkStep(int step);
+
+ private:
+  void ShowText(int textId);
+  void ShowFrame(bool on);
+  void Focus();
+  void FocusAt(platform::Vec2 anchoredPosition);
+  void FocusLater(int reportStep = 0);
+};
+
+}  // namespace atelier

@@ -1,0 +1,97 @@
+#include "tutorial/guide_entry.h"
+
+#include "core/panel_controller.h"
+#include "data/common_data.h"
+#include "data/game_data.h"
+#include "data/prefs_store.h"
+#include "platform/log.h"
+#include "platform/ui/image.h"
+#include "services/analytics_controller.h"
+#include "tutorial/guide.h"
+
+namespace atelier {
+namespace {
+
+constexpr const char* kLevelSavedKey = "_guideStep10";
+constexpr int kLevelSavedStep = 10;
+
+void Send(const AnalyticsValue& step) {
+  if (auto& analytics = AnalyticsController::Instance().analyticsInstance) {
+    analytics->EventTrack("Guide", {{"Step", step}});
+  }
+}
+
+}  // namespace
+
+bool GuideEntry::IsRunning() {
+  return CommonData::Instance().GameData().IsGuide();
+}
+
+std::optional<int> GuideEntry::RunningStep() {
+  if (!IsRunning() || Guide::Instance == nullptr) return std::nullopt;
+  return Guide::Instance->guideConfig.index;
+}
+
+Guide* GuideEntry::Existing() {
+  return Guide::Instance;
+}
+
+Guide* GuideEntry::ShowOrCreate() {
+  if (Guide* guide = Guide::Instance) {
+    guide->node()->SetActive(true);
+    return guide;
+  }
+  return Guide::Create();
+}
+
+void GuideEntry::SetIndex(int index) {
+  if (Guide* guide = Guide::Instance) guide->guideConfig.index = index;
+}
+
+void GuideEntry::TargetAndStep(platform::Image* image) {
+  Guide* guide = Guide::Instance;
+  if (guide == nullptr) return;
+  guide->guideConfig.target = image;
+  guide->guideConfig.Step();
+}
+
+void GuideEntry::TargetPanelNodeAndStep(const std::string& panelName, const std::string& path) {
+  if (Guide::Instance == nullptr) return;
+  const PanelBase* panel =
+      PanelController::HasInstance() ? PanelController::Instance().Find(panelName) : nullptr;
+  platform::Node* node =
+      panel != nullptr && panel->panelTransform != nullptr ? panel->panelTransform->Find(path) : nullptr;
+  platform::Image* image = node != nullptr ? node->GetComponent<platform::Image>() : nullptr;
+  if (image == nullptr) platform::Log("guide: no image at " + panelName + "/" + path);
+  TargetAndStep(image);
+}
+
+void GuideEntry::Hide() {
+  if (Guide* guide = Guide::Instance) guide->node()->SetActive(false);
+}
+
+void GuideEntry::End() {
+  Hide();
+  CommonData::Instance().GameData().SetIsGuide(false);
+}
+
+void GuideEntry::ReportOnce(const std::string& step) {
+  GuideConfig::ReportOnce(step);
+}
+
+void GuideEntry::ReportLevelSaved() {
+  PrefsStore& store = PrefsStore::Instance();
+  if (!store.GetBool(kLevelSavedKey, true)) return;
+  Send(kLevelSavedStep);
+  store.SetBool(kLevelSavedKey, false);
+}
+
+void GuideEntry::Report(int step) {
+  Send(step);
+}
+
+void GuideEntry::Report(const std::string& step) {
+  Send(step);
+}
+
+}  // namespace atelier

@@ -1,0 +1,49 @@
+// What the screens call around the tutorial, each only while it runs (GameData::IsGuide):
+// showing or creating the mask, setting the step counter, pointing it at a widget and stepping,
+// hiding it, ending it, and the one-time reports of the screens.
+//
+//   if (auto step = GuideEntry::RunningStep(); step && *step == 7)
+//     GuideEntry::TargetAndStep(barButtonImage);
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+class Image;
+}
+
+namespace atelier {
+
+class Guide;
+
+class GuideEntry {
+ public:
+  // True while the tutorial runs.
+  static bool IsRunning();
+  // The current step while the tutorial runs and a mask exists; nothing otherwise.
+  static std::optional<int> RunningStep();
+  // Shows the mask, creating it under "CanvasWindows" when there is none. Null if it cannot.
+  static Guide* ShowOrCreate();
+  // The mask, if one exists.
+  static Guide* Existing();
+  static void SetIndex(int index);
+  // target = `image`, then Step().
+  static void TargetAndStep(platform::Image* image);
+  // target = the image at `path` under the open panel `panelName` ("DressPanel"), then Step().
+  // A node or image that is not there is logged and the step goes without target.
+  static void TargetPanelNodeAndStep(const std::string& panelName, const std::string& path);
+  static void Hide();
+  // The last step is done: the mask hides and the tutorial flag is cleared for good.
+  static void End();
+
+  // "Guide" {"Step": step} once per install ("GuideIndex" + step), e.g. "guidedia1".
+  static void ReportOnce(const std::string& step);
+  // Step 10, when the level outfit is saved: once, under its own key "_guideStep10".
+  static void ReportLevelSaved();
+  // "Guide" {"Step": step} every time (step 11, "Step11_Gift", ...).
+  static void Report(int step);
+  static void Report(const std::string& step);
+};
+
+}  // namespace atelier

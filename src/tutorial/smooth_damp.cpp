@@ -1,0 +1,26 @@
+#include "tutorial/smooth_damp.h"
+
+#include <algorithm>
+
+namespace atelier {
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+  if (deltaTime <= 0) return current;
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * deltaTime;
+  // Padé approximation of exp(-x): stable for any frame length.
+  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  float output = target + (change + temp) * decay;
+  // Never past the target.
+  if ((target - current > 0.0f) == (output > target)) {
+    output = target;
+    velocity = 0;
+  }
+  return output;
+}
+
+}  // namespace atelier
