@@ -5,6 +5,7 @@
 
 #include "data/common_data.h"
 #include "platform/log.h"
+#include "services/analytics_controller.h"
 
 namespace atelier {
 namespace {
@@ -61,6 +62,12 @@ std::optional<platform::Color> ColourTableEntry(int rowId) {
     return std::nullopt;
   }
   return ReadColourDigits(row->colorLabel, table.Name() + " row " + std::to_string(rowId));
+}
+
+void HairColourAnalytics::ButtonClick(const std::string& click) {
+  if (auto& analytics = AnalyticsController::Instance().analyticsInstance) {
+    analytics->EventTrack("ButtonClick", {{"Click", click}});
+  }
 }
 
 }  // namespace atelier

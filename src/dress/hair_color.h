@@ -3,7 +3,6 @@
 // tint" (the picture drawn as it is), never black.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,13 +22,10 @@ std::string ColourDigits(platform::Color colour);
 // row is missing or its colorLabel is not six digits.
 std::optional<platform::Color> ColourTableEntry(int rowId);
 
-// Where the colour panels report "ButtonClick" events. Empty until the analytics service is
-// wired; while empty the events are dropped.
+// Reports a tap of the dress and colour panels as the analytics event "ButtonClick" with
+// {"Click": click}; nothing is sent while no analytics service is installed.
 struct HairColourAnalytics {
-  static inline std::function<void(const std::string& click)> sendButtonClick;
-  static void ButtonClick(const std::string& click) {
-    if (sendButtonClick) sendButtonClick(click);
-  }
+  static void ButtonClick(const std::string& click);
 };
 
 }  // namespace atelier

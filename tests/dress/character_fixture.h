@@ -29,9 +29,24 @@
 #include "platform/layout/layout.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
+#include "services/analytics_controller.h"
 #include "support/temp_dir.h"
 
 namespace atelier::testing {
+
+// Analytics events as "Name key=value ...".
+class RecordingAnalytics : public IAnalytics {
+ public:
+  std::vector<std::string> events;
+  void InitAnalytics() override {}
+  void SetProperty(const std::string&, const AnalyticsValue&, PropertyType) override {}
+  void EventTrack(const std::string& name) override { events.push_back(name); }
+  void EventTrack(const std::string& name, const AnalyticsParams& parameters) override {
+    std::string line = name;
+    for (const auto& [key, value] : parameters) line += " " + key + "=" + value.Text();
+    events.push_back(line);
+  }
+};
 
 class CharacterTest : public ::testing::Test {
  protected:

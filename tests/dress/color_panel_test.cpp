@@ -15,7 +15,10 @@ class ColorPanelTest : public CharacterTest {
  protected:
   void SetUp() override {
     CharacterTest::SetUp();
-    HairColourAnalytics::sendButtonClick = [this](const std::string& click) { clicks_.push_back(click); };
+    auto analytics = std::make_unique<RecordingAnalytics>();
+    clicks_ = &analytics->events;
+    AnalyticsController::SetInstance(nullptr);
+    AnalyticsController::Instance().analyticsInstance = std::move(analytics);
     preview_ = LoaderManager::Instance().Instantiate("Prefabs/Role/ColorPanelPreview");
     ASSERT_NE(preview_, nullptr);
     platform::Scene::Get().root()->AddChild(preview_);
@@ -27,7 +30,7 @@ class ColorPanelTest : public CharacterTest {
   // The dress panel shows the swatches while a hair column is open.
   void ShowPanel() { panel_->Show(true); }
   void TearDown() override {
-    HairColourAnalytics::sendButtonClick = nullptr;
+    AnalyticsController::SetInstance(nullptr);
     preview_.reset();
     CharacterTest::TearDown();
   }
@@ -39,7 +42,7 @@ class ColorPanelTest : public CharacterTest {
   platform::NodePtr preview_;
   ColorPanel* panel_ = nullptr;
   CustomColor* picker_ = nullptr;
-  std::vector<std::string> clicks_;
+  std::vector<std::string>* clicks_ = nullptr;
 };
 
 TEST_F(ColorPanelTest, OneSwatchPerHairPresetInTableOrder) {
@@ -73,7 +76,7 @@ TEST_F(ColorPanelTest, ASwatchRecoloursTheHairWithoutOpeningThePicker) {
   EXPECT_EQ(role_->HairColorID(), third);
   EXPECT_EQ(ColourDigits(role_->frontHairImage()->color()), third);
   EXPECT_FALSE(picker_->isOpen());
-  EXPECT_EQ(clicks_, (std::vector<std::string>{"HairSelectButton"}));
+  EXPECT_EQ(*clicks_, (std::vector<std::string>{"ButtonClick Click=HairSelectButton"}));
 }
 
 TEST_F(ColorPanelTest, DrawOpensThenClosesThePicker) {
@@ -84,7 +87,8 @@ TEST_F(ColorPanelTest, DrawOpensThenClosesThePicker) {
   EXPECT_TRUE(picker_->isOpen());
   ASSERT_TRUE(draw->Click());
   EXPECT_FALSE(picker_->isOpen());
-  EXPECT_EQ(clicks_, (std::vector<std::string>{"HairPaletteButton"})) << "only opening is reported";
+  EXPECT_EQ(*clicks_, (std::vector<std::string>{"ButtonClick Click=HairPaletteButton"}))
+      << "only opening is reported";
 }
 
 TEST_F(ColorPanelTest, ShowSlidesInAndHidingPutsItAwayAtOnce) {

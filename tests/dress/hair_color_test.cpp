@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "character_fixture.h"
 #include "data/common_data.h"
 #include "support/log_capture.h"
 
@@ -76,14 +77,15 @@ TEST(HairColour, ColourTableRowsAreLookedUpAndCheckedByRow) {
   CommonData::SetInstance(nullptr);
 }
 
-TEST(HairColour, AnalyticsClicksAreDroppedUntilWired) {
-  HairColourAnalytics::sendButtonClick = nullptr;
-  HairColourAnalytics::ButtonClick("HairSelectButton");  // nothing to call: no crash
-  std::vector<std::string> sent;
-  HairColourAnalytics::sendButtonClick = [&](const std::string& click) { sent.push_back(click); };
+TEST(HairColour, ClicksReachAnalyticsOnlyWhenItIsInstalled) {
+  AnalyticsController::SetInstance(nullptr);
+  HairColourAnalytics::ButtonClick("HairSelectButton");  // no service: nothing to call, no crash
+  auto recorder = std::make_unique<testing::RecordingAnalytics>();
+  auto* events = &recorder->events;
+  AnalyticsController::Instance().analyticsInstance = std::move(recorder);
   HairColourAnalytics::ButtonClick("HairPaletteButton");
-  HairColourAnalytics::sendButtonClick = nullptr;
-  EXPECT_EQ(sent, (std::vector<std::string>{"HairPaletteButton"}));
+  EXPECT_EQ(*events, (std::vector<std::string>{"ButtonClick Click=HairPaletteButton"}));
+  AnalyticsController::SetInstance(nullptr);
 }
 
 }  // namespace
