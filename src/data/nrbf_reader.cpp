@@ -19,14 +19,14 @@ namespace {
 constexpr int kMaxDepth = 16;
 constexpr std::size_t kMaxArraySlots = 1 << 20;  // null runs cost one byte for many slots
 
+// One member value or array slot; kept small, as a page holds thousands.
 struct Value {
-  enum class Kind { Null, Primitive, Reference, NullRun } kind = Kind::Null;
+  enum class Kind : std::uint8_t { Null, Primitive, Reference, NullRun } kind = Kind::Null;
   PrimitiveType primitive = PrimitiveType::Null;
-  std::int64_t integer = 0;
-  double real = 0;
-  float single = 0;        // Single values keep their exact bits (NaN payloads included)
-  std::int32_t id = 0;     // Reference
-  std::int64_t count = 0;  // NullRun
+  std::int32_t id = 0;       // Reference
+  std::int64_t integer = 0;  // integral primitives; the null count of a NullRun; a Single's bits
+  double real = 0;           // Single and Double
+  float Single() const { return std::bit_cast<float>(static_cast<std::uint32_t>(integer)); }
 };
 
 struct ClassMeta {
@@ -55,7 +55,7 @@ class Parser {
     // About one object per 40 bytes in a page file; a guess, not a limit.
     index_.reserve(bytes.size() / 40 + 8);
     nodes_.reserve(bytes.size() / 40 + 8);
-    arena_.reserve(bytes.size() / 4 + 8);
+    arena_.reserve(bytes.size() / 6 + 8);
   }
 
   // Parses the whole stream; false with error_ set when it is not a well-formed stream.
@@ -377,7 +377,7 @@ class Parser {
       case RecordType::ObjectNullMultiple: {
         Value run;
         run.kind = Value::Kind::NullRun;
-        run.count = type == RecordType::ObjectNullMultiple256 ? Byte() : Count();
+        run.integer = type == RecordType::ObjectNullMultiple256 ? Byte() : Count();
         return run;
       }
       case RecordType::ArraySinglePrimitive: {
@@ -437,10 +437,10 @@ class Parser {
     while (elements.size() < static_cast<std::size_t>(length)) {
       Value value = ReadValue(depth + 1);
       if (value.kind == Value::Kind::NullRun) {
-        if (value.count > static_cast<std::int64_t>(length) - static_cast<std::int64_t>(elements.size())) {
+        if (value.integer > static_cast<std::int64_t>(length) - static_cast<std::int64_t>(elements.size())) {
           Fail("null run beyond the array");
         }
-        elements.resize(elements.size() + static_cast<std::size_t>(value.count));
+        elements.resize(elements.size() + static_cast<std::size_t>(value.integer));
       } else {
         elements.push_back(value);
       }
