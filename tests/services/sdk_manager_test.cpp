@@ -113,6 +113,31 @@ TEST_F(SDKManagerTest, FocusLossSendsTheExitPropertiesToBothServicesWithIsCountr
   EXPECT_EQ(Events().size(), afterFirst);
 }
 
+// An analytics client whose user properties fail.
+class RefusingAnalyticsService : public AnalyticsService {
+ public:
+  void SetUserProperty(const std::string&, const std::string&) override {
+    throw AnalyticsServiceError("offline");
+  }
+};
+
+TEST_F(SDKManagerTest, AFailingAnalyticsServiceOnFocusLossIsLoggedOnce) {
+  // Installed before the launch: the launch's own analytics is then ignored.
+  AnalyticsController::Instance().Init(
+      std::make_unique<AnalyticsSDKMgr>(LaunchIsCountry, std::make_shared<RefusingAnalyticsService>()));
+  WireServices(*launch_, RewardedVideoMode::Fill);
+  RunFrames(6);
+  log_.Clear();
+  const std::size_t before = Events().size();
+  launch_->OnApplicationFocus(false);
+  EXPECT_EQ(Events().size(), before + 5) << "the event-analytics properties are sent";
+  int failures = 0;
+  for (const std::string& line : log_.lines()) {
+    if (line.find("analytics: exit user properties failed: offline") != std::string::npos) ++failures;
+  }
+  EXPECT_EQ(failures, 1);
+}
+
 TEST_F(SDKManagerTest, NoUnlockedLevelCountsAsOne) {
   WireServices(*launch_, RewardedVideoMode::Fill);
   RunFrames(6);
