@@ -20,16 +20,23 @@
 #include "data/prefs_store.h"
 #include "dress/dress_panel.h"
 #include "effects/effect_components.h"
+#include "frontend/frontend_wiring.h"
+#include "frontend/prefs_script_commands.h"
 #include "platform/layout/layout.h"
 #include "platform/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/script/script_runner.h"
 #include "services/sdk_manager.h"
+#include "story/home_panel.h"
 
 namespace atelier {
 
 namespace {
+
+// The store-seeding script commands must exist before main() loads a script, which it does
+// before the game starts.
+[[maybe_unused]] const bool kPrefsScriptCommands = (RegisterPrefsScriptCommands(), true);
 
 platform::NodePtr StretchedNode(const std::string& name) {
   platform::NodePtr node = platform::Node::Create(name);
@@ -138,6 +145,8 @@ void BuildStartScene() {
   WireDataSteps(launch->steps);
   WireServices(*launch, adsMode);
   WireDressPanel(launch->steps);
+  WireFrontend(launch->steps);
+  WireHome();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
   // The launch routine starts with the first frame.
 }
