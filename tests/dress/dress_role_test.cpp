@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "character_fixture.h"
 #include "data/nrbf_codec.h"
+#include "dress/color_panel.h"
+#include "dress/custom_color.h"
+#include "platform/backend/headless.h"
+#include "platform/bundle/png_codec.h"
 #include "platform/fs/file_io.h"
+#include "platform/render/render_device.h"
+#include "platform/text/font.h"
 #include "platform/ui/button.h"
 #include "support/log_capture.h"
 
@@ -370,6 +377,76 @@ TEST_F(DressRoleTest, TheCharacterRegistersItselfAndATapReachesItsHook) {
   role_ = nullptr;
   EXPECT_EQ(DressRole::instance, nullptr);
   EXPECT_EQ(DressLayers::sink, nullptr);
+}
+
+// ---- what the player sees --------------------------------------------------------------------
+
+// The character dressed in every slot beside the open colour picker, drawn offscreen. Set
+// ATELIER_CHARACTER_SHOT to a PNG path to keep the picture.
+TEST_F(DressRoleTest, DressedInEverySlotItDrawsAsAWholeCharacter) {
+  platform::BackendOptions options;
+  options.headless = true;
+  options.width = 1280;
+  options.height = 720;
+  std::string error;
+  auto backend = platform::HeadlessBackend::Open(options, &error);
+  if (!backend) GTEST_SKIP() << "no offscreen renderer: " << error;
+  platform::IRenderDevice::SetCurrent(&backend->device());
+  platform::SetCurrentFont(platform::OpenTtfFont(std::string(ATELIER_DATA_DIR) + "/fonts/ui.ttc"));
+  platform::Scene::Get().SetScreen(1280, 720, 96);
+  platform::SetLayoutTextResolver([](int textId) { return LanguageManager::Instance().Text(textId); });
+
+  platform::NodePtr screen = LoaderManager::Instance().Instantiate("Prefabs/Role/ColorPanelPreview");
+  ASSERT_NE(screen, nullptr);
+  platform::Node* player = screen->Find("Player");
+  platform::Scene::Get().root()->AddChild(screen);
+  role_->node()->DestroyImmediate();
+  DressData::SetInstance(nullptr);
+  role_ = MakeRole();
+  player->AddChild(role_->node()->SetParent(nullptr));
+  BuildCells();
+  // One item of every slot: wing, hair, body, socks, shoes, trousers and skirt under a dress,
+  // top, neck, coat, bag, face, glasses, hat and clip.
+  Wear({17001, 3004, 1003, 12002, 13003, 9002, 10003, 7004, 11005, 18002, 8003, 16002, 4003, 5003, 6003,
+        14002, 2004, 15003, 15008});
+  for (int slot = 1; slot <= 18; ++slot) {
+    auto& worn = DressData::Instance().DressThumbItemDict;
+    EXPECT_TRUE(worn.count(static_cast<BigEquipType>(slot)) && !worn[static_cast<BigEquipType>(slot)].empty())
+        << "slot " << slot;
+  }
+  role_->SetHairColorID("B9A6F0");
+  ColorPanel::instance->Show(true);
+  RunSeconds(0.4);
+
+  auto render = [&](const std::string& suffix) {
+    platform::DrawList list;
+    platform::Scene::Get().BuildDrawList(list);
+    auto shot = backend->device().RenderOffscreen(list, {1, 1, 1, 1}, {0, 0, 1280, 720});
+    if (const char* path = std::getenv("ATELIER_CHARACTER_SHOT"); path && shot) {
+      std::string file = path;
+      file.insert(file.size() - std::string(".png").size(), suffix);
+      EXPECT_TRUE(platform::WritePngFile(file, *shot, &error)) << error;
+    }
+    return shot;
+  };
+  auto dressed = render("");
+  CustomColor::instance->Open();
+  RunSeconds(0.6);
+  auto picking = render("_picker");
+  platform::SetLayoutTextResolver(nullptr);
+  platform::SetCurrentFont(nullptr);
+  platform::IRenderDevice::SetCurrent(nullptr);
+  ASSERT_TRUE(dressed);
+  ASSERT_TRUE(picking);
+
+  // The ponytail of the back hair shows the chosen lilac: not white, not black.
+  const platform::Vec2 head = role_->node()->LocalToWorld({160, 150});
+  const int x = static_cast<int>(head.x), y = 720 - static_cast<int>(head.y);
+  const std::size_t at = (static_cast<std::size_t>(y) * dressed->width + x) * 4;
+  const int r = dressed->pixels[at], g = dressed->pixels[at + 1], b = dressed->pixels[at + 2];
+  EXPECT_GT(b, r) << r << "," << g << "," << b;
+  EXPECT_GT(b, 120) << r << "," << g << "," << b;
+  EXPECT_LT(g, 235) << r << "," << g << "," << b;
 }
 
 }  // namespace
