@@ -35,8 +35,11 @@ class FakeSpriteLoader : public ILoader {
   std::set<std::string> missing;  // "atlas/name"
 
   platform::Routine Init() override { co_return; }
-  std::shared_ptr<const platform::LayoutTemplate> LoadTemplate(const std::string&) override {
-    return nullptr;
+  // The content pack's layouts, parsed on first request.
+  std::shared_ptr<const platform::LayoutTemplate> LoadTemplate(const std::string& resourcePath) override {
+    auto& cached = templates_[resourcePath];
+    if (!cached) cached = ParseContentLayout(resourcePath);
+    return cached;
   }
   platform::SpritePtr GetSpriteFromAB(const std::string& atlas, const std::string& name) override {
     const std::string ref = atlas + "/" + name;
@@ -49,6 +52,19 @@ class FakeSpriteLoader : public ILoader {
   static platform::SpritePtr Make(const std::string& ref) {
     return platform::MakeSprite(platform::Texture::FromRgba(1, 1, {255, 255, 255, 255}), ref);
   }
+
+  static std::shared_ptr<const platform::LayoutTemplate> ParseContentLayout(const std::string& resourcePath) {
+    const std::string file = std::string(ATELIER_CONTENT_SOURCE_DIR) + "/layouts/" + resourcePath + ".json";
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto layout = platform::ParseLayout(text.str(), file);
+    EXPECT_NE(layout, nullptr) << file;
+    return layout;
+  }
+
+ private:
+  std::map<std::string, std::shared_ptr<const platform::LayoutTemplate>> templates_;
 };
 
 // The character stand-in: which layers are drawn, and every change as "<frame>:+id" / "<frame>:-id".
@@ -130,18 +146,12 @@ class DressCellTest : public ::testing::Test {
   }
 
   static std::shared_ptr<const platform::LayoutTemplate> LoadCellLayout() {
-    const std::string file =
-        std::string(ATELIER_CONTENT_SOURCE_DIR) + "/layouts/Prefabs/Dress/DressItem.json";
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto layout = platform::ParseLayout(text.str(), file);
-    EXPECT_NE(layout, nullptr) << file;
-    return layout;
+    return FakeSpriteLoader::ParseContentLayout("Prefabs/Dress/DressItem");
   }
 
   // A cell for `record` in the fixture's column, registered like the panel registers it.
   DressItem& Cell(const DressJsonObject& record) {
+    CommonData::Instance().DressTableData.Add(record.ID, record);
     platform::NodePtr node = platform::Instantiate(*cellLayout_);
     platform::Node* raw = node.get();
     column_->AddChild(std::move(node));

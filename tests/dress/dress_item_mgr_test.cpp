@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "dress/character_components.h"
 #include "dress/dress_data.h"
 #include "dress/dress_item.h"
+#include "dress/dress_role.h"
 #include "dress_cell_fixture.h"
+#include "platform/scene/scene.h"
 #include "support/log_capture.h"
 
 namespace atelier::testing {
@@ -245,6 +248,55 @@ TEST_F(DressItemMgrTest, WithoutACharacterCellsStillChangeTheirLook) {
   Frames(2);
   EXPECT_EQ(WornIds(), std::set<int>{8001});
   EXPECT_EQ(BackgroundOf(8001), "dresscommon/dressItemSelect");
+}
+
+// The same races with the dress-panel character drawing the layers: what it shows (and would
+// save) is exactly the worn set.
+class DressItemMgrCharacterTest : public DressItemMgrTest {
+ protected:
+  void SetUp() override {
+    DressItemMgrTest::SetUp();
+    GlobalJsonObject handSmall;
+    handSmall.stringID = "handSmall";
+    handSmall.param1 = "99";
+    CommonData::Instance().GlobalTable.Add("handSmall", handSmall);
+    RegisterCharacterComponents();
+    platform::NodePtr roleNode = LoaderManager::Instance().Instantiate("Prefabs/Role/Role");
+    ASSERT_NE(roleNode, nullptr);
+    platform::Scene::Get().root()->AddChild(std::move(roleNode));
+    role_ = DressRole::instance;
+    ASSERT_NE(role_, nullptr);
+  }
+  std::vector<int> Drawn() { return role_->LayerItemIDs(); }
+  DressRole* role_ = nullptr;
+};
+
+TEST_F(DressItemMgrCharacterTest, AReplacementGetsAFreshLayerImage) {
+  Wear({4001});
+  Tap(4002);
+  Frames(3);
+  EXPECT_EQ(Drawn(), std::vector<int>{4002});
+  EXPECT_EQ(WornIds(), std::set<int>{4002});
+  EXPECT_EQ(DressData::Instance().RoleItemDict.count(4001), 0u);
+}
+
+TEST_F(DressItemMgrCharacterTest, TwoTapsInOneFrameOnDifferentLayersLeaveNoStrayLayer) {
+  DressJsonObject otherLayer = Record(4104, B::Eye, 4);
+  otherLayer.layerIndex01 = 41;
+  Cell(otherLayer);
+  Wear({4001});
+  Tap(4002);
+  Tap(4104);
+  Frames(4);
+  EXPECT_EQ(Drawn(), std::vector<int>{4002});
+  EXPECT_EQ(WornIds(), std::set<int>{4002});
+}
+
+TEST_F(DressItemMgrCharacterTest, ClearAllLeavesOnlyTheBodyDrawn) {
+  Wear({1001, 2001, 8001, 15001, 15002});
+  DressItemMgr::Instance().ClearAll(false);
+  Frames(1);
+  EXPECT_EQ(Drawn(), std::vector<int>{1001});
 }
 
 }  // namespace
