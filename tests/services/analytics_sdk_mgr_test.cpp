@@ -57,7 +57,7 @@ struct EventCase {
 
 TEST_F(AnalyticsTest, EveryGameEventLandsInTheEventLogWithItsParameters) {
   IAnalytics& analytics = Install(true);
-  const std::vector<EventCase> cases = {
+  std::vector<EventCase> cases = {
       {"Corissa_FirstGame", {}, "{}", "{}"},
       {"Corissa_FirstStartBtn", {}, "{}", "{}"},
       {"OpenAni", {{"Ani", "finish"}}, R"({"Ani":"finish"})", R"({"Ani":"finish"})"},
@@ -82,6 +82,16 @@ TEST_F(AnalyticsTest, EveryGameEventLandsInTheEventLogWithItsParameters) {
        "{\"z\":0.25,\"a\":true,\"m\":\"" + FormatDateTimeText(registered_) + "\"}",
        "{\"z\":\"0.25\",\"a\":\"True\",\"m\":\"" + FormatDateTimeText(registered_) + "\"}"},
   };
+  for (const char* button : {"HairPaletteButton", "HairSelectButton", "ViewAllBodyButton", "PhotoButton",
+                             "ClearAllButton", "LastButton", "MusicButton", "LimitBonusButton", "DiaryButton",
+                             "FreedomButton", "PlotButton", "Diary_ClearBtn", "CreatediaryBtn"}) {
+    const std::string json = std::string(R"({"Click":")") + button + "\"}";
+    cases.push_back({"ButtonClick", {{"Click", button}}, json, json});
+  }
+  for (const char* step : {"Step11_Gift", "Step11_AdsGift", "Step11_End"}) {
+    const std::string json = std::string(R"({"Step":")") + step + "\"}";
+    cases.push_back({"Guide", {{"Step", step}}, json, json});
+  }
   std::vector<std::string> expectedTyped = Calls("event-analytics");
   std::vector<std::string> expectedTexts = Calls("analytics");
   for (const EventCase& c : cases) {
