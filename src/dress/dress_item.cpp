@@ -83,8 +83,12 @@ void DressItem::BuildLabels() {
   // A single label fills the left tag only; the right one stays as the layout has it (hidden).
   const std::size_t filled = std::min(labelIds.size(), sides.size());
   for (std::size_t i = 0; i < filled; ++i) {
-    const Labelattributes* label = CommonData::Instance().Dic_Labelattributes.Find(labelIds[i]);
-    if (label == nullptr) continue;
+    const Labelattributes* label = CommonData::Instance().Dic_Labelattributes.TryFind(labelIds[i]);
+    if (label == nullptr) {
+      platform::Log(CellName(id()) + ": label " + std::to_string(labelIds[i]) + " has no row in " +
+                    CommonData::Instance().Dic_Labelattributes.Name() + "; its tag is left out");
+      continue;
+    }
     platform::Node* side = FindChild(sides[i]);
     if (side == nullptr) continue;
     side->SetActive(true);

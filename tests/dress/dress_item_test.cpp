@@ -61,7 +61,7 @@ TEST_F(DressItemTest, LabelListsThatLeaveTagsEmpty) {
       {"a 0 in the list means no labels", {0}, false, false, nullptr},
       {"0 next to a real label", {1, 0}, false, false, nullptr},
       {"a single label fills the left tag only", {1}, true, false, nullptr},
-      {"a label without a row is skipped", {99, 1}, false, true, "no record with key 99"},
+      {"a label without a row is skipped", {99, 1}, false, true, "DressItem 8006: label 99 has no row"},
       {"more than two labels: the first two", {1, 2, 3}, true, true, nullptr},
   };
   int id = 8001;
