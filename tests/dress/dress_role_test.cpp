@@ -112,6 +112,29 @@ TEST_F(DressRoleTest, HairIsTintedUnderAnUntintedHighlight) {
   ExpectColour(OverlayOf(LayerOf(kFrontHair))->color(), platform::Color::White());
 }
 
+TEST_F(DressRoleTest, TheHighlightFollowsTheHairThatTakesTheLayerOver) {
+  role_->SetHairColorID("6C8EE0");
+  role_->CreateItem(kFrontHair);
+  RoleItem* layer = LayerOf(kFrontHair);
+  platform::Image* light = OverlayOf(layer);
+  ASSERT_NE(light, nullptr);
+  role_->CreateItem(2003);
+  EXPECT_EQ(LayerOf(2003), layer);
+  EXPECT_EQ(layer->node()->childCount(), 1u) << "the overlay is reused, not stacked";
+  EXPECT_EQ(OverlayOf(layer), light);
+  EXPECT_NE(SpriteName(light).find("2003light"), std::string::npos);
+  EXPECT_NE(SpriteName(layer->layerImage).find("2003"), std::string::npos);
+  ExpectColour(layer->layerImage->color(), {0x6C / 255.0f, 0x8E / 255.0f, 0xE0 / 255.0f, 1});
+  // Taken off and worn again in a later frame: a fresh image, tinted like the first.
+  role_->RemoveItem(2003);
+  RunFrame();
+  EXPECT_EQ(role_->frontHairImage(), nullptr);
+  role_->CreateItem(kFrontHair);
+  ASSERT_NE(role_->frontHairImage(), nullptr);
+  ExpectColour(role_->frontHairImage()->color(), {0x6C / 255.0f, 0x8E / 255.0f, 0xE0 / 255.0f, 1});
+  EXPECT_TRUE(OverlayOf(LayerOf(kFrontHair))->enabled());
+}
+
 TEST_F(DressRoleTest, HairWithoutHighlightGetsADisabledOverlayAndIsStillTinted) {
   AddRecord(990050, Slot::FrontHair, 2, 50);  // no sprites at all in the pack
   role_->SetHairColorID("0000FF");
