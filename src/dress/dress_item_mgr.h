@@ -30,8 +30,8 @@ class DressItemMgr : public SingleTon<DressItemMgr> {
   void ClearAll(bool includeBody);
 
   // The part of a tap that runs at the end of the frame and after (started by OnClickDressItem
-  // on the launch object).
-  platform::Routine ApplyRoutine(DressItem* cell);
+  // on the launch object). It ends early if the dress panel closes meanwhile.
+  static platform::Routine ApplyRoutine(DressItem* cell);
 };
 
 }  // namespace atelier
