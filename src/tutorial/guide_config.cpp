@@ -96,11 +96,16 @@ void GuideConfig::Bind(platform::Node* mask, Guide* owner) {
 void GuideConfig::ReportOnce(const std::string& step) {
   EventTempData& flags = EventTempData::Instance();
   if (!flags.GuideIndex(step)) return;
-  // Numbered steps go out as numbers, the others as their text.
-  bool numeric = !step.empty();
-  for (char c : step) numeric = numeric && c >= '0' && c <= '9';
-  SendGuideStep(numeric ? AnalyticsValue(std::stoi(step)) : AnalyticsValue(step));
+  SendGuideStep(step);
   flags.MarkGuideIndex(step);
+}
+
+void GuideConfig::ReportStepOnce(int scriptStep, int report) {
+  EventTempData& flags = EventTempData::Instance();
+  const std::string key = std::to_string(scriptStep);
+  if (!flags.GuideIndex(key)) return;
+  SendGuideStep(report);
+  flags.MarkGuideIndex(key);
 }
 
 void GuideConfig::MarkStep(int step) {
@@ -125,16 +130,16 @@ void GuideConfig::FocusAt(platform::Vec2 anchoredPosition) {
   FocusTarget(*guide, index, target, anchoredPosition);
 }
 
-void GuideConfig::FocusLater(int reportStep) {
+void GuideConfig::FocusLater(int report) {
   const TargetRef later(target);
   const platform::NodeWeak mask = maskObject != nullptr ? maskObject->weak_from_this() : platform::NodeWeak();
   Guide* owner = guide;
   const int step = index;
-  RunAfter(kLaterSeconds, [later, mask, owner, step, reportStep] {
+  RunAfter(kLaterSeconds, [later, mask, owner, step, report] {
     platform::NodePtr alive = mask.lock();
     if (!alive || alive->isDestroyed() || Guide::Instance != owner) return;  // The mask went with its scene.
     FocusTarget(*owner, step, later.Alive(), std::nullopt);
-    if (reportStep > 0) ReportOnce(std::to_string(reportStep));
+    if (report > 0) ReportStepOnce(step, report);
   });
 }
 
@@ -166,42 +171,42 @@ void GuideConfig::Step() {
       break;
     case 6:
       FocusLater();
-      ReportOnce("1");
+      ReportStepOnce(index, 1);
       break;
     case 7:
       ShowText(10113);
       FocusAt(kBesideCharacter);
-      ReportOnce("2");
+      ReportStepOnce(index, 2);
       break;
     case 8:
       FocusLater();
-      ReportOnce("3");
+      ReportStepOnce(index, 3);
       break;
     case 9:
       FocusLater();
-      ReportOnce("4");
+      ReportStepOnce(index, 4);
       break;
     case 10:
       ShowText(10114);
       FocusAt(kBesideCharacter);
-      ReportOnce("5");
+      ReportStepOnce(index, 5);
       break;
     case 11:
       FocusLater();
-      ReportOnce("6");
+      ReportStepOnce(index, 6);
       break;
     case 12:
       FocusLater();
-      ReportOnce("7");
+      ReportStepOnce(index, 7);
       break;
     case 13:
       FocusLater();
-      ReportOnce("8");
+      ReportStepOnce(index, 8);
       break;
     case 14:
       ShowText(10115);
       FocusLater();
-      ReportOnce("9");
+      ReportStepOnce(index, 9);
       break;
     case 15: {
       ShowText(10122);
@@ -217,11 +222,11 @@ void GuideConfig::Step() {
     }
     case 16:
       Focus();
-      ReportOnce("12");
+      ReportStepOnce(index, 12);
       break;
     case 17:
       Focus();
-      ReportOnce("13");
+      ReportStepOnce(index, 13);
       break;
     case 18:
       if (dialogBg != nullptr) dialogBg->SetActive(false);
@@ -238,11 +243,11 @@ void GuideConfig::Step() {
       if (dialogBg != nullptr) dialogBg->SetAnchoredPosition(kDialogLowPosition);
       ShowText(10126);
       Focus();
-      ReportOnce("14");
+      ReportStepOnce(index, 14);
       break;
     case 21:
       FocusLater();
-      ReportOnce("15");
+      ReportStepOnce(index, 15);
       break;
     case 22:
       FocusLater(16);

@@ -50,17 +50,21 @@ class GuideConfig {
   // Advances one step and shows it.
   void Step();
 
-  // Sends the "Guide" report for `step` if it was never sent on this install, and marks it.
+  // Sends "Guide" {"Step": step} if the key "GuideIndex" + step says it was never sent on this
+  // install, and marks it ("guidedia1", ...).
   static void ReportOnce(const std::string& step);
-  // Marks the step as reported without sending anything.
-  static void MarkStep(int step);
+  // The same for a script step: its key is "GuideIndex" + the script step, the value sent is
+  // its report number (so the mark of step 5 never silences report 5 of step 10).
+  static void ReportStepOnce(int scriptStep, int report);
+  // Marks the script step as reported without sending anything.
+  static void MarkStep(int scriptStep);
 
  private:
   void ShowText(int textId);
   void ShowFrame(bool on);
   void Focus();
   void FocusAt(platform::Vec2 anchoredPosition);
-  void FocusLater(int reportStep = 0);
+  void FocusLater(int report = 0);
 };
 
 }  // namespace atelier

@@ -1,0 +1,151 @@
+// The shipped UI root (1280x720 screen, scaled from 1920x1080) with the tutorial mask from its
+// layout, a player state store in a temporary folder, a recording analytics service, and
+// helpers to place buttons and tap them through the event system.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/common_data.h"
+#include "data/event_temp_data.h"
+#include "data/prefs_store.h"
+#include "platform/fs/paths.h"
+#include "platform/input/input.h"
+#include "platform/layout/layout.h"
+#include "platform/scene/scene.h"
+#include "platform/time/scheduler.h"
+#include "platform/time/time.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "services/analytics_controller.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+#include "tutorial/guide.h"
+
+namespace atelier::testing {
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+class RecordingAnalytics : public IAnalytics {
+ public:
+  explicit RecordingAnalytics(std::vector<AnalyticsParams>* guideSteps) : guideSteps_(guideSteps) {}
+  void InitAnalytics() override {}
+  void SetProperty(const std::string&, const AnalyticsValue&, PropertyType) override {}
+  void EventTrack(const std::string&) override {}
+  void EventTrack(const std::string& name, const AnalyticsParams& parameters) override {
+    if (name == "Guide") guideSteps_->push_back(parameters);
+  }
+
+ private:
+  std::vector<AnalyticsParams>* guideSteps_;
+};
+
+class GuideFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAll();
+    previousContent_ = platform::Paths::ContentDir();
+    platform::Paths::SetContentDir(ATELIER_CONTENT_SOURCE_DIR);
+    platform::RegisterBuiltinComponents();
+    platform::RegisterWidgetComponents();
+    RegisterGuideComponents();
+    OpenStore();
+    AnalyticsController::Instance().analyticsInstance = std::make_unique<RecordingAnalytics>(&reports_);
+    platform::Scene::Get().SetScreen(1280, 720, 96);
+    platform::NodePtr canvasRoot = platform::InstantiateLayout("Scene/CanvasRoot");
+    ASSERT_NE(canvasRoot, nullptr);
+    platform::Scene::Get().root()->AddChild(canvasRoot);
+    canvas_ = platform::Scene::Get().Find("CanvasRoot/Canvas");
+    RunFrame();
+  }
+  void TearDown() override {
+    ResetAll();
+    platform::Paths::SetContentDir(previousContent_);
+  }
+
+  void ResetAll() {
+    platform::Scheduler::Get().Reset();
+    platform::Tweens::Reset();
+    platform::Scene::Get().Reset();
+    platform::EventSystem::Get().Reset();
+    platform::Input::Reset();
+    platform::Time::Reset();
+    AnalyticsController::SetInstance(nullptr);
+    EventTempData::SetInstance(nullptr);
+    CommonData::SetInstance(nullptr);
+    PrefsStore::SetInstance(nullptr);
+    Guide::Instance = nullptr;
+  }
+  // A fresh install keeps nothing; a reinstall keeps the store file.
+  void OpenStore() { PrefsStore::SetInstance(std::make_unique<PrefsStore>(store_.str() + "/prefs.sqlite")); }
+
+  static void RunFrame() {
+    platform::Time::Advance(kFrame, kFrame);
+    platform::Scheduler& scheduler = platform::Scheduler::Get();
+    platform::Scene& scene = platform::Scene::Get();
+    scheduler.RunFixedUpdates(kFrame);
+    scene.UpdateComponents(kFrame);
+    scheduler.RunUpdates(kFrame);
+    scheduler.RunRoutines();
+    scheduler.RunTimedCalls();
+    platform::Tweens::Update(kFrame);
+    scene.FlushDestroyed();
+    scene.UpdateLayout();
+    scheduler.RunEndOfFrame();
+  }
+  static void RunSeconds(double seconds) {
+    const double end = platform::Time::time() + seconds;
+    while (platform::Time::time() + 1e-6 < end) RunFrame();
+  }
+
+  // The mask under "CanvasWindows", past its start (the step it makes after 0.1 s).
+  Guide* CreateGuide() {
+    Guide* guide = Guide::Create();
+    EXPECT_NE(guide, nullptr);
+    RunSeconds(0.2);
+    return guide;
+  }
+
+  struct TestButton {
+    platform::Node* node = nullptr;
+    platform::Image* image = nullptr;
+    int clicks = 0;
+  };
+  // A button of `size` (reference units) centred at `pos` (reference units from the centre of
+  // the screen) on the main canvas.
+  std::unique_ptr<TestButton> AddButton(const std::string& name, platform::Vec2 pos, platform::Vec2 size,
+                                        platform::Node* parent = nullptr) {
+    auto button = std::make_unique<TestButton>();
+    platform::NodePtr node = platform::Node::Create(name);
+    node->SetSizeDelta(size);
+    node->SetAnchoredPosition(pos);
+    button->image = node->AddComponent<platform::Image>();
+    TestButton* raw = button.get();
+    node->AddComponent<platform::Button>()->onClick.AddListener([raw] { ++raw->clicks; });
+    button->node = node.get();
+    (parent != nullptr ? parent : canvas_)->AddChild(std::move(node));
+    RunFrame();
+    return button;
+  }
+
+  // Press and release at a world point, one frame apart.
+  static void Tap(platform::Vec2 world) {
+    platform::EventSystem::Get().Dispatch(platform::PointerDown{0, world});
+    RunFrame();
+    platform::EventSystem::Get().Dispatch(platform::PointerUp{0, world});
+    RunFrame();
+  }
+  static void Tap(const TestButton& button) { Tap(button.node->worldPosition()); }
+
+  std::vector<AnalyticsParams> reports_;
+  testsupport::TempDir store_;
+  platform::Node* canvas_ = nullptr;
+  std::string previousContent_;
+};
+
+}  // namespace atelier::testing
