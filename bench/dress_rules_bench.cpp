@@ -1,10 +1,11 @@
 // The dress panel's item cells and worn-item rules: building a cell for every clothing record
 // (the shipped table, and generated tables up to 5,000 items to show the cost grows linearly),
-// then putting 1,000 items on and taking them off again through DressItemMgr, frame by frame.
+// then putting 1,000 garments on and taking them off again through DressItemMgr, frame by frame.
 // Sprites come from a loader that hands out one shared picture, so the figures are the cells' and
 // the rules' own work, not bundle decoding.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -187,36 +188,45 @@ void EngineFrame() {
   scheduler.RunEndOfFrame();
 }
 
-// Taps 1,000 items one after another, each followed by the frames its change takes (one item
-// replacing the previous one of its sub-slot every third tap), then a second tap on each garment
-// to take it off again.
+// 1,000 garments, each with a sub-slot of its own, so that all of them can be worn at once.
+std::vector<DressJsonObject> SeparateGarments(int count) {
+  std::vector<DressJsonObject> items = GeneratedItems(count);
+  for (int i = 0; i < count; ++i) {
+    items[static_cast<std::size_t>(i)].BigEquipTypeID = static_cast<BigEquipType>(7 + i % 12);
+    items[static_cast<std::size_t>(i)].SmallEquipType = static_cast<short>(100 + i);
+  }
+  return items;
+}
+
+// Taps 1,000 garments one after another, one frame each, until all are worn; then taps each again
+// to take it off (two frames each: the layer goes, then the cell leaves the worn set).
 void BM_DressTapWearAndRemove1000(benchmark::State& state) {
   auto layout = PrepareDressTables();
   CountingLayers layers;
   atelier::DressLayers::sink = &layers;
-  const std::vector<DressJsonObject> items = GeneratedItems(1000);
+  const std::vector<DressJsonObject> items = SeparateGarments(1000);
   platform::NodePtr columns = platform::Node::Create("Vertical");
   DressData::SetInstance(nullptr);
   BuildCells(*layout, items, *columns);
   std::vector<DressItem*> cells;
   for (auto& [id, cell] : DressData::Instance().DressAllGridItem) cells.push_back(cell);
+  std::size_t mostWorn = 0;
   for (auto _ : state) {
     for (DressItem* cell : cells) {
       DressItemMgr::Instance().OnClickDressItem(*cell);
       EngineFrame();
-      EngineFrame();
     }
+    std::size_t worn = 0;
+    for (auto& [slot, wornCells] : DressData::Instance().DressThumbItemDict) worn += wornCells.size();
+    mostWorn = std::max(mostWorn, worn);
     for (DressItem* cell : cells) {
       DressItemMgr::Instance().OnClickDressItem(*cell);
       EngineFrame();
       EngineFrame();
     }
-    state.PauseTiming();
-    DressItemMgr::Instance().ClearAll(true);
-    EngineFrame();
-    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * 2000);
+  state.counters["worn"] = static_cast<double>(mostWorn);
   state.counters["layerChanges"] =
       benchmark::Counter(static_cast<double>(layers.changes), benchmark::Counter::kAvgIterations);
   atelier::DressLayers::sink = nullptr;
@@ -226,12 +236,12 @@ void BM_DressTapWearAndRemove1000(benchmark::State& state) {
 }
 BENCHMARK(BM_DressTapWearAndRemove1000)->Unit(benchmark::kMillisecond);
 
-// The same 1,000 items put on as a saved outfit would be (all in one frame), then cleared.
+// The same 1,000 garments put on as a saved outfit would be (all in one frame), then cleared.
 void BM_DressCreateByDataAndClear1000(benchmark::State& state) {
   auto layout = PrepareDressTables();
   CountingLayers layers;
   atelier::DressLayers::sink = &layers;
-  const std::vector<DressJsonObject> items = GeneratedItems(1000);
+  const std::vector<DressJsonObject> items = SeparateGarments(1000);
   platform::NodePtr columns = platform::Node::Create("Vertical");
   DressData::SetInstance(nullptr);
   BuildCells(*layout, items, *columns);

@@ -33,9 +33,9 @@ void TakeOffOtherSlotsHolding(WornSet& worn, BigEquipType slot, short subSlot) {
   std::vector<DressItem*> excluded;
   for (auto& [wornSlot, cells] : worn) {
     if (wornSlot == slot) continue;
-    for (auto& [number, worncell] : cells) {
-      if (worncell->subSlot() == subSlot) excluded.push_back(worncell);
-    }
+    // Cells are filed under their own sub-slot number.
+    auto held = cells.find(subSlot);
+    if (held != cells.end()) excluded.push_back(held->second);
   }
   for (DressItem* cell : excluded) {
     cell->OnDisSelect();
