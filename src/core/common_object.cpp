@@ -124,8 +124,10 @@ void CommonObject::InsClickPtc(platform::Node* parent) {
   clickRoot_ = root;
   platform::Node* placed = root.get();
   parent->AddChild(std::move(root));
+  // Parked a screen height beyond the bottom-left corner until the first touch. (Our world is
+  // screen pixels, so the usual "screen height, screen height" spot would sit on the top edge.)
   const float offScreen = static_cast<float>(platform::Scene::Get().screenHeight());
-  placed->SetWorldPosition({offScreen, offScreen});
+  placed->SetWorldPosition({-offScreen, -offScreen});
 }
 
 void CommonObject::SetActive(bool on) {
