@@ -158,7 +158,7 @@ TEST_F(CommonObjectTest, ClickEffectIsBuiltUnderTheTipsLayerOffScreen) {
   EXPECT_EQ(common->ring2()->node()->name(), "img_2");
   EXPECT_EQ(common->particles().size(), root->childCount() - 2);
   EXPECT_FALSE(common->particles().empty());
-  EXPECT_EQ(root->worldPosition(), (platform::Vec2{720, 720}));
+  EXPECT_EQ(root->worldPosition(), (platform::Vec2{-720, -720}));
 
   common->SetActive(false);
   EXPECT_FALSE(root->activeSelf());
@@ -245,7 +245,7 @@ TEST_F(CommonObjectTest, AnEffectWithoutRingsDoesNothingOnTaps) {
   Tap({300, 300});
   RunSeconds(1.5);
   EXPECT_FALSE(common->isClickEffectRunning());
-  EXPECT_EQ(common->clickPtc()->worldPosition(), (platform::Vec2{720, 720}));
+  EXPECT_EQ(common->clickPtc()->worldPosition(), (platform::Vec2{-720, -720}));
 }
 
 TEST_F(CommonObjectTest, AMissingEffectLayoutLeavesTheGameWithoutBursts) {
