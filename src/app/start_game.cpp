@@ -29,6 +29,7 @@
 #include "platform/script/script_runner.h"
 #include "services/sdk_manager.h"
 #include "story/home_panel.h"
+#include "tutorial/tutorial_wiring.h"
 
 namespace atelier {
 
@@ -145,6 +146,7 @@ void BuildStartScene() {
   WireDataSteps(launch->steps);
   WireServices(*launch, adsMode);
   WireDressPanel(launch->steps);
+  WireTutorial();
   WireFrontend(launch->steps);
   WireHome();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });

@@ -26,7 +26,7 @@ float Distance(platform::Vec2 a, platform::Vec2 b) {
 platform::Routine StepAfterStart(Guide* guide) {
   co_await platform::WaitSeconds{Guide::kStartDelay};
   // The routine belongs to the mask's node, so the mask is alive when it resumes.
-  guide->guideConfig.Step();
+  if (!guide->guideConfig.hasShownStep()) guide->guideConfig.Step();
 }
 
 bool MakeGuideMask(platform::Node& node, const nlohmann::json& spec, const platform::LayoutContext& ctx) {

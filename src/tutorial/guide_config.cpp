@@ -150,6 +150,7 @@ void GuideConfig::Step() {
     dialogBg->SetActive(false);
   }
   if (index < kFirstStep || index > kLastStep || guide == nullptr) return;
+  hasShownStep_ = true;
   switch (index) {
     case 1:
       Focus();

@@ -49,6 +49,10 @@ class GuideConfig {
 
   // Advances one step and shows it.
   void Step();
+  // Whether some step from 1 to 22 was shown since the mask was created. The mask's own start
+  // steps only when none was: it stands in for a screen that set the counter without stepping,
+  // and never runs a second step on top of one a screen just showed.
+  bool hasShownStep() const { return hasShownStep_; }
 
   // Sends "Guide" {"Step": step} if the key "GuideIndex" + step says it was never sent on this
   // install, and marks it ("guidedia1", ...).
@@ -65,6 +69,8 @@ class GuideConfig {
   void Focus();
   void FocusAt(platform::Vec2 anchoredPosition);
   void FocusLater(int report = 0);
+
+  bool hasShownStep_ = false;
 };
 
 }  // namespace atelier

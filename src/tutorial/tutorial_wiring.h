@@ -1,5 +1,5 @@
-// Makes the tutorial mask available to the game: its layout components. Called once at start;
-// the screens then reach the tutorial through GuideEntry and Guide::Instance.
+// Makes the tutorial mask available to the game (its layout components) and connects the
+// screens built so far to the tutorial and the photo routines. Called once per start scene.
 #pragma once
 
 namespace atelier {

@@ -214,7 +214,7 @@ TEST_F(GuideConfigTest, EntryPointsActOnlyWhileTheTutorialRunsAndEndItForGood) {
   EXPECT_EQ(GuideEntry::RunningStep(), std::nullopt);
 }
 
-TEST_F(GuideConfigTest, ANewMaskStepsOnceAfterItsStart) {
+TEST_F(GuideConfigTest, ANewMaskStepsAfterItsStartOnlyWhenNoScreenShowedAStep) {
   // The level map creates the mask, sets the counter and the target; the mask's start steps.
   guide_->node()->Destroy();
   RunFrame();
@@ -229,6 +229,34 @@ TEST_F(GuideConfigTest, ANewMaskStepsOnceAfterItsStart) {
   RunSeconds(0.1);
   EXPECT_EQ(guide->guideConfig.index, 15);
   EXPECT_EQ(guide->target(), buttons_[1]->image);
+
+  // The dress panel creates the mask and steps at once: the start adds no second step, so the
+  // category text of step 5 stays and report 1 waits for the player.
+  guide->node()->Destroy();
+  RunFrame();
+  guide = Guide::Create();
+  ASSERT_NE(guide, nullptr);
+  guide->guideConfig.index = 4;
+  guide->guideConfig.target = buttons_[2]->image;
+  guide->guideConfig.Step();
+  RunSeconds(0.5);
+  EXPECT_EQ(guide->guideConfig.index, 5);
+  EXPECT_TRUE(guide->guideConfig.dialogBg->activeSelf());
+  EXPECT_EQ(guide->target(), buttons_[2]->image);
+  EXPECT_TRUE(reports_.empty());
+
+  // The dialogue shows its first line (step 0, nothing to show) before the start: the start
+  // still brings step 1.
+  guide->node()->Destroy();
+  RunFrame();
+  guide = Guide::Create();
+  ASSERT_NE(guide, nullptr);
+  guide->guideConfig.target = buttons_[3]->image;
+  guide->guideConfig.Step();
+  EXPECT_EQ(guide->guideConfig.index, 0);
+  RunSeconds(0.2);
+  EXPECT_EQ(guide->guideConfig.index, 1);
+  EXPECT_EQ(guide->target(), buttons_[3]->image);
 }
 
 }  // namespace

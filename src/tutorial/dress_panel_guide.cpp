@@ -1,0 +1,50 @@
+#include "tutorial/dress_panel_guide.h"
+
+#include <string>
+
+#include "dress/dress_guide_hooks.h"
+#include "dress/dress_panel.h"
+#include "share/photo_capture.h"
+#include "tutorial/guide_entry.h"
+
+namespace atelier {
+namespace {
+
+constexpr const char* kDressPanel = "DressPanel";
+
+PhotoScreen DressPhotoScreen(DressPanel& panel) {
+  PhotoScreen screen;
+  if (platform::Node* flash = panel.FindNode("flash")) screen.flash = flash->weak_from_this();
+  screen.controls = NodeControls(panel.FindNode("ScreenPanel"));
+  screen.lastPhotoPath = &panel.lastPhotoPath;
+  if (panel.screenRect.width > 0 && panel.screenRect.height > 0) {
+    screen.captureRect = platform::ClipRect{
+        static_cast<int>(panel.screenRect.x), static_cast<int>(panel.screenRect.y),
+        static_cast<int>(panel.screenRect.width), static_cast<int>(panel.screenRect.height)};
+  }
+  return screen;
+}
+
+}  // namespace
+
+void WireDressPanelGuide() {
+  DressPanelServices& services = DressPanelServices::Installed();
+  services.guideRunningStep = GuideEntry::RunningStep;
+  services.guideShowOrCreate = [] { GuideEntry::ShowOrCreate(); };
+  services.guideSetIndex = GuideEntry::SetIndex;
+  services.guideTargetAndStep = GuideEntry::TargetAndStep;
+  services.guideHide = GuideEntry::Hide;
+  if (!services.sendGuideStep) services.sendGuideStep = [](int step) { GuideEntry::Report(step); };
+  services.capturePhoto = [](DressPanel& panel) { return CapturePhoto(DressPhotoScreen(panel)); };
+  services.sharePhoto = [](DressPanel& panel) { return SharePhoto(DressPhotoScreen(panel)); };
+
+  DressGuideHooks& cells = DressGuideHooks::Installed();
+  cells.runningStep = GuideEntry::RunningStep;
+  cells.pointAtAndStep = [](const std::string& path) {
+    GuideEntry::TargetPanelNodeAndStep(kDressPanel, path);
+  };
+  cells.hide = GuideEntry::Hide;
+  cells.end = GuideEntry::End;
+}
+
+}  // namespace atelier
