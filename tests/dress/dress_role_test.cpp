@@ -288,6 +288,20 @@ TEST_F(DressRoleTest, DiaryCharactersSaveInTheirOwnFolderAndSaveIdZeroLoadsTheBa
   EXPECT_EQ(saved->NickName, "Character 7") << "the nickname carries the current save ID";
 }
 
+TEST_F(DressRoleTest, ADiaryCharacterLoadsFromTheDiaryFamilyStartingFromTheShippedOne) {
+  BuildCells();
+  CommonData::Instance().dressType = DressType::Diary;
+  auto shipped = LocalDataManager::Instance().ReadStreamingAssetData<LocalRoleData>(
+      "/DiaryBodyDir/DiaryBodySave_20000.data");
+  ASSERT_TRUE(shipped);
+  platform::Scheduler::Get().Start(role_->CreateBuyLocalData(20000), role_->node()->id());
+  RunFrame();
+  EXPECT_EQ(role_->LayerItemIDs(), shipped->RoleDataIDList());
+  EXPECT_EQ(role_->HairColorID(), shipped->HairColor.value_or(""));
+  EXPECT_TRUE(platform::FileExists(DiaryFile(20000))) << "the player's copy is made first";
+  EXPECT_FALSE(platform::FileExists(BodyFile(20000)));
+}
+
 TEST_F(DressRoleTest, AFailedWriteIsReportedAndKeepsThePreviousSave) {
   BuildCells();
   CommonData::Instance().dressType = DressType::FreeDom;
