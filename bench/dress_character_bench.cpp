@@ -60,7 +60,10 @@ class NamedSpriteLoader : public atelier::ILoader {
 };
 
 // Layers 1..40: item 1 back hair, item 40 front hair, items 10 and 30 animated, the rest still.
+std::string previousContentDir;
+
 void SetUpWardrobe() {
+  previousContentDir = platform::Paths::ContentDir();
   platform::Paths::SetContentDir(ATELIER_DATA_DIR);
   CommonData::SetInstance(nullptr);
   atelier::DressData::SetInstance(nullptr);
@@ -94,6 +97,7 @@ void TearDownWardrobe() {
   atelier::DressData::SetInstance(nullptr);
   atelier::LoaderManager::Instance().loader.reset();
   CommonData::SetInstance(nullptr);
+  platform::Paths::SetContentDir(previousContentDir);
 }
 
 atelier::DressRole* DressedCharacter() {
