@@ -28,7 +28,7 @@ void OpeningAnimator::Update(float deltaTime) {
 float OpeningAnimator::Sample(const Track& track, float seconds) {
   const auto& keys = track.keys;
   if (keys.empty()) return 0;
-  if (seconds <= keys.front().first) return keys.front().second;
+  if (seconds < keys.front().first) return keys.front().second;
   for (std::size_t i = 1; i < keys.size(); ++i) {
     if (seconds < keys[i].first) {
       const auto& [t0, v0] = keys[i - 1];
@@ -123,10 +123,23 @@ bool MakeOpeningAnimator(platform::Node& node, const nlohmann::json& spec,
     }
     Pending item;
     item.member = member;
-    context.ReadString(entry, "node", item.path);
-    int property = 0;
-    if (!context.ReadEnum(entry, "property", {"alpha", "x", "y", "scale"}, property)) {
-      if (!entry.contains("property")) context.Error(member + ".property", "missing");
+    if (entry.contains("node")) {
+      if (!entry["node"].is_string()) {
+        context.Error(member + ".node", "expected a node path");
+        continue;
+      }
+      item.path = entry["node"].get<std::string>();
+    }
+    static const char* const kProperties[] = {"alpha", "x", "y", "scale"};
+    int property = -1;
+    if (entry.contains("property") && entry["property"].is_string()) {
+      const std::string name = entry["property"].get<std::string>();
+      for (int i = 0; i < 4; ++i) {
+        if (name == kProperties[i]) property = i;
+      }
+    }
+    if (property < 0) {
+      context.Error(member + ".property", "expected one of alpha, x, y, scale");
       continue;
     }
     item.track.property = static_cast<OpeningAnimator::Property>(property);
