@@ -1,5 +1,6 @@
 #include "dress/dress_panel.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -44,6 +45,8 @@ constexpr float kReloadSettleSeconds = 0.2f;
 constexpr float kWholeBodySlideSeconds = 0.3f;
 constexpr float kRoleSlideSeconds = 0.2f;
 constexpr float kPhotoSlideSeconds = 0.3f;
+// The largest share of the screen height the character takes.
+constexpr float kRoleHeightShare = 0.94f;
 constexpr const char* kMenuCommonAtlas = "dresscommon";
 constexpr const char* kBarContent = "UI/Scroll/Horizontal/Viewport/mask/Content";
 constexpr const char* kGuideStep10Key = "_guideStep10";
@@ -191,6 +194,7 @@ void DressPanel::Inited() {
   data.ReleaseUnlockRegistry();
   SetTexts();
   PlaceX(RoleTransform, DressPanelPlaces::kRoleOffset);
+  FitRoleToHeight();
   StartGuide();
 
   SetCoinText(CommonData::Instance().GameData().CoinCount());
@@ -295,6 +299,7 @@ void DressPanel::BuildMenus() {
     platform::NodePtr node = InstantiateUnder(menuButtonTemplate_, parent, "a slot button");
     if (!node) return;
     platform::Node* raw = node.get();
+    raw->SetName("Slot" + std::to_string(slotValue));
     parent->AddChild(std::move(node));
     const auto slot = static_cast<BigEquipType>(slotValue);
     auto button = std::make_unique<DressHorizontalItem>(raw, slot);
@@ -319,6 +324,7 @@ void DressPanel::BuildMenus() {
     platform::NodePtr node = InstantiateUnder(menuButtonTemplate_, bar, "a category button");
     if (!node) return;
     platform::Node* raw = node.get();
+    raw->SetName("Menu" + std::to_string(entryId));
     bar->AddChild(std::move(node));
     auto item = std::make_unique<DressMenuItem>(raw, entryId, secondLevel);
     if (item->icon) item->icon->SetSprite(MenuSprite(row.picName));
@@ -340,8 +346,9 @@ void DressPanel::BuildMenus() {
     if (!columnNode) continue;
     platform::Node* columnRaw = columnNode.get();
     secondParent->AddChild(std::move(columnNode));
+    columnRaw->SetName("Group" + std::to_string(entryId));
+    // Out of sight until first opened: it is built just beside the bar, not yet behind the edge.
     auto column = std::make_unique<DressMenuVerticleItem>(columnRaw);
-    Helper::SetActive(column->canvasGroup, true);
     if (platform::Node* content = column->content()) {
       for (int slotValue : row.group.typeId) makeSlotButton(slotValue, content);
     }
@@ -359,6 +366,7 @@ void DressPanel::BuildItemColumns() {
     platform::NodePtr node = InstantiateUnder(itemColumnTemplate_, parent, "an item column");
     if (!node) return;
     platform::Node* raw = node.get();
+    raw->SetName("Column" + std::to_string(slotValue));
     parent->AddChild(std::move(node));
     const auto slot = static_cast<BigEquipType>(slotValue);
     auto column = std::make_unique<DressVerticalItem>(raw, slot);
@@ -382,6 +390,7 @@ void DressPanel::BuildCells() {
     platform::NodePtr node = InstantiateUnder(cellTemplate_, content, "an item cell");
     if (!node) return;
     platform::Node* raw = node.get();
+    raw->SetName("Item" + std::to_string(id));
     content->AddChild(std::move(node));
     data.AddCell(std::make_unique<DressItem>(raw, record));
   }
@@ -402,6 +411,15 @@ void DressPanel::BuildRole() {
   if (dressRole == nullptr) dressRole = raw->AddComponent<DressRole>();
   dressRole->onTapped = [this] { menuPanelMgr.PanelOrder(); };
   role_ = raw->weak_from_this();
+}
+
+void DressPanel::FitRoleToHeight() {
+  if (RoleTransform == nullptr || panelTransform == nullptr) return;
+  // Wide screens leave the canvas shorter than the doll's body canvas: shrink her to fit.
+  const float height = panelTransform->rect().height;
+  const float roleHeight = RoleTransform->rect().height;
+  if (height <= 0 || roleHeight <= 0) return;
+  RoleTransform->SetLocalScale(std::min(1.0f, height * kRoleHeightShare / roleHeight));
 }
 
 DressRole* DressPanel::role() const {

@@ -145,6 +145,7 @@ class DressPanel : public PanelBase {
   void BuildItemColumns();
   void BuildCells();
   void BuildRole();
+  void FitRoleToHeight();
   void SetTexts();
   void StartGuide();
   void WireMenuPanelMgr();

@@ -1,0 +1,239 @@
+// The dress panel with the full content pack, headless at 1920x1080:
+//
+//   BM_DressPanelOpenToFirstFrame  opening the panel until its first frame is drawn: the build
+//                                  (menus, every item cell, the character), the starting outfit
+//                                  and one drawn frame. The loading screen's fixed one-second
+//                                  wait is skipped on the virtual clock, so only work is timed.
+//   BM_DressPanelFrameCpuWork      one frame of the open panel, our CPU work alone (time, input,
+//                                  routines, components, tweens, layout, draw list; no drawing),
+//                                  with an item column sliding in and out
+//   BM_DressPanelFrameIdle         a whole engine frame of the open panel in which nothing moves
+//   BM_DressPanelOpenCloseMemory   resident memory before, halfway and after 100 open/close
+//                                  cycles, undrawn (/0) and drawn once per opening (/1)
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/asset_bundle_loader.h"
+#include "core/loader_manager.h"
+#include "core/panel_controller.h"
+#include "core/sprite_ref.h"
+#include "data/common_data.h"
+#include "data/language_manager.h"
+#include "data/prefs_store.h"
+#include "dress/character_components.h"
+#include "dress/dress_data.h"
+#include "dress/dress_panel.h"
+#include "platform/app/engine.h"
+#include "platform/fs/paths.h"
+#include "platform/input/input.h"
+#include "platform/layout/layout.h"
+#include "platform/log.h"
+#include "platform/render/draw_list.h"
+#include "platform/scene/scene.h"
+#include "platform/time/scheduler.h"
+#include "platform/time/time.h"
+#include "platform/tween/tween.h"
+
+namespace {
+
+using namespace atelier;
+
+constexpr int kCycles = 100;
+
+long ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+// Our per-frame work in the app loop's order, without drawing; `dt` of game time.
+void CpuFrame(float dt, platform::DrawList* list = nullptr) {
+  platform::Scene& graph = platform::Scene::Get();
+  platform::Scheduler& scheduler = platform::Scheduler::Get();
+  platform::Time::Advance(dt, dt);
+  platform::Input::BeginFrame();
+  scheduler.RunFixedUpdates(dt);
+  graph.UpdateComponents(dt);
+  scheduler.RunUpdates(dt);
+  scheduler.RunRoutines();
+  scheduler.RunTimedCalls();
+  platform::Tweens::Update(dt);
+  graph.FlushDestroyed();
+  graph.UpdateLayout();
+  if (list != nullptr) {
+    list->Clear();
+    graph.BuildDrawList(*list);
+    graph.ClearDirty();
+  }
+  scheduler.RunEndOfFrame();
+}
+
+class DressBench {
+ public:
+  // Never destroyed: the engine and the singletons it uses go away with the process, in no
+  // particular order, so nothing tears them down at exit.
+  static DressBench& Get() {
+    static DressBench* bench = new DressBench();
+    return *bench;
+  }
+
+  platform::Engine& engine() { return engine_; }
+
+  // Opens the panel (FreeDom, the main character) and runs frames until it is shown.
+  DressPanel* Open() {
+    CommonData::Instance().dressType = DressType::FreeDom;
+    PanelController::Instance().Open<DressPanel>({DressOpenType::Edit, 10000});
+    // The loading screen's two half-second waits pass on the virtual clock.
+    for (int i = 0; i < 4 && PanelController::Instance().Get<DressPanel>() == nullptr; ++i) CpuFrame(0.3f);
+    // The starting outfit loads over the next frames.
+    for (int i = 0; i < 3; ++i) CpuFrame(1.0f / 60.0f);
+    return PanelController::Instance().Get<DressPanel>();
+  }
+
+  void Close() {
+    PanelController::Instance().Close("DressPanel");
+    for (int i = 0; i < 3; ++i) CpuFrame(1.0f / 60.0f);
+  }
+
+ private:
+  DressBench() {
+    platform::SetLogSink([](std::string_view) {});
+    dataDir_ = std::filesystem::temp_directory_path() / ("atelier-dress-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dataDir_);
+    static const std::filesystem::path removeAtExit = dataDir_;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(removeAtExit, ignored);
+    });
+    platform::Paths::SetContentDir(ATELIER_DATA_DIR);
+    platform::Paths::SetDataDir(dataDir_.string());
+    platform::EngineOptions options;
+    options.backend.headless = true;
+    options.backend.width = 1920;
+    options.backend.height = 1080;
+    std::string error;
+    if (!engine_.Start(options, &error)) {
+      platform::SetLogSink({});
+      platform::Log("bench: cannot start the engine: " + error);
+      std::abort();
+    }
+    PrefsStore::SetInstance(std::make_unique<PrefsStore>((dataDir_ / "prefs.sqlite").string()));
+    if (!CommonData::Instance().Init()) {
+      platform::SetLogSink({});
+      platform::Log("bench: the tables of " + std::string(ATELIER_DATA_DIR) + " do not load");
+      std::abort();
+    }
+    LanguageManager::Instance().SetOverrideRow(LanguageManager::kEnglishRow);
+    LanguageManager::Instance().Init();
+    LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
+    InstallLayoutSpriteResolver();
+    platform::SetLayoutTextResolver([](int id) { return LanguageManager::Instance().Text(id); });
+    platform::RegisterBuiltinComponents();
+    RegisterCharacterComponents();
+    platform::NodePtr root = platform::InstantiateLayout("Scene/CanvasRoot");
+    if (!root) std::abort();
+    platform::Scene::Get().root()->AddChild(std::move(root));
+    PanelController::Instance().Init();
+  }
+
+  platform::Engine engine_;
+  std::filesystem::path dataDir_;
+};
+
+void BM_DressPanelOpenToFirstFrame(benchmark::State& state) {
+  DressBench& bench = DressBench::Get();
+  for (auto _ : state) {
+    DressPanel* panel = bench.Open();
+    if (panel == nullptr) {
+      state.SkipWithError("the dress panel did not open");
+      break;
+    }
+    bench.engine().RunFrame();
+    state.PauseTiming();
+    bench.Close();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DressPanelOpenToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DressPanelFrameCpuWork(benchmark::State& state) {
+  DressBench& bench = DressBench::Get();
+  DressPanel* panel = bench.Open();
+  if (panel == nullptr) {
+    state.SkipWithError("the dress panel did not open");
+    return;
+  }
+  platform::DrawList list;
+  int frame = 0;
+  for (auto _ : state) {
+    // A column slides in, then out, every 30 frames, as when the player browses.
+    if (frame % 60 == 0) panel->OnMenuItemClick(static_cast<int>(BigEquipType::Dress));
+    if (frame % 60 == 30) panel->OnBackgroundTap();
+    ++frame;
+    CpuFrame(1.0f / 60.0f, &list);
+    benchmark::DoNotOptimize(list.vertices().data());
+  }
+  state.counters["quads"] = double(list.vertices().size() / 4);
+  state.counters["batches"] = double(list.batches().size());
+  bench.Close();
+}
+BENCHMARK(BM_DressPanelFrameCpuWork)->Unit(benchmark::kMillisecond);
+
+void BM_DressPanelFrameIdle(benchmark::State& state) {
+  DressBench& bench = DressBench::Get();
+  if (bench.Open() == nullptr) {
+    state.SkipWithError("the dress panel did not open");
+    return;
+  }
+  for (int i = 0; i < 60; ++i) bench.engine().RunFrame();
+  const auto drawnBefore = bench.engine().framesDrawn();
+  for (auto _ : state) bench.engine().RunFrame();
+  state.counters["drawn"] = double(bench.engine().framesDrawn() - drawnBefore);
+  bench.Close();
+}
+BENCHMARK(BM_DressPanelFrameIdle)->Unit(benchmark::kMicrosecond);
+
+void BM_DressPanelOpenCloseMemory(benchmark::State& state) {
+  const bool drawn = state.range(0) != 0;
+  DressBench& bench = DressBench::Get();
+  // One warm-up cycle: the bundles, templates and font glyphs of the panel are loaded once.
+  if (bench.Open() == nullptr) {
+    state.SkipWithError("the dress panel did not open");
+    return;
+  }
+  bench.engine().RunFrame();
+  bench.Close();
+  long before = 0;
+  long halfway = 0;
+  long after = 0;
+  for (auto _ : state) {
+    before = ResidentKilobytes();
+    for (int i = 0; i < kCycles; ++i) {
+      bench.Open();
+      if (drawn) bench.engine().RunFrame();
+      bench.Close();
+      if (i == kCycles / 2 - 1) halfway = ResidentKilobytes();
+    }
+    after = ResidentKilobytes();
+  }
+  state.counters["rss_before_kb"] = double(before);
+  state.counters["rss_halfway_kb"] = double(halfway);
+  state.counters["rss_after_kb"] = double(after);
+  state.counters["growth_pct"] = before > 0 ? 100.0 * double(after - before) / double(before) : 0.0;
+  state.counters["growth_second_half_pct"] =
+      halfway > 0 ? 100.0 * double(after - halfway) / double(halfway) : 0.0;
+}
+// Argument 0: the cycles build and tear down the panel without drawing (our own memory);
+// 1: each opening is also drawn once, so the render device uploads and frees its textures.
+BENCHMARK(BM_DressPanelOpenCloseMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
