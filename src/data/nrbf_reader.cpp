@@ -3,9 +3,11 @@
 // lists), then the expected record shape out of that graph. Every count is checked against the
 // bytes left before anything is allocated.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <set>
 #include <unordered_map>
 
@@ -23,44 +25,106 @@ constexpr std::size_t kMaxArraySlots = 1 << 20;  // null runs cost one byte for 
 struct Value {
   enum class Kind : std::uint8_t { Null, Primitive, Reference, NullRun } kind = Kind::Null;
   PrimitiveType primitive = PrimitiveType::Null;
-  std::int32_t id = 0;       // Reference
-  std::int64_t integer = 0;  // integral primitives; the null count of a NullRun; a Single's bits
-  double real = 0;           // Single and Double
-  float Single() const { return std::bit_cast<float>(static_cast<std::uint32_t>(integer)); }
+  std::int32_t id = 0;  // Reference
+  // Integral primitives and the null count of a NullRun as the number; Single and Double as the
+  // bits of a double.
+  std::int64_t bits = 0;
+  std::int64_t Integer() const { return bits; }
+  double Real() const { return std::bit_cast<double>(bits); }
 };
 
+// Which of our record shapes a class's members were last resolved for (see Builder::Slots).
+enum class Shape : std::uint8_t { None, Role, Room, Item, List, Enum };
+constexpr std::size_t kMaxFields = 10;
+constexpr std::int16_t kNoMember = -1;
+
 struct ClassMeta {
-  std::string name;
-  std::vector<std::string> memberNames;
+  std::string_view name;  // views into the stream's bytes
+  std::vector<std::string_view> memberNames;
   bool hasTypes = false;
   std::vector<BinaryType> types;
   std::vector<PrimitiveType> primitives;
+  // Per member: its primitive type when the value is written inline, Null when a record follows.
+  std::vector<PrimitiveType> inlinePrimitives;
+  // Member index of each field of `shape`, worked out once for all objects of the class.
+  Shape shape = Shape::None;
+  std::array<std::int16_t, kMaxFields> slots{};
+  const char* nameChecked = nullptr;  // the record class name `name` was last found equal to
 };
 
 struct Node {
-  enum class Kind { Class, String, PrimitiveArray, ObjectArray } kind = Kind::Class;
-  const ClassMeta* meta = nullptr;  // Class
-  std::span<const Value> values;    // Class members, ObjectArray elements (set by Seal)
-  std::string_view text;            // String (a view into the stream's bytes)
-  PrimitiveType primitive = PrimitiveType::Null;
-  std::span<const std::int64_t> integers;  // PrimitiveArray of an integer type (set by Seal)
-  std::size_t valuesAt = 0, valuesCount = 0, integersAt = 0, integersCount = 0;
+  enum class Kind : std::uint8_t { Class, String, PrimitiveArray, ObjectArray } kind = Kind::Class;
+  PrimitiveType primitive = PrimitiveType::Null;  // PrimitiveArray
+  ClassMeta* meta = nullptr;                      // Class
+  std::uint32_t at = 0;     // first value (Class, ObjectArray), first integer (PrimitiveArray),
+                            // first byte of the text (String)
+  std::uint32_t count = 0;  // values, integers or text bytes
 };
 
 class Failure {};
 
+// Object id -> node index. Writers number objects from 1 in order of first sight (value types
+// get negative numbers), so a plain vector per sign serves the ids of any ordinary file; a map
+// takes the rest, so that a hostile id costs no memory.
+class NodeIndex {
+ public:
+  explicit NodeIndex(std::size_t streamBytes) : denseLimit_(streamBytes / 4 + 64) {}
+
+  // False when the id is taken already.
+  bool Insert(std::int32_t id, std::uint32_t node) {
+    if (std::uint32_t* slot = DenseSlot(id, true)) {
+      if (*slot != 0) return false;
+      *slot = node + 1;
+      return true;
+    }
+    return sparse_.try_emplace(id, node).second;
+  }
+  const std::uint32_t* Find(std::int32_t id, std::uint32_t& node) const {
+    const std::vector<std::uint32_t>& dense = id > 0 ? positive_ : negative_;
+    const std::int64_t magnitude = id > 0 ? std::int64_t{id} : -std::int64_t{id};
+    if (static_cast<std::uint64_t>(magnitude) < dense.size()) {
+      if (dense[static_cast<std::size_t>(magnitude)] == 0) return nullptr;
+      node = dense[static_cast<std::size_t>(magnitude)] - 1;
+      return &node;
+    }
+    auto found = sparse_.find(id);
+    if (found == sparse_.end()) return nullptr;
+    node = found->second;
+    return &node;
+  }
+
+ private:
+  std::uint32_t* DenseSlot(std::int32_t id, bool grow) {
+    std::vector<std::uint32_t>& dense = id > 0 ? positive_ : negative_;
+    const std::int64_t magnitude = id > 0 ? std::int64_t{id} : -std::int64_t{id};
+    const auto index = static_cast<std::size_t>(magnitude);
+    if (index >= denseLimit_) return nullptr;
+    if (index >= dense.size()) {
+      if (!grow) return nullptr;
+      dense.resize(std::min(denseLimit_, std::max(index + 1, dense.size() * 2 + 64)));
+    }
+    return &dense[index];
+  }
+
+  std::size_t denseLimit_;
+  std::vector<std::uint32_t> positive_, negative_;
+  std::unordered_map<std::int32_t, std::uint32_t> sparse_;
+};
+
 class Parser {
  public:
-  explicit Parser(std::span<const std::uint8_t> bytes) : bytes_(bytes), scratch_(kMaxDepth + 2) {
-    // About one object per 40 bytes in a page file; a guess, not a limit.
-    index_.reserve(bytes.size() / 40 + 8);
-    nodes_.reserve(bytes.size() / 40 + 8);
-    arena_.reserve(bytes.size() / 6 + 8);
+  explicit Parser(std::span<const std::uint8_t> bytes)
+      : bytes_(bytes), index_(bytes.size()), scratch_(kMaxDepth + 2) {
+    // About one object per 20 bytes and one value per 5 in a page file; a guess, not a limit.
+    nodes_.reserve(bytes.size() / 20 + 8);
+    arena_.reserve(bytes.size() / 4 + 8);
   }
 
   // Parses the whole stream; false with error_ set when it is not a well-formed stream.
   bool Parse() {
     try {
+      // Positions are kept in 32 bits; no save file comes near that.
+      if (bytes_.size() > UINT32_MAX) Fail("file too large");
       if (Byte() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) Fail("no stream header");
       rootId_ = Int();
       Int();  // header id
@@ -72,7 +136,6 @@ class Parser {
         if (value.kind == Value::Kind::NullRun) Fail("null run outside an array");
       }
       if (pos_ != bytes_.size()) Fail("data after the end record");
-      Seal();
       return true;
     } catch (const Failure&) {
       return false;
@@ -81,8 +144,17 @@ class Parser {
 
   std::int32_t RootId() const { return rootId_; }
   const Node* Find(std::int32_t id) const {
-    auto found = index_.find(id);
-    return found == index_.end() ? nullptr : &nodes_[found->second];
+    std::uint32_t node = 0;
+    return index_.Find(id, node) == nullptr ? nullptr : &nodes_[node];
+  }
+  std::span<const Value> Values(const Node& node) const {
+    return std::span<const Value>(arena_.data() + node.at, node.count);
+  }
+  std::span<const std::int64_t> Integers(const Node& node) const {
+    return std::span<const std::int64_t>(integerArena_.data() + node.at, node.count);
+  }
+  std::string_view Text(const Node& node) const {
+    return std::string_view(reinterpret_cast<const char*>(bytes_.data()) + node.at, node.count);
   }
   const std::string& Error() const { return error_; }
 
@@ -93,27 +165,36 @@ class Parser {
   }
 
   std::size_t Left() const { return bytes_.size() - pos_; }
+  // The checks run for every value of the stream; their failure path stays out of line.
+  [[gnu::cold, gnu::noinline]] void FailTruncated() { Fail("truncated data"); }
   void Need(std::size_t count) {
-    if (count > Left()) Fail("truncated data");
+    if (count > Left()) [[unlikely]]
+      FailTruncated();
   }
   std::uint8_t Byte() {
     Need(1);
     return bytes_[pos_++];
   }
-  std::uint64_t Raw(int size) {
-    Need(static_cast<std::size_t>(size));
+  template <int Size>
+  std::uint64_t Raw() {
+    Need(Size);
     std::uint64_t value = 0;
-    for (int i = 0; i < size; ++i) value |= static_cast<std::uint64_t>(bytes_[pos_ + i]) << (8 * i);
-    pos_ += static_cast<std::size_t>(size);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, bytes_.data() + pos_, Size);
+    } else {
+      for (int i = 0; i < Size; ++i) value |= static_cast<std::uint64_t>(bytes_[pos_ + i]) << (8 * i);
+    }
+    pos_ += Size;
     return value;
   }
-  std::int32_t Int() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Raw(4))); }
+  std::int32_t Int() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Raw<4>())); }
   std::int32_t Count() {
     const std::int32_t count = Int();
     if (count < 0) Fail("negative count");
     return count;
   }
-  std::string_view Text() {
+  // The string's bytes as an offset and length into the stream.
+  std::pair<std::uint32_t, std::uint32_t> TextSpan() {
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
       if (shift > 28) Fail("bad string length");
@@ -122,9 +203,13 @@ class Parser {
       if ((part & 0x80) == 0) break;
     }
     Need(length);
-    std::string_view text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
+    const auto at = static_cast<std::uint32_t>(pos_);
     pos_ += length;
-    return text;
+    return {at, length};
+  }
+  std::string_view Text() {
+    const auto [at, length] = TextSpan();
+    return std::string_view(reinterpret_cast<const char*>(bytes_.data()) + at, length);
   }
 
   Value Primitive(PrimitiveType type) {
@@ -134,40 +219,41 @@ class Parser {
     switch (type) {
       case PrimitiveType::Boolean:
       case PrimitiveType::Byte:
-        value.integer = static_cast<std::int64_t>(Raw(1));
+        value.bits = static_cast<std::int64_t>(Raw<1>());
         break;
       case PrimitiveType::SByte:
-        value.integer = static_cast<std::int8_t>(Raw(1));
+        value.bits = static_cast<std::int8_t>(Raw<1>());
         break;
       case PrimitiveType::Int16:
-        value.integer = static_cast<std::int16_t>(Raw(2));
+        value.bits = static_cast<std::int16_t>(Raw<2>());
         break;
       case PrimitiveType::UInt16:
-        value.integer = static_cast<std::int64_t>(Raw(2));
+        value.bits = static_cast<std::int64_t>(Raw<2>());
         break;
       case PrimitiveType::Int32:
-        value.integer = static_cast<std::int32_t>(Raw(4));
+        value.bits = static_cast<std::int32_t>(Raw<4>());
         break;
       case PrimitiveType::UInt32:
-        value.integer = static_cast<std::int64_t>(Raw(4));
+        value.bits = static_cast<std::int64_t>(Raw<4>());
         break;
       case PrimitiveType::Int64:
       case PrimitiveType::TimeSpan:
       case PrimitiveType::DateTime:
-        value.integer = static_cast<std::int64_t>(Raw(8));
+        value.bits = static_cast<std::int64_t>(Raw<8>());
         break;
       case PrimitiveType::UInt64: {
-        const std::uint64_t raw = Raw(8);
-        value.integer = static_cast<std::int64_t>(raw);
+        const std::uint64_t raw = Raw<8>();
+        value.bits = static_cast<std::int64_t>(raw);
         if (raw > static_cast<std::uint64_t>(INT64_MAX))
           value.primitive = PrimitiveType::Null;  // never a fit
         break;
       }
       case PrimitiveType::Single:
-        value.real = std::bit_cast<float>(static_cast<std::uint32_t>(Raw(4)));
+        value.bits = std::bit_cast<std::int64_t>(
+            static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(Raw<4>()))));
         break;
       case PrimitiveType::Double:
-        value.real = std::bit_cast<double>(Raw(8));
+        value.bits = static_cast<std::int64_t>(Raw<8>());
         break;
       case PrimitiveType::Char: {
         const std::uint8_t lead = Byte();
@@ -178,7 +264,7 @@ class Parser {
       }
       case PrimitiveType::Decimal:
       case PrimitiveType::String:
-        Text();
+        TextSpan();
         break;
       default:
         Fail("unknown primitive type");
@@ -210,30 +296,16 @@ class Parser {
     }
   }
 
-  // Nodes live in one vector and their values in two arenas; the spans are set once all is read.
+  // Nodes live in one vector and their values in two arenas, addressed by position.
   std::size_t NewNode(std::int32_t id, Node::Kind kind) {
     if (id == 0) Fail("object id 0");
-    auto [it, fresh] = index_.try_emplace(id, nodes_.size());
-    if (!fresh) Fail("duplicate object id " + std::to_string(id));
+    const auto node = static_cast<std::uint32_t>(nodes_.size());
+    if (!index_.Insert(id, node)) Fail("duplicate object id " + std::to_string(id));
     nodes_.emplace_back().kind = kind;
-    return it->second;
+    return node;
   }
 
-  void StoreValues(std::size_t node, const std::vector<Value>& values) {
-    nodes_[node].valuesAt = arena_.size();
-    nodes_[node].valuesCount = values.size();
-    arena_.insert(arena_.end(), values.begin(), values.end());
-  }
-
-  void Seal() {
-    for (Node& node : nodes_) {
-      node.values = std::span<const Value>(arena_.data() + node.valuesAt, node.valuesCount);
-      node.integers =
-          std::span<const std::int64_t>(integerArena_.data() + node.integersAt, node.integersCount);
-    }
-  }
-
-  Value Reference(std::int32_t id) {
+  static Value Reference(std::int32_t id) {
     Value value;
     value.kind = Value::Kind::Reference;
     value.id = id;
@@ -242,11 +314,11 @@ class Parser {
 
   void ReadClassInfo(ClassMeta& meta, std::int32_t& id) {
     id = Int();
-    meta.name = std::string(Text());
+    meta.name = Text();
     const std::int32_t count = Count();
     Need(static_cast<std::size_t>(count));  // each name takes at least one byte
     meta.memberNames.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) meta.memberNames.emplace_back(Text());
+    for (std::int32_t i = 0; i < count; ++i) meta.memberNames.push_back(Text());
   }
 
   // BinaryType and its extra information; returns the primitive type for Primitive members.
@@ -264,10 +336,10 @@ class Parser {
         return primitive;
       }
       case BinaryType::SystemClass:
-        Text();
+        TextSpan();
         break;
       case BinaryType::Class:
-        Text();
+        TextSpan();
         Int();
         break;
       case BinaryType::String:
@@ -285,30 +357,54 @@ class Parser {
     meta.hasTypes = true;
     const std::size_t count = meta.memberNames.size();
     Need(count);
+    meta.types.reserve(count);
+    meta.primitives.reserve(count);
     for (std::size_t i = 0; i < count; ++i) meta.types.push_back(static_cast<BinaryType>(Byte()));
     for (std::size_t i = 0; i < count; ++i) meta.primitives.push_back(ReadTypeExtra(meta.types[i]));
   }
 
-  const ClassMeta& StoreMeta(std::int32_t id, ClassMeta meta) {
-    auto [it, fresh] = metas_.try_emplace(id, std::move(meta));
-    if (!fresh) Fail("duplicate metadata id " + std::to_string(id));
-    return it->second;
-  }
-
-  Value ReadClassValues(std::int32_t id, const ClassMeta& meta, int depth) {
-    const std::size_t node = NewNode(id, Node::Kind::Class);
-    nodes_[node].meta = &meta;
-    std::vector<Value>& values = scratch_[static_cast<std::size_t>(depth)];
-    values.clear();
-    for (std::size_t i = 0; i < meta.memberNames.size(); ++i) {
-      if (meta.hasTypes && meta.types[i] == BinaryType::Primitive) {
-        values.push_back(Primitive(meta.primitives[i]));
-      } else {
-        values.push_back(ReadValue(depth + 1));
-        if (values.back().kind == Value::Kind::NullRun) Fail("null run as a member value");
+  ClassMeta& StoreMeta(std::int32_t id, ClassMeta meta) {
+    meta.inlinePrimitives.assign(meta.memberNames.size(), PrimitiveType::Null);
+    if (meta.hasTypes) {
+      for (std::size_t i = 0; i < meta.types.size(); ++i) {
+        if (meta.types[i] == BinaryType::Primitive) meta.inlinePrimitives[i] = meta.primitives[i];
       }
     }
-    StoreValues(node, values);
+    auto [it, fresh] = metaIds_.try_emplace(id, metas_.size());
+    if (!fresh) Fail("duplicate metadata id " + std::to_string(id));
+    metas_.push_back(std::move(meta));
+    return metas_.back();
+  }
+
+  // Objects of one class usually follow each other, so the last metadata asked for comes first.
+  ClassMeta& MetaById(std::int32_t metaId) {
+    if (lastMeta_ != nullptr && lastMetaId_ == metaId) return *lastMeta_;
+    auto found = metaIds_.find(metaId);
+    if (found == metaIds_.end()) Fail("unknown metadata id " + std::to_string(metaId));
+    lastMetaId_ = metaId;
+    lastMeta_ = &metas_[found->second];
+    return *lastMeta_;
+  }
+
+  Value ReadClassValues(std::int32_t id, ClassMeta& meta, int depth) {
+    const std::size_t node = NewNode(id, Node::Kind::Class);
+    const std::size_t count = meta.memberNames.size();
+    const std::size_t at = arena_.size();
+    nodes_[node].meta = &meta;
+    nodes_[node].at = static_cast<std::uint32_t>(at);
+    nodes_[node].count = static_cast<std::uint32_t>(count);
+    // The member slots are taken first; inline records read in between append after them.
+    arena_.resize(at + count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const PrimitiveType primitive = meta.inlinePrimitives[i];
+      if (primitive != PrimitiveType::Null) {
+        arena_[at + i] = Primitive(primitive);
+      } else {
+        const Value value = ReadValue(depth + 1);
+        if (value.kind == Value::Kind::NullRun) Fail("null run as a member value");
+        arena_[at + i] = value;
+      }
+    }
     return Reference(id);
   }
 
@@ -325,7 +421,7 @@ class Parser {
 
   void ReadLibrary() {
     const std::int32_t id = Int();
-    Text();
+    TextSpan();
     if (!libraries_.insert(id).second) Fail("duplicate library id");
   }
 
@@ -338,9 +434,7 @@ class Parser {
       case RecordType::ClassWithId: {
         const std::int32_t id = Int();
         const std::int32_t metaId = Int();
-        auto found = metas_.find(metaId);
-        if (found == metas_.end()) Fail("unknown metadata id " + std::to_string(metaId));
-        return ReadClassValues(id, found->second, depth);
+        return ReadClassValues(id, MetaById(metaId), depth);
       }
       case RecordType::SystemClassWithMembers:
       case RecordType::ClassWithMembers:
@@ -355,13 +449,15 @@ class Parser {
         }
         if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes)
           Int();  // library
-        const ClassMeta& stored = StoreMeta(id, std::move(meta));
+        ClassMeta& stored = StoreMeta(id, std::move(meta));
         return ReadClassValues(id, stored, depth);
       }
       case RecordType::BinaryObjectString: {
         const std::int32_t id = Int();
-        const std::string_view text = Text();
-        nodes_[NewNode(id, Node::Kind::String)].text = text;
+        const auto [at, length] = TextSpan();
+        Node& node = nodes_[NewNode(id, Node::Kind::String)];
+        node.at = at;
+        node.count = length;
         return Reference(id);
       }
       case RecordType::MemberPrimitiveTyped:
@@ -377,7 +473,7 @@ class Parser {
       case RecordType::ObjectNullMultiple: {
         Value run;
         run.kind = Value::Kind::NullRun;
-        run.integer = type == RecordType::ObjectNullMultiple256 ? Byte() : Count();
+        run.bits = type == RecordType::ObjectNullMultiple256 ? Byte() : Count();
         return run;
       }
       case RecordType::ArraySinglePrimitive: {
@@ -419,12 +515,16 @@ class Parser {
     }
     Need(static_cast<std::size_t>(length) * static_cast<std::size_t>(size));
     const bool integral = primitive != PrimitiveType::Single && primitive != PrimitiveType::Double;
-    nodes_[node].integersAt = integerArena_.size();
-    for (std::int32_t i = 0; i < length; ++i) {
-      Value value = Primitive(primitive);
-      if (integral) integerArena_.push_back(value.integer);
+    nodes_[node].at = static_cast<std::uint32_t>(integerArena_.size());
+    if (integral) {
+      const std::size_t at = integerArena_.size();
+      integerArena_.resize(at + static_cast<std::size_t>(length));
+      for (std::size_t i = 0; i < static_cast<std::size_t>(length); ++i)
+        integerArena_[at + i] = Primitive(primitive).bits;
+      nodes_[node].count = static_cast<std::uint32_t>(length);
+    } else {
+      pos_ += static_cast<std::size_t>(length) * static_cast<std::size_t>(size);
     }
-    nodes_[node].integersCount = integerArena_.size() - nodes_[node].integersAt;
     return Reference(id);
   }
 
@@ -437,15 +537,17 @@ class Parser {
     while (elements.size() < static_cast<std::size_t>(length)) {
       Value value = ReadValue(depth + 1);
       if (value.kind == Value::Kind::NullRun) {
-        if (value.integer > static_cast<std::int64_t>(length) - static_cast<std::int64_t>(elements.size())) {
+        if (value.bits > static_cast<std::int64_t>(length) - static_cast<std::int64_t>(elements.size())) {
           Fail("null run beyond the array");
         }
-        elements.resize(elements.size() + static_cast<std::size_t>(value.integer));
+        elements.resize(elements.size() + static_cast<std::size_t>(value.bits));
       } else {
         elements.push_back(value);
       }
     }
-    StoreValues(node, elements);
+    nodes_[node].at = static_cast<std::uint32_t>(arena_.size());
+    nodes_[node].count = static_cast<std::uint32_t>(elements.size());
+    arena_.insert(arena_.end(), elements.begin(), elements.end());
     return Reference(id);
   }
 
@@ -454,11 +556,14 @@ class Parser {
   std::int32_t rootId_ = 0;
   std::size_t slots_ = 0;
   std::vector<Node> nodes_;
-  std::unordered_map<std::int32_t, std::size_t> index_;
+  NodeIndex index_;
   std::vector<Value> arena_;
   std::vector<std::int64_t> integerArena_;
   std::vector<std::vector<Value>> scratch_;  // one value buffer per nesting depth
-  std::unordered_map<std::int32_t, ClassMeta> metas_;
+  std::deque<ClassMeta> metas_;              // stable addresses: nodes point at their class
+  std::unordered_map<std::int32_t, std::size_t> metaIds_;
+  ClassMeta* lastMeta_ = nullptr;
+  std::int32_t lastMetaId_ = 0;
   std::set<std::int32_t> libraries_;
   std::vector<std::int32_t> references_;
   std::string error_;
@@ -466,8 +571,9 @@ class Parser {
  public:
   // Every reference must name an object of the stream.
   bool ReferencesResolve() {
+    std::uint32_t node = 0;
     for (std::int32_t id : references_) {
-      if (index_.count(id) == 0) {
+      if (index_.Find(id, node) == nullptr) {
         error_ = "unresolved reference " + std::to_string(id);
         return false;
       }
@@ -477,6 +583,49 @@ class Parser {
 };
 
 // ---- Building the records out of the graph ----------------------------------------------------
+
+// The fields each record shape reads, in the order the formatter writes them.
+constexpr std::array<std::string_view, 5> kRoleFields = {"BodyColor", "HairColor", "NickName", "roleData",
+                                                         "SaveNameID"};
+enum RoleField { kBodyColor, kHairColor, kNickName, kRoleData, kRoleSaveNameID };
+constexpr std::array<std::string_view, 3> kRoomFields = {"BGID", "localRoomDataItems", "SaveNameID"};
+enum RoomField { kBGID, kLocalRoomDataItems, kRoomSaveNameID };
+constexpr std::array<std::string_view, 10> kItemFields = {
+    "posX", "posY", "type", "ID", "Text", "scale", "isTurn", "rotateZ", "htmlColorValue", "SaveNameID"};
+enum ItemField {
+  kPosX,
+  kPosY,
+  kType,
+  kID,
+  kText,
+  kScale,
+  kIsTurn,
+  kRotateZ,
+  kHtmlColorValue,
+  kItemSaveNameID
+};
+constexpr std::array<std::string_view, 2> kListFields = {"_items", "_size"};
+enum ListField { kItems, kSize };
+constexpr std::array<std::string_view, 1> kEnumFields = {"value__"};
+enum EnumField { kValue };
+
+std::span<const std::string_view> FieldsOf(Shape shape) {
+  switch (shape) {
+    case Shape::Role:
+      return kRoleFields;
+    case Shape::Room:
+      return kRoomFields;
+    case Shape::Item:
+      return kItemFields;
+    case Shape::List:
+      return kListFields;
+    case Shape::Enum:
+      return kEnumFields;
+    case Shape::None:
+      break;
+  }
+  return {};
+}
 
 class Builder {
  public:
@@ -512,11 +661,15 @@ class Builder {
   }
   void Leave(std::int32_t id) { open_.erase(std::find(open_.begin(), open_.end(), id)); }
 
-  const Node* ClassNode(const Node* node, std::string_view name) {
+  // `name` is one of the records' kClassName constants, so a class found equal once is known by
+  // the pointer after that.
+  const Node* ClassNode(const Node* node, const char* name) {
     if (node == nullptr || node->kind != Node::Kind::Class)
       Fail("expected an object of class " + std::string(name));
+    if (node->meta->nameChecked == name) return node;
     if (node->meta->name != name)
-      Fail("object of class " + node->meta->name + " where " + std::string(name) + " belongs");
+      Fail("object of class " + std::string(node->meta->name) + " where " + std::string(name) + " belongs");
+    node->meta->nameChecked = name;
     return node;
   }
 
@@ -525,65 +678,81 @@ class Builder {
     return member;
   }
 
-  // Members are usually asked for in stream order, so the one after the last match is tried first.
-  const Value* Member(const Node& node, std::string_view field) {
-    const auto& names = node.meta->memberNames;
-    const std::size_t next = node.meta == lastMeta_ ? lastIndex_ + 1 : 0;
-    if (next < names.size() && FieldName(names[next]) == field) {
-      lastMeta_ = node.meta;
-      lastIndex_ = next;
-      return &node.values[next];
-    }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (FieldName(names[i]) == field) {
-        lastMeta_ = node.meta;
-        lastIndex_ = i;
-        return &node.values[i];
+  // The member index of every field of `shape` in the node's class (the first member of that
+  // name), worked out once per class rather than once per object.
+  static const std::array<std::int16_t, kMaxFields>& Slots(const Node& node, Shape shape) {
+    ClassMeta& meta = *node.meta;
+    if (meta.shape != shape) {
+      const std::span<const std::string_view> fields = FieldsOf(shape);
+      meta.slots.fill(kNoMember);
+      for (std::size_t i = meta.memberNames.size(); i-- > 0;) {
+        const std::string_view name = FieldName(meta.memberNames[i]);
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+          if (fields[f] == name) meta.slots[f] = static_cast<std::int16_t>(i);
+        }
       }
+      meta.shape = shape;
     }
-    return nullptr;
+    return meta.slots;
   }
 
-  const Node* Target(const Value& value) {
+  // One object's members as its shape's fields.
+  struct Members {
+    std::span<const Value> values;
+    // A copy: another shape's lookup in the same class (a hostile file's doing) may redo the table.
+    std::array<std::int16_t, kMaxFields> slots;
+    std::span<const std::string_view> names;
+    const Value* Get(std::size_t field) const {
+      const std::int16_t slot = slots[field];
+      return slot == kNoMember ? nullptr : &values[static_cast<std::size_t>(slot)];
+    }
+    std::string Name(std::size_t field) const { return std::string(names[field]); }
+  };
+
+  Members MembersOf(const Node& node, Shape shape) const {
+    return Members{parser_.Values(node), Slots(node, shape), FieldsOf(shape)};
+  }
+
+  const Node* Target(const Value& value) const {
     if (value.kind != Value::Kind::Reference) return nullptr;
     return parser_.Find(value.id);
   }
 
-  void ReadInt(const Node& node, std::string_view field, int& out) {
-    const Value* value = Member(node, field);
+  void ReadInt(const Members& members, std::size_t field, int& out) {
+    const Value* value = members.Get(field);
     if (value == nullptr) return;
     if (value->kind != Value::Kind::Primitive || value->primitive == PrimitiveType::Single ||
         value->primitive == PrimitiveType::Double || value->primitive == PrimitiveType::Null ||
-        value->integer < INT32_MIN || value->integer > INT32_MAX) {
-      Fail("member " + std::string(field) + " is not an integer");
+        value->Integer() < INT32_MIN || value->Integer() > INT32_MAX) {
+      Fail("member " + members.Name(field) + " is not an integer");
     }
-    out = static_cast<int>(value->integer);
+    out = static_cast<int>(value->Integer());
   }
 
-  void ReadFloat(const Node& node, std::string_view field, float& out) {
-    const Value* value = Member(node, field);
+  void ReadFloat(const Members& members, std::size_t field, float& out) {
+    const Value* value = members.Get(field);
     if (value == nullptr) return;
     if (value->kind != Value::Kind::Primitive ||
         (value->primitive != PrimitiveType::Single && value->primitive != PrimitiveType::Double)) {
-      Fail("member " + std::string(field) + " is not a number");
+      Fail("member " + members.Name(field) + " is not a number");
     }
     // A double beyond the float range cannot be converted (and is no value of ours).
-    if (std::fabs(value->real) > 3.4028235677973366e38)
-      Fail("member " + std::string(field) + " out of range");
-    out = static_cast<float>(value->real);
+    if (std::fabs(value->Real()) > 3.4028235677973366e38)
+      Fail("member " + members.Name(field) + " out of range");
+    out = static_cast<float>(value->Real());
   }
 
-  void ReadBool(const Node& node, std::string_view field, bool& out) {
-    const Value* value = Member(node, field);
+  void ReadBool(const Members& members, std::size_t field, bool& out) {
+    const Value* value = members.Get(field);
     if (value == nullptr) return;
     if (value->kind != Value::Kind::Primitive || value->primitive != PrimitiveType::Boolean) {
-      Fail("member " + std::string(field) + " is not a boolean");
+      Fail("member " + members.Name(field) + " is not a boolean");
     }
-    out = value->integer != 0;
+    out = value->Integer() != 0;
   }
 
-  void ReadString(const Node& node, std::string_view field, std::optional<std::string>& out) {
-    const Value* value = Member(node, field);
+  void ReadString(const Members& members, std::size_t field, std::optional<std::string>& out) {
+    const Value* value = members.Get(field);
     if (value == nullptr) return;
     if (value->kind == Value::Kind::Null) {
       out.reset();
@@ -591,34 +760,37 @@ class Builder {
     }
     const Node* target = Target(*value);
     if (target == nullptr || target->kind != Node::Kind::String)
-      Fail("member " + std::string(field) + " is not a string");
-    out = std::string(target->text);
+      Fail("member " + members.Name(field) + " is not a string");
+    out.emplace(parser_.Text(*target));
   }
 
-  void ReadEnum(const Node& node, std::string_view field, RoomMoveType& out) {
-    const Value* value = Member(node, field);
+  void ReadEnum(const Members& members, std::size_t field, RoomMoveType& out) {
+    const Value* value = members.Get(field);
     if (value == nullptr) return;
+    int number = 0;
     if (value->kind == Value::Kind::Primitive) {
-      int number = 0;
-      ReadInt(node, field, number);
+      ReadInt(members, field, number);
       out = static_cast<RoomMoveType>(number);
       return;
     }
     const Node* target = Target(*value);
-    if (target == nullptr || target->kind != Node::Kind::Class || Member(*target, "value__") == nullptr) {
-      Fail("member " + std::string(field) + " is not an enumeration value");
+    if (target == nullptr || target->kind != Node::Kind::Class) {
+      Fail("member " + members.Name(field) + " is not an enumeration value");
     }
-    int number = 0;
-    ReadInt(*target, "value__", number);
+    const Members inner = MembersOf(*target, Shape::Enum);
+    if (inner.Get(kValue) == nullptr) Fail("member " + members.Name(field) + " is not an enumeration value");
+    ReadInt(inner, kValue, number);
     out = static_cast<RoomMoveType>(number);
   }
 
   // A generic list: its array node and the number of elements in use.
   std::pair<const Node*, std::size_t> ReadList(const Node& list, Node::Kind arrayKind) {
-    if (!list.meta->name.starts_with(kListClassPrefix)) Fail("expected a list, found " + list.meta->name);
+    if (!list.meta->name.starts_with(kListClassPrefix))
+      Fail("expected a list, found " + std::string(list.meta->name));
+    const Members members = MembersOf(list, Shape::List);
     int size = 0;
-    ReadInt(list, "_size", size);
-    const Value* items = Member(list, "_items");
+    ReadInt(members, kSize, size);
+    const Value* items = members.Get(kItems);
     if (items == nullptr) Fail("list without _items");
     if (items->kind == Value::Kind::Null) {
       if (size != 0) Fail("list without items claims a size");
@@ -626,95 +798,99 @@ class Builder {
     }
     const Node* array = Target(*items);
     if (array == nullptr || array->kind != arrayKind) Fail("list _items of the wrong kind");
-    const std::size_t length =
-        arrayKind == Node::Kind::PrimitiveArray ? array->integers.size() : array->values.size();
     if (arrayKind == Node::Kind::PrimitiveArray && array->primitive != PrimitiveType::Int32) {
       Fail("list of int holds another element type");
     }
-    if (size < 0 || static_cast<std::size_t>(size) > length) Fail("list _size beyond its array");
+    if (size < 0 || static_cast<std::size_t>(size) > array->count) Fail("list _size beyond its array");
     return {array, static_cast<std::size_t>(size)};
   }
 
-  void ReadIntList(const Node& node, std::string_view field, std::optional<std::vector<int>>& out) {
-    const Value* value = Member(node, field);
+  const Node* ListNode(const Members& members, std::size_t field, const Value& value) {
+    const Node* list = Target(value);
+    if (list == nullptr || list->kind != Node::Kind::Class)
+      Fail("member " + members.Name(field) + " is not a list");
+    return list;
+  }
+
+  void ReadIntList(const Members& members, std::size_t field, std::optional<std::vector<int>>& out) {
+    const Value* value = members.Get(field);
     if (value == nullptr) return;
     if (value->kind == Value::Kind::Null) {
       out.reset();
       return;
     }
-    const Node* list = Target(*value);
-    if (list == nullptr || list->kind != Node::Kind::Class)
-      Fail("member " + std::string(field) + " is not a list");
+    const Node* list = ListNode(members, field, *value);
     Enter(value->id);
     auto [array, size] = ReadList(*list, Node::Kind::PrimitiveArray);
-    std::vector<int> values;
-    values.reserve(size);
-    for (std::size_t i = 0; i < size; ++i) values.push_back(static_cast<int>(array->integers[i]));
+    std::vector<int> values(size);
+    if (size != 0) {
+      const std::span<const std::int64_t> integers = parser_.Integers(*array);
+      for (std::size_t i = 0; i < size; ++i) values[i] = static_cast<int>(integers[i]);
+    }
     out = std::move(values);
     Leave(value->id);
   }
 
-  void ReadItemList(const Node& node, std::string_view field,
+  void ReadItemList(const Members& members, std::size_t field,
                     std::optional<std::vector<LocalRoomDataItem>>& out) {
-    const Value* value = Member(node, field);
+    const Value* value = members.Get(field);
     if (value == nullptr) return;
     if (value->kind == Value::Kind::Null) {
       out.reset();
       return;
     }
-    const Node* list = Target(*value);
-    if (list == nullptr || list->kind != Node::Kind::Class)
-      Fail("member " + std::string(field) + " is not a list");
+    const Node* list = ListNode(members, field, *value);
     Enter(value->id);
     auto [array, size] = ReadList(*list, Node::Kind::ObjectArray);
     std::vector<LocalRoomDataItem> items;
     items.reserve(size);
-    for (std::size_t i = 0; i < size; ++i) {
-      const Value& element = array->values[i];
-      if (element.kind == Value::Kind::Null) continue;  // a null slot holds no element
-      const Node* itemNode = ClassNode(Target(element), LocalRoomDataItem::kClassName);
-      Enter(element.id);
-      LocalRoomDataItem item;
-      ReadRecord(*itemNode, item);
-      items.push_back(std::move(item));
-      Leave(element.id);
+    if (size != 0) {
+      const std::span<const Value> elements = parser_.Values(*array);
+      for (std::size_t i = 0; i < size; ++i) {
+        const Value& element = elements[i];
+        if (element.kind == Value::Kind::Null) continue;  // a null slot holds no element
+        // No cycle check here: an element holds nothing that could lead back to an open object,
+        // and an open object (the page or the list) is never of the element's class.
+        const Node* itemNode = ClassNode(Target(element), LocalRoomDataItem::kClassName);
+        ReadRecord(*itemNode, items.emplace_back());
+      }
     }
     out = std::move(items);
     Leave(value->id);
   }
 
-  // Fields in the order the formatter writes them.
   void ReadRecord(const Node& node, LocalRoleData& record) {
-    ReadInt(node, "BodyColor", record.BodyColor);
-    ReadString(node, "HairColor", record.HairColor);
-    ReadString(node, "NickName", record.NickName);
-    ReadIntList(node, "roleData", record.roleData);
-    ReadInt(node, "SaveNameID", record.SaveNameID);
+    const Members members = MembersOf(node, Shape::Role);
+    ReadInt(members, kBodyColor, record.BodyColor);
+    ReadString(members, kHairColor, record.HairColor);
+    ReadString(members, kNickName, record.NickName);
+    ReadIntList(members, kRoleData, record.roleData);
+    ReadInt(members, kRoleSaveNameID, record.SaveNameID);
   }
 
   void ReadRecord(const Node& node, LocalRoomData& record) {
-    ReadInt(node, "BGID", record.BGID);
-    ReadItemList(node, "localRoomDataItems", record.localRoomDataItems);
-    ReadInt(node, "SaveNameID", record.SaveNameID);
+    const Members members = MembersOf(node, Shape::Room);
+    ReadInt(members, kBGID, record.BGID);
+    ReadItemList(members, kLocalRoomDataItems, record.localRoomDataItems);
+    ReadInt(members, kRoomSaveNameID, record.SaveNameID);
   }
 
   void ReadRecord(const Node& node, LocalRoomDataItem& item) {
-    ReadFloat(node, "posX", item.posX);
-    ReadFloat(node, "posY", item.posY);
-    ReadEnum(node, "type", item.type);
-    ReadInt(node, "ID", item.ID);
-    ReadString(node, "Text", item.Text);
-    ReadFloat(node, "scale", item.scale);
-    ReadBool(node, "isTurn", item.isTurn);
-    ReadFloat(node, "rotateZ", item.rotateZ);
-    ReadString(node, "htmlColorValue", item.htmlColorValue);
-    ReadInt(node, "SaveNameID", item.SaveNameID);
+    const Members members = MembersOf(node, Shape::Item);
+    ReadFloat(members, kPosX, item.posX);
+    ReadFloat(members, kPosY, item.posY);
+    ReadEnum(members, kType, item.type);
+    ReadInt(members, kID, item.ID);
+    ReadString(members, kText, item.Text);
+    ReadFloat(members, kScale, item.scale);
+    ReadBool(members, kIsTurn, item.isTurn);
+    ReadFloat(members, kRotateZ, item.rotateZ);
+    ReadString(members, kHtmlColorValue, item.htmlColorValue);
+    ReadInt(members, kItemSaveNameID, item.SaveNameID);
   }
 
   const Parser& parser_;
   std::vector<std::int32_t> open_;  // objects being built, outermost first
-  const ClassMeta* lastMeta_ = nullptr;
-  std::size_t lastIndex_ = 0;
   std::string error_;
 };
 

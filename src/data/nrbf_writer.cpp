@@ -2,6 +2,8 @@
 // game library record, strings inline at first sight, every other object as a reference whose
 // record follows later in first-seen order, class metadata reused through ClassWithId, list
 // arrays sized to the list's capacity with the unused tail as null runs.
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <deque>
@@ -30,13 +32,61 @@ int ListCapacity(std::size_t count) {
   return static_cast<int>(capacity);
 }
 
+// The classes a save file holds; their metadata is written once and reused by id after that.
+enum class ClassKey : std::uint8_t { Role, Room, IntList, ItemList, Item, MoveType, Count };
+
+// An output buffer written through a raw cursor: a page holds thousands of small values, and
+// growing a vector byte by byte costs more than everything else the writer does.
+class ByteSink {
+ public:
+  explicit ByteSink(std::size_t expected) : bytes_(expected) {}
+
+  void Ensure(std::size_t count) {
+    if (bytes_.size() - pos_ < count) bytes_.resize(std::max(bytes_.size() * 2, pos_ + count));
+  }
+  void Put(std::uint8_t value) {
+    Ensure(1);
+    bytes_[pos_++] = value;
+  }
+  void Put32(std::uint32_t value) {
+    Ensure(4);
+    std::uint8_t* at = bytes_.data() + pos_;
+    at[0] = static_cast<std::uint8_t>(value);
+    at[1] = static_cast<std::uint8_t>(value >> 8);
+    at[2] = static_cast<std::uint8_t>(value >> 16);
+    at[3] = static_cast<std::uint8_t>(value >> 24);
+    pos_ += 4;
+  }
+  void PutBytes(const void* data, std::size_t count) {
+    Ensure(count);
+    if (count != 0) std::memcpy(bytes_.data() + pos_, data, count);
+    pos_ += count;
+  }
+  Bytes Take() {
+    bytes_.resize(pos_);
+    return std::move(bytes_);
+  }
+
+ private:
+  Bytes bytes_;
+  std::size_t pos_ = 0;
+};
+
+// Room for a record's bytes without growing, for the usual sizes of strings.
+std::size_t ExpectedSize(const LocalRoleData& role) {
+  return 1024 + (role.roleData ? role.roleData->size() * 8 : 0);
+}
+std::size_t ExpectedSize(const LocalRoomData& room) {
+  return 1024 + (room.localRoomDataItems ? room.localRoomDataItems->size() * 96 : 0);
+}
+
 class Writer {
  public:
-  Writer() { out_.reserve(4096); }
+  explicit Writer(std::size_t expected) : out_(expected) {}
 
   Bytes Finish() {
     Byte(RecordType::MessageEnd);
-    return std::move(out_);
+    return out_.Take();
   }
 
   void Header() {
@@ -50,7 +100,7 @@ class Writer {
   void Root(const LocalRoleData& role) {
     const std::int32_t id = NextId();
     EnsureLibrary();
-    ClassHeader(id, "LocalRoleData", true, [&] {
+    ClassHeader(id, ClassKey::Role, "LocalRoleData", true, [&] {
       return std::vector<Member>{{"BodyColor", BinaryType::Primitive, PrimitiveType::Int32, ""},
                                  {"HairColor", BinaryType::String, {}, ""},
                                  {"NickName", BinaryType::String, {}, ""},
@@ -72,7 +122,7 @@ class Writer {
   void Root(const LocalRoomData& room) {
     const std::int32_t id = NextId();
     EnsureLibrary();
-    ClassHeader(id, "LocalRoomData", true, [&] {
+    ClassHeader(id, ClassKey::Room, "LocalRoomData", true, [&] {
       return std::vector<Member>{{"BGID", BinaryType::Primitive, PrimitiveType::Int32, ""},
                                  {"localRoomDataItems", BinaryType::SystemClass, {}, ItemListClass()},
                                  {"SaveNameID", BinaryType::Primitive, PrimitiveType::Int32, ""}};
@@ -113,22 +163,19 @@ class Writer {
 
   std::int32_t NextId() { return nextId_++; }
 
-  void Byte(RecordType type) { out_.push_back(static_cast<std::uint8_t>(type)); }
-  void Byte(std::uint8_t value) { out_.push_back(value); }
-  void Int(std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) out_.push_back(static_cast<std::uint8_t>(bits >> shift));
-  }
-  void Float(float value) { Int(static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(value))); }
+  void Byte(RecordType type) { out_.Put(static_cast<std::uint8_t>(type)); }
+  void Byte(std::uint8_t value) { out_.Put(value); }
+  void Int(std::int32_t value) { out_.Put32(static_cast<std::uint32_t>(value)); }
+  void Float(float value) { out_.Put32(std::bit_cast<std::uint32_t>(value)); }
   void Text(std::string_view text) {
     auto length = static_cast<std::uint32_t>(text.size());
     do {
       std::uint8_t part = length & 0x7F;
       length >>= 7;
       if (length != 0) part |= 0x80;
-      out_.push_back(part);
+      out_.Put(part);
     } while (length != 0);
-    out_.insert(out_.end(), text.begin(), text.end());
+    out_.PutBytes(text.data(), text.size());
   }
 
   void String(const std::optional<std::string>& value) {
@@ -152,16 +199,16 @@ class Writer {
   // A class record with full metadata the first time a class is written, ClassWithId after that.
   // The member list is only built the first time; later objects of the class reuse its id.
   template <typename MakeMembers>
-  void ClassHeader(std::int32_t id, std::string_view name, bool gameClass, MakeMembers makeMembers) {
-    for (const auto& [seenName, seenId] : metadata_) {
-      if (seenName == name) {
-        Byte(RecordType::ClassWithId);
-        Int(id);
-        Int(seenId);
-        return;
-      }
+  void ClassHeader(std::int32_t id, ClassKey key, std::string_view name, bool gameClass,
+                   MakeMembers makeMembers) {
+    std::int32_t& seenId = metadata_[static_cast<std::size_t>(key)];
+    if (seenId != 0) {
+      Byte(RecordType::ClassWithId);
+      Int(id);
+      Int(seenId);
+      return;
     }
-    metadata_.emplace_back(std::string(name), id);
+    seenId = id;
     const std::vector<Member> members = makeMembers();
     Byte(gameClass ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes);
     Int(id);
@@ -204,8 +251,8 @@ class Writer {
     }
   }
 
-  void ListHeader(std::int32_t id, std::string_view name, Member items) {
-    ClassHeader(id, name, false, [&] {
+  void ListHeader(std::int32_t id, ClassKey key, std::string_view name, Member items) {
+    ClassHeader(id, key, name, false, [&] {
       return std::vector<Member>{items,
                                  {"_size", BinaryType::Primitive, PrimitiveType::Int32, ""},
                                  {"_version", BinaryType::Primitive, PrimitiveType::Int32, ""}};
@@ -213,7 +260,8 @@ class Writer {
   }
 
   void WriteObject(std::int32_t id, const IntList& list) {
-    ListHeader(id, kIntListClass, {"_items", BinaryType::PrimitiveArray, PrimitiveType::Int32, ""});
+    ListHeader(id, ClassKey::IntList, kIntListClass,
+               {"_items", BinaryType::PrimitiveArray, PrimitiveType::Int32, ""});
     Schedule(IntArray{list.values});
     Int(static_cast<std::int32_t>(list.values->size()));
     Int(static_cast<std::int32_t>(list.values->size()));
@@ -230,7 +278,8 @@ class Writer {
   }
 
   void WriteObject(std::int32_t id, const ItemList& list) {
-    ListHeader(id, ItemListClass(), {"_items", BinaryType::Class, {}, "LocalRoomDataItem[]"});
+    ListHeader(id, ClassKey::ItemList, ItemListClass(),
+               {"_items", BinaryType::Class, {}, "LocalRoomDataItem[]"});
     Schedule(ItemArray{list.items});
     Int(static_cast<std::int32_t>(list.items->size()));
     Int(static_cast<std::int32_t>(list.items->size()));
@@ -261,7 +310,7 @@ class Writer {
 
   void WriteObject(std::int32_t id, const Item& pending) {
     const LocalRoomDataItem& item = *pending.item;
-    ClassHeader(id, "LocalRoomDataItem", true, [&] {
+    ClassHeader(id, ClassKey::Item, "LocalRoomDataItem", true, [&] {
       return std::vector<Member>{{"posX", BinaryType::Primitive, PrimitiveType::Single, ""},
                                  {"posY", BinaryType::Primitive, PrimitiveType::Single, ""},
                                  {"type", BinaryType::Class, {}, "RoomMoveType"},
@@ -276,7 +325,7 @@ class Writer {
     Float(item.posX);
     Float(item.posY);
     // An enum value is a value type: written inline under a negative id.
-    ClassHeader(-NextId(), "RoomMoveType", true, [&] {
+    ClassHeader(-NextId(), ClassKey::MoveType, "RoomMoveType", true, [&] {
       return std::vector<Member>{{"value__", BinaryType::Primitive, PrimitiveType::Int32, ""}};
     });
     Int(static_cast<std::int32_t>(item.type));
@@ -289,16 +338,16 @@ class Writer {
     Int(item.SaveNameID);
   }
 
-  Bytes out_;
+  ByteSink out_;
   std::int32_t nextId_ = 1;
   std::int32_t libraryId_ = 0;
-  std::vector<std::pair<std::string, std::int32_t>> metadata_;
+  std::array<std::int32_t, static_cast<std::size_t>(ClassKey::Count)> metadata_{};  // 0: not yet written
   std::deque<std::pair<std::int32_t, Pending>> queue_;
 };
 
 template <typename Record>
 Bytes WriteRecord(const Record& record) {
-  Writer writer;
+  Writer writer(ExpectedSize(record));
   writer.Header();
   writer.Root(record);
   return writer.Finish();
