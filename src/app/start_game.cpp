@@ -29,6 +29,7 @@
 #include "platform/script/script_runner.h"
 #include "services/sdk_manager.h"
 #include "story/home_panel.h"
+#include "story/level_select_panel.h"
 #include "tutorial/tutorial_wiring.h"
 
 namespace atelier {
@@ -149,6 +150,7 @@ void BuildStartScene() {
   WireTutorial();
   WireFrontend(launch->steps);
   WireHome();
+  WireLevelScreens();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
   // The launch routine starts with the first frame.
 }

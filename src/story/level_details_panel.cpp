@@ -1,0 +1,185 @@
+#include "story/level_details_panel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/assets_path.h"
+#include "core/const_class.h"
+#include "core/loader_manager.h"
+#include "core/panel_controller.h"
+#include "data/common_data.h"
+#include "data/game_data.h"
+#include "data/language_manager.h"
+#include "data/prefs_store.h"
+#include "platform/log.h"
+#include "platform/tween/node_tweens.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "services/analytics_controller.h"
+#include "story/level_rewards.h"
+#include "story/level_select_panel.h"
+#include "story/plot_guide_panel.h"
+#include "tutorial/guide.h"
+#include "tutorial/guide_entry.h"
+
+namespace atelier {
+
+namespace {
+
+constexpr const char* kLabelTemplate = "Prefabs/Common/Label";
+
+void SetText(platform::Text* text, int textId) {
+  if (text != nullptr) text->SetText(LanguageManager::Instance().Text(textId));
+}
+
+// The picture of a clothing item: its decimal ID in the bundle of its slot.
+platform::SpritePtr ItemPicture(int itemId) {
+  CommonData& common = CommonData::Instance();
+  const DressJsonObject* item = common.DressTableData.Find(itemId);
+  if (item == nullptr) return nullptr;
+  const PathJsonObject* slot = common.DressPath.Find(static_cast<int>(item->BigEquipTypeID));
+  ILoader* loader = LoaderManager::Instance().loader.get();
+  if (slot == nullptr || loader == nullptr) return nullptr;
+  return loader->GetSpriteFromAB(slot->picName, std::to_string(itemId));
+}
+
+}  // namespace
+
+LevelDetailsPanel::LevelDetailsPanel() = default;
+
+LevelDetailsPanel::~LevelDetailsPanel() {
+  if (listening_) EventCenter::RemoveListener(EventType::Coin, coinListener_);
+}
+
+void LevelDetailsPanel::OnInit() {
+  cacheType = CacheType::RealTime;
+  panelOrder = PanelOrder::Canvas;
+  panelPath = AssetsPath::LevelDetailsPanel;
+}
+
+void LevelDetailsPanel::Inited() {
+  if (auto* close = FindWidget<platform::Button>("bg/CloseButton"))
+    OnClickEventForButton(close, [this] { Close(); });
+  if (auto* add = FindWidget<platform::Button>("Top/Coin/Addbtn"))
+    OnClickEventForButton(add, [this] { OnAddCoin(); });
+  if (auto* yes = FindWidget<platform::Button>("bg/YesButton"))
+    OnClickEventForButton(yes, [this] { OnStart(); });
+  CommonData& common = CommonData::Instance();
+  if (const PlotLevelData* level = common.Dic_PlotLevelData.Find(common.currentSaveID)) {
+    SetText(FindWidget<platform::Text>("bg/TitleText"), level->passName);
+  }
+  SetText(FindWidget<platform::Text>("bg/BestText"), 10157);
+  SetText(FindWidget<platform::Text>("bg/YesButton/Text"), 10316);
+  SetText(FindWidget<platform::Text>("bg/RewardText"), 10154);
+  SetText(FindWidget<platform::Text>("bg/PowerText"), 10156);
+  coinText_ = FindWidget<platform::Text>("Top/Coin/Text");
+  powerText_ = FindWidget<platform::Text>("Top/Power/Text");
+  coinListener_ = EventCenter::AddListener<int>(
+      EventType::Coin, [this](int coins) { SetCoinText(coins); }, this);
+  listening_ = true;
+}
+
+void LevelDetailsPanel::OnShow(const PanelParams& para) {
+  CommonData& common = CommonData::Instance();
+  if (const int* id = ParamAt<int>(para, 0)) {
+    level_ = *id;
+  } else {
+    platform::Log("LevelDetailsPanel: opened without a level ID; showing level " +
+                  std::to_string(common.currentSaveID));
+    level_ = common.currentSaveID;
+  }
+  const PlotLevelData* level = common.Dic_PlotLevelData.Find(level_);
+  const Condition* condition = common.Dic_condition.Find(level_);
+
+  labels_.clear();
+  if (platform::Node* content = FindNode(kLabelContentPath)) {
+    while (content->childCount() > 0) content->child(0)->DestroyImmediate();
+    for (std::size_t j = 0; condition != nullptr && j < condition->passLabel.size(); ++j) {
+      platform::NodePtr chip = LoaderManager::Instance().Instantiate(kLabelTemplate);
+      if (!chip) break;
+      platform::Node* node = chip.get();
+      content->AddChild(std::move(chip));
+      labels_.emplace_back(node, *condition, static_cast<int>(j));
+    }
+  }
+
+  GameData& data = common.GameData();
+  if (level != nullptr) {
+    const std::vector<int> owned = data.GetDressItem();
+    ShowItemReward("bg/RewardTipItem", FirstRewardId(level->pass), owned);
+    ShowItemReward("bg/RewardSpecialItem", FirstRewardId(level->special), owned);
+    SetText(FindWidget<platform::Text>("bg/RewardSpecialItem/Specia/Text"), 10208);
+    ShowCoinReward(level->coinReward);
+  }
+  if (powerText_ != nullptr) powerText_->SetText(std::to_string(data.PowerCount()));
+  SetCoinText(data.CoinCount());
+
+  if (GuideEntry::IsRunning() && GuideEntry::Existing() != nullptr) {
+    Guide* guide = GuideEntry::ShowOrCreate();
+    if (guide != nullptr) {
+      guide->guideConfig.index = kGuideStep;
+      GuideEntry::TargetAndStep(FindWidget<platform::Image>("bg/YesButton"));
+    }
+  }
+
+  if (platform::Node* bg = FindNode("bg")) {
+    bg->SetLocalScale(platform::Vec2{0.3f, 0.1f});
+    platform::DOScale(bg, 1.0f, kOpenSeconds)->SetEase(platform::Ease::OutBack);
+  }
+}
+
+void LevelDetailsPanel::ShowItemReward(const char* cellPath, int itemId, const std::vector<int>& owned) {
+  platform::Node* cell = FindNode(cellPath);
+  if (cell == nullptr) return;
+  platform::Node* picture = cell->Find("item");
+  platform::Node* had = cell->Find("Haved");
+  // An empty reward list reads as item 0: the cell shows no item and no mark.
+  if (itemId == 0) {
+    if (picture != nullptr) picture->SetActive(false);
+    if (had != nullptr) had->SetActive(false);
+    return;
+  }
+  if (auto* image = picture ? picture->GetComponent<platform::Image>() : nullptr)
+    image->SetSprite(ItemPicture(itemId));
+  if (had != nullptr && std::find(owned.begin(), owned.end(), itemId) != owned.end()) {
+    had->SetActive(true);
+    if (platform::Node* text = had->Find("Text")) SetText(text->GetComponent<platform::Text>(), kHadTextId);
+  }
+}
+
+void LevelDetailsPanel::ShowCoinReward(int coins) {
+  if (platform::Node* text = FindNode("bg/RewardCoinItem/item/Text")) {
+    if (auto* label = text->GetComponent<platform::Text>()) label->SetText("x" + std::to_string(coins));
+  }
+  const std::string key = ConstClass::SuccessedLevel + std::to_string(level_);
+  if (PrefsStore::Instance().HasKey(key) && CommonData::Instance().GameData().GetSuccessedLevel(level_) > 0) {
+    if (platform::Node* had = FindNode("bg/RewardCoinItem/Haved")) {
+      had->SetActive(true);
+      if (platform::Node* text = had->Find("Text")) SetText(text->GetComponent<platform::Text>(), kHadTextId);
+    }
+  }
+}
+
+void LevelDetailsPanel::OnStart() {
+  if (started_) return;
+  started_ = true;
+  const int level = level_;
+  PanelController::Instance().Open<PlotGuidePanel>();
+  PanelController::Instance().Close<LevelSelectPanel>();
+  Close();
+  if (auto& analytics = AnalyticsController::Instance().analyticsInstance) {
+    analytics->EventTrack("StartLevel", {{"StartLevel", level}});
+  }
+}
+
+void LevelDetailsPanel::OnAddCoin() {
+  OpenStoryScreenByName("GetCoinPanel");
+}
+
+void LevelDetailsPanel::SetCoinText(int coins) {
+  if (coinText_ != nullptr) coinText_->SetText(std::to_string(coins));
+}
+
+}  // namespace atelier

@@ -1,0 +1,123 @@
+#include "story/level_select_panel.h"
+
+#include <string>
+
+#include "core/assets_path.h"
+#include "core/loader_manager.h"
+#include "core/panel_controller.h"
+#include "data/common_data.h"
+#include "data/game_data.h"
+#include "data/language_manager.h"
+#include "platform/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "story/level_details_panel.h"
+#include "story/level_tip_panel.h"
+#include "story/plot_guide_panel.h"
+#include "tutorial/guide.h"
+#include "tutorial/guide_entry.h"
+
+namespace atelier {
+
+bool OpenStoryScreenByName(const char* typeName) {
+  if (!PanelController::IsPanelTypeRegistered(typeName)) {
+    platform::Log(std::string("story: ") + typeName + " is not part of this build yet");
+    return false;
+  }
+  PanelController::Instance().OpenByName(typeName);
+  return true;
+}
+
+LevelSelectPanel::LevelSelectPanel() = default;
+
+LevelSelectPanel::~LevelSelectPanel() {
+  if (listening_) EventCenter::RemoveListener(EventType::Coin, coinListener_);
+  if (Instance == this) Instance = nullptr;
+  if (LoaderManager::HasInstance() && LoaderManager::Instance().loader) {
+    LoaderManager::Instance().loader->UnloadUnUsedAtlas(false);
+  }
+}
+
+void LevelSelectPanel::OnInit() {
+  Instance = this;
+  cacheType = CacheType::RealTime;
+  panelOrder = PanelOrder::Canvas;
+  panelPath = AssetsPath::Panel_LevelSelectPanel;
+}
+
+void LevelSelectPanel::Inited() {
+  if (auto* back = FindWidget<platform::Button>("Top/BackButton"))
+    OnClickEventForButton(back, [this] { OnBack(); });
+  if (auto* add = FindWidget<platform::Button>("Top/Coin/Addbtn"))
+    OnClickEventForButton(add, [this] { OnAddCoin(); });
+  if (auto* label = FindWidget<platform::Text>("Top/BackButton/Text"))
+    label->SetText(LanguageManager::Instance().Text(10209));
+  if (auto* label = FindWidget<platform::Text>("LevelMenu/bg/Text"))
+    label->SetText(LanguageManager::Instance().Text(10153));
+  coinText_ = FindWidget<platform::Text>("Top/Coin/Text");
+  powerText_ = FindWidget<platform::Text>("Top/Power/Text");
+
+  BuildEntries();
+  coinListener_ = EventCenter::AddListener<int>(
+      EventType::Coin, [this](int coins) { SetCoinText(coins); }, this);
+  listening_ = true;
+  if (GuideEntry::IsRunning()) PointTutorialAtSecondLevel();
+}
+
+void LevelSelectPanel::BuildEntries() {
+  platform::Node* content = FindNode(kContentPath);
+  if (content == nullptr) return;
+  const auto& levels = CommonData::Instance().Dic_PlotLevelData;
+  items_.reserve(levels.size());
+  for (const auto& [id, level] : levels) {
+    platform::NodePtr entry = LoaderManager::Instance().Instantiate(AssetsPath::Item_LevelItem);
+    if (!entry) return;  // The layout loader has said why.
+    // Named by level so that scripts and logs can tell the entries apart.
+    entry->SetName("LevelItem" + std::to_string(id));
+    platform::Node* node = entry.get();
+    content->AddChild(std::move(entry));
+    items_.emplace_back(node, level);
+  }
+}
+
+void LevelSelectPanel::PointTutorialAtSecondLevel() {
+  const bool existed = GuideEntry::Existing() != nullptr;
+  Guide* guide = GuideEntry::ShowOrCreate();
+  if (guide == nullptr) return;
+  guide->guideConfig.index = kGuideStep;
+  platform::Node* content = FindNode(kContentPath);
+  platform::Node* second = content && content->childCount() > 1 ? content->child(1) : nullptr;
+  platform::Node* start = second ? second->Find("StartBtnP/StartBtn") : nullptr;
+  if (start == nullptr) platform::Log("LevelSelectPanel: no second level start button for the tutorial");
+  guide->guideConfig.target = start ? start->GetComponent<platform::Image>() : nullptr;
+  // A mask made just now starts its own first step.
+  if (existed) guide->guideConfig.Step();
+}
+
+void LevelSelectPanel::OnShow(const PanelParams&) {
+  GameData& data = CommonData::Instance().GameData();
+  if (powerText_ != nullptr) powerText_->SetText(std::to_string(data.PowerCount()));
+  SetCoinText(data.CoinCount());
+}
+
+void LevelSelectPanel::OnBack() {
+  if (OpenStoryScreenByName("HomePanel")) Close();
+}
+
+void LevelSelectPanel::OnAddCoin() {
+  OpenStoryScreenByName("GetCoinPanel");
+}
+
+void LevelSelectPanel::SetCoinText(int coins) {
+  if (coinText_ != nullptr) coinText_->SetText(std::to_string(coins));
+}
+
+void WireLevelScreens() {
+  PanelController::RegisterPanelType<LevelSelectPanel>();
+  PanelController::RegisterPanelType<LevelDetailsPanel>();
+  PanelController::RegisterPanelType<LevelTipPanel>();
+  PanelController::RegisterPanelType<PlotGuidePanel>();
+}
+
+}  // namespace atelier

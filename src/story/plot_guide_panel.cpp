@@ -1,0 +1,147 @@
+#include "story/plot_guide_panel.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/assets_path.h"
+#include "core/helper.h"
+#include "core/loader_manager.h"
+#include "core/panel_controller.h"
+#include "data/common_data.h"
+#include "data/game_enums.h"
+#include "data/language_manager.h"
+#include "dress/dress_panel.h"
+#include "platform/log.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "story/level_select_panel.h"
+#include "story/plot_background.h"
+#include "story/plot_command.h"
+#include "tutorial/guide.h"
+#include "tutorial/guide_entry.h"
+
+namespace atelier {
+
+namespace {
+
+platform::Color WhiteWithAlpha(float alpha) {
+  platform::Color color = platform::Color::White();
+  color.a = alpha;
+  return color;
+}
+
+}  // namespace
+
+PlotGuidePanel::PlotGuidePanel() = default;
+
+PlotGuidePanel::~PlotGuidePanel() {
+  if (command_) command_->endPlot = true;
+  command_.reset();
+  // The line boxes go with the screen; the auto-play switch must not reach them afterwards.
+  if (CommonData::HasInstance()) CommonData::Instance().DialogIsAutoCallBack = nullptr;
+  if (Instance == this) Instance = nullptr;
+}
+
+void PlotGuidePanel::OnInit() {
+  Instance = this;
+  cacheType = CacheType::RealTime;
+  panelOrder = PanelOrder::Canvas;
+  panelPath = AssetsPath::Panel_PlotGuidePanel;
+}
+
+void PlotGuidePanel::Inited() {
+  if (GuideEntry::IsRunning() && GuideEntry::Existing() == nullptr) Guide::Create();
+
+  jumpPanel_ = FindWidget<platform::CanvasGroup>("JumpPanel");
+  SetLabel("JumpPanel/bg/Text", 10218);
+  SetLabel("JumpPanel/bg/YesButton/Text", 10018);
+  SetLabel("JumpPanel/bg/NoButton/Text", 10019);
+  Bind("JumpPanel/bg/NoButton", [this] { OnJumpCancelled(); });
+  Bind("JumpPanel/bg/YesButton", [this] { OnJumpConfirmed(); });
+
+  level_ = CommonData::Instance().currentSaveID;
+  if (platform::Node* background = FindNode("BG")) {
+    if (const PlotLevelData* level = CommonData::Instance().Dic_PlotLevelData.Find(level_)) {
+      if (auto* image = background->GetComponent<platform::Image>();
+          image && LoaderManager::Instance().loader) {
+        image->SetSprite(LoaderManager::Instance().loader->GetSpriteFromAB(AssetsPath::atlas_choosescene,
+                                                                           level->dialogSene));
+      }
+    }
+    WidenBackground(*background, kBackgroundWiden, platform::Scene::Get().screenHeight());
+  }
+
+  autoPlayButton_ = FindWidget<platform::Image>("Top/AutoPlayBtn");
+  autoPlaySelect_ = FindWidget<platform::Image>("Top/AutoPlayBtn/AutoPlaySelect");
+  Bind("Top/JumpBtn", [this] { OnJump(); });
+  Bind("Top/BackButton", [this] { OnBack(); });
+  Bind("Top/AutoPlayBtn", [this] { OnAutoPlay(); });
+}
+
+void PlotGuidePanel::OnShow(const PanelParams&) {
+  if (command_ || left_) return;
+  std::vector<PlotJsonItem> lines;
+  if (const auto* script = CommonData::Instance().Dic_PlotlevelItem.Find(level_)) lines = *script;
+  command_ = PlotCommand::Create(std::move(lines), panelTransform, [this] { OnPlotEnd(); });
+}
+
+void PlotGuidePanel::Bind(const char* path, std::function<void()> action) {
+  if (auto* button = FindWidget<platform::Button>(path)) OnClickEventForButton(button, std::move(action));
+}
+
+void PlotGuidePanel::SetLabel(const char* path, int textId) {
+  if (auto* label = FindWidget<platform::Text>(path))
+    label->SetText(LanguageManager::Instance().Text(textId));
+}
+
+void PlotGuidePanel::OnAutoPlay() {
+  CommonData& common = CommonData::Instance();
+  common.SetIsAuto(!common.IsAuto());
+  const bool on = common.IsAuto();
+  if (autoPlayButton_ != nullptr) autoPlayButton_->SetColor(WhiteWithAlpha(on ? 0.0f : 1.0f));
+  if (autoPlaySelect_ != nullptr) autoPlaySelect_->SetColor(WhiteWithAlpha(on ? 1.0f : 0.0f));
+}
+
+void PlotGuidePanel::OnJump() {
+  if (jumpPanel_ != nullptr) Helper::SetActive(jumpPanel_, true);
+}
+
+void PlotGuidePanel::OnJumpCancelled() {
+  if (jumpPanel_ != nullptr) Helper::SetActive(jumpPanel_, false);
+}
+
+void PlotGuidePanel::OnJumpConfirmed() {
+  if (left_) return;
+  LeaveForDressing();
+}
+
+void PlotGuidePanel::OnBack() {
+  if (left_) return;
+  left_ = true;
+  if (command_) command_->endPlot = true;
+  command_.reset();
+  PanelController::Instance().Open<LevelSelectPanel>();
+  Close();
+}
+
+void PlotGuidePanel::OnPlotEnd() {
+  if (left_) return;
+  LeaveForDressing();
+  if (!GuideEntry::IsRunning()) return;
+  GuideEntry::Hide();
+  if (level_ == 1) GuideEntry::ReportOnce("guidedia1");
+  if (level_ == 2) GuideEntry::ReportOnce("guidedia2");
+}
+
+void PlotGuidePanel::LeaveForDressing() {
+  left_ = true;
+  if (command_) command_->endPlot = true;
+  command_.reset();
+  PanelController::Instance().Open<DressPanel>({DressOpenType::Create, level_});
+  Close();
+}
+
+}  // namespace atelier

@@ -1,0 +1,59 @@
+// The dialogue screen of a level (CommonData::currentSaveID): one line at a time over the level's
+// background, auto-play and skip in the top bar. The end of the last line and a confirmed skip
+// open the dress panel for the level (Create); the back button returns to the level map.
+//
+//   PanelController::Instance().Open<PlotGuidePanel>();
+#pragma once
+
+#include <memory>
+
+#include "core/panel_base.h"
+
+namespace platform {
+class CanvasGroup;
+class Image;
+}  // namespace platform
+
+namespace atelier {
+
+class PlotCommand;
+
+class PlotGuidePanel : public PanelBase {
+ public:
+  static constexpr float kBackgroundWiden = 81;
+  static inline PlotGuidePanel* Instance = nullptr;
+
+  PlotGuidePanel();
+  ~PlotGuidePanel() override;
+
+  void OnInit() override;
+  void Inited() override;
+  void OnShow(const PanelParams& para) override;
+
+  // The top-bar and skip-window actions, as their buttons run them.
+  void OnAutoPlay();
+  void OnJump();
+  void OnJumpConfirmed();
+  void OnJumpCancelled();
+  void OnBack();
+
+  // The dialogue cursor; null once the dialogue has ended or been left.
+  PlotCommand* command() const { return command_.get(); }
+  int level() const { return level_; }
+
+ private:
+  void OnPlotEnd();
+  // Drops the dialogue and goes on to dressing the level.
+  void LeaveForDressing();
+  void Bind(const char* path, std::function<void()> action);
+  void SetLabel(const char* path, int textId);
+
+  std::shared_ptr<PlotCommand> command_;
+  platform::Image* autoPlayButton_ = nullptr;
+  platform::Image* autoPlaySelect_ = nullptr;
+  platform::CanvasGroup* jumpPanel_ = nullptr;
+  int level_ = 0;
+  bool left_ = false;
+};
+
+}  // namespace atelier

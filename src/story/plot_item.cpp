@@ -1,0 +1,152 @@
+#include "story/plot_item.h"
+
+#include <memory>
+#include <string>
+
+#include "core/assets_path.h"
+#include "core/loader_manager.h"
+#include "data/common_data.h"
+#include "data/language_manager.h"
+#include "platform/tween/node_tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "story/plot_command.h"
+#include "tutorial/guide_entry.h"
+
+namespace atelier {
+
+namespace {
+
+platform::SpritePtr CommonSprite(const std::string& name) {
+  ILoader* loader = LoaderManager::Instance().loader.get();
+  return loader ? loader->GetSpriteFromAB(AssetsPath::atlas_common, name) : nullptr;
+}
+
+template <class W>
+W* WidgetAt(platform::Node* root, const char* path) {
+  platform::Node* node = root ? root->Find(path) : nullptr;
+  return node ? node->GetComponent<W>() : nullptr;
+}
+
+// Shows a portrait sprite at its native size on the image at `path`.
+void ShowPortrait(platform::Node* box, const char* path, const std::string& spriteName) {
+  if (auto* image = WidgetAt<platform::Image>(box, path)) {
+    image->SetSprite(CommonSprite(spriteName));
+    if (image->sprite()) image->SetNativeSize();
+  }
+}
+
+}  // namespace
+
+UserType UserTypeOf(int characterType) {
+  switch (characterType) {
+    case 0:
+      return UserType::player;
+    case 1:
+      return UserType::npc;
+    default:
+      return UserType::aside;
+  }
+}
+
+const char* BoxName(UserType type) {
+  switch (type) {
+    case UserType::player:
+      return "PlayerPanel";
+    case UserType::npc:
+      return "NpcPanel";
+    case UserType::aside:
+      break;
+  }
+  return "AsidePanel";
+}
+
+PlotItem::PlotItem(PlotCommand& command, platform::Node* content) {
+  index_ = ++command.currentIndex;
+  if (content == nullptr || index_ < 0 || index_ >= command.dialogLength) return;
+  const PlotJsonItem& line = command.List_PlotJsonItem[static_cast<std::size_t>(index_)];
+  platform::NodePtr made = LoaderManager::Instance().Instantiate(AssetsPath::Items_DiaLogItem);
+  if (!made) return;
+  platform::Node* root = made.get();
+  content->AddChild(std::move(made));
+  root->SetAsLastSibling();
+  box_ = root->weak_from_this();
+
+  CommonData& common = CommonData::Instance();
+  const PlotCharacter* speaker = common.Dic_PlotCharacte.Find(line.characterAppearID1);
+  userType_ = UserTypeOf(speaker ? speaker->characterType : -1);
+  platform::Node* box = root->Find(BoxName(userType_));
+  if (box == nullptr) return;
+  box->SetActive(true);
+
+  platform::Node* continueNode = box->Find("BG/ContinueBtn");
+  if (continueNode != nullptr) {
+    continueNode->SetActive(false);
+    continue_ = continueNode->weak_from_this();
+  }
+  std::weak_ptr<PlotCommand> weakCommand = command.weak_from_this();
+  const int lineIndex = index_;
+  auto advance = [weakCommand, lineIndex] {
+    if (auto owner = weakCommand.lock()) owner->Advance(lineIndex);
+  };
+  // The whole box advances, even while the continue button is still hidden.
+  if (auto* background = WidgetAt<platform::Button>(box, "BG")) background->onClick.AddListener(advance);
+  if (auto* button = continueNode ? continueNode->GetComponent<platform::Button>() : nullptr) {
+    button->onClick.AddListener(advance);
+  }
+
+  if (speaker != nullptr) {
+    if (userType_ == UserType::player) {
+      ShowPortrait(box, "BG/PlayerIcon", std::to_string(speaker->characterId));
+      if (!line.emojiPhoto.empty()) ShowPortrait(box, "BG/PlayerIcon/face", line.emojiPhoto);
+    }
+    if (userType_ != UserType::aside) {
+      if (auto* name = WidgetAt<platform::Text>(box, "BG/Name/Text"))
+        name->SetText(LanguageManager::Instance().Text(speaker->langName));
+    }
+  }
+  if (line.bigpicIsShow) {
+    if (platform::Node* bigPicture = box->Find("bigpic")) {
+      bigPicture->SetActive(true);
+      if (const PlotCharacter* shown = common.Dic_PlotCharacte.Find(line.characterAppearID2)) {
+        ShowPortrait(box, "bigpic", std::to_string(shown->characterId));
+      }
+    }
+  }
+
+  if (platform::Node* textNode = box->Find("BG/DiaLogTxt")) {
+    if (auto* text = textNode->GetComponent<platform::Text>()) {
+      text->SetText("");
+      text->SetText(LanguageManager::Instance().Text(line.contentId));
+    }
+    platform::NodeWeak shownContinue = continue_;
+    auto showContinue = [shownContinue] {
+      if (auto node = shownContinue.lock()) node->SetActive(true);
+    };
+    if (auto* group = textNode->GetComponent<platform::CanvasGroup>()) {
+      group->SetAlpha(0);
+      platform::DOFade(group, 1, kTextFadeSeconds)->OnComplete(showContinue);
+    } else {
+      showContinue();
+    }
+  }
+
+  if (GuideEntry::IsRunning()) {
+    GuideEntry::TargetAndStep(continueNode ? continueNode->GetComponent<platform::Image>() : nullptr);
+  }
+
+  platform::NodeWeak autoContinue = continue_;
+  common.DialogIsAutoCallBack = [autoContinue] {
+    if (auto node = autoContinue.lock()) node->SetActive(!CommonData::Instance().IsAuto());
+  };
+}
+
+PlotItem::~PlotItem() = default;
+
+void PlotItem::Destroy() {
+  if (auto node = box_.lock()) node->Destroy();
+}
+
+}  // namespace atelier
