@@ -276,53 +276,79 @@ bool Assign(element value, Target& target, std::string& error) {
   }
 }
 
-// Field names of a record in visiting order, collected once per record type.
-struct NameCollector {
-  std::vector<std::string_view> names;
-  template <typename Field>
-  void operator()(std::string_view field, Field&) {
-    names.push_back(field);
-  }
+// One field of a record: its member name, where it sits in the record, how to fill it.
+struct FieldSlot {
+  std::string_view name;
+  std::size_t offset;
+  bool (*assign)(element, void*, std::string&);
 };
 
-template <typename Nested>
-const std::vector<std::string_view>& FieldNames() {
-  static const std::vector<std::string_view> names = [] {
-    Nested sample{};
-    NameCollector collector;
-    VisitFields(sample, collector);
-    return collector.names;
-  }();
-  return names;
+template <typename Field>
+bool AssignErased(element value, void* field, std::string& error) {
+  return Assign(value, *static_cast<Field*>(field), error);
 }
 
-// Hands one JSON member to the field at `target` in visiting order.
-struct IndexedSetter {
-  std::size_t target;
-  element value;
-  std::string& what;
-  std::size_t index = 0;
-  bool ok = true;
-
+template <typename Nested>
+struct SlotCollector {
+  const Nested& sample;
+  std::vector<FieldSlot> slots;
   template <typename Field>
-  void operator()(std::string_view, Field& field) {
-    if (index++ == target) ok = Assign(value, field, what);
+  void operator()(std::string_view name, Field& field) {
+    const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&field) -
+                                                 reinterpret_cast<const char*>(&sample));
+    slots.push_back({name, offset, &AssignErased<Field>});
   }
 };
+
+// The field table of a record type in visiting order, built once from its field list, so that a
+// member goes straight to its field.
+template <typename Nested>
+const std::vector<FieldSlot>& FieldSlots() {
+  static const std::vector<FieldSlot> slots = [] {
+    Nested sample{};
+    SlotCollector<Nested> collector{sample, {}};
+    VisitFields(sample, collector);
+    return collector.slots;
+  }();
+  return slots;
+}
+
+std::uint64_t Load8(const char* at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, 8);
+  return word;
+}
+
+// Member names are short; two overlapping word compares settle most of them without a call.
+bool SameName(std::string_view a, std::string_view b) {
+  const std::size_t size = a.size();
+  if (size != b.size()) return false;
+  if (size >= 8 && size <= 16) {
+    return Load8(a.data()) == Load8(b.data()) && Load8(a.data() + size - 8) == Load8(b.data() + size - 8);
+  }
+  if (size < 8) {
+    for (std::size_t i = 0; i < size; ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+  return a == b;
+}
 
 template <typename Nested>
 bool AssignObject(simdjson::dom::object object, Nested& target, std::string& error) {
-  const std::vector<std::string_view>& names = FieldNames<Nested>();
+  const std::vector<FieldSlot>& slots = FieldSlots<Nested>();
   std::uint64_t seen = 0;  // bit per field; no record has more than 64
   std::size_t expected = 0;
   for (auto member : object) {
     const std::string_view key = member.key;
     // Table files list members in field order, so the next field is the usual match.
-    std::size_t index = expected < names.size() && names[expected] == key ? expected : names.size();
-    for (std::size_t i = 0; index == names.size() && i < names.size(); ++i) {
-      if (names[i] == key) index = i;
+    std::size_t index =
+        expected < slots.size() && SameName(slots[expected].name, key) ? expected : slots.size();
+    for (std::size_t i = 0; index == slots.size() && i < slots.size(); ++i) {
+      if (SameName(slots[i].name, key)) index = i;
     }
-    if (index == names.size()) {
+    if (index == slots.size()) {
       error = "unknown member \"" + std::string(key) + "\"";
       return false;
     }
@@ -333,14 +359,19 @@ bool AssignObject(simdjson::dom::object object, Nested& target, std::string& err
     seen |= std::uint64_t{1} << index;
     expected = index + 1;
     std::string what;
-    IndexedSetter setter{index, member.value, what};
-    VisitFields(target, setter);
-    if (!setter.ok) {
+    if (!slots[index].assign(member.value, reinterpret_cast<char*>(&target) + slots[index].offset, what)) {
       error = "member \"" + std::string(key) + "\": " + what;
       return false;
     }
   }
   return true;
+}
+
+// One parser per thread, kept between tables and lines, so that its buffers are not set up again
+// for every parse. Nothing parsed with it outlives the call that parsed it.
+simdjson::dom::parser& SharedParser() {
+  static thread_local simdjson::dom::parser parser;
+  return parser;
 }
 
 // `data` must have simdjson::SIMDJSON_PADDING readable bytes after `size`.
@@ -385,17 +416,15 @@ bool LooksLikeOneObject(std::string_view part) {
   return part.size() >= 2 && part.front() == '{' && part.back() == '}';
 }
 
+// Fills a freshly made record; on failure the record is half filled and must be dropped.
 template <typename Record>
-bool RecordFromElement(element value, Record& record, std::string& error) {
+bool RecordInPlace(element value, Record& record, std::string& error) {
   simdjson::dom::object object;
   if (value.get_object().get(object) != simdjson::SUCCESS) {
     error = "not a JSON object";
     return false;
   }
-  Record parsed{};
-  if (!AssignObject(object, parsed, error)) return false;
-  record = std::move(parsed);
-  return true;
+  return AssignObject(object, record, error);
 }
 
 // The usual case: a well-formed file is also one JSON array whose elements are its record lines,
@@ -416,14 +445,15 @@ bool ParseWholeArray(simdjson::dom::parser& parser, const simdjson::padded_strin
     return false;
   }
   int lineNumber = 2;
+  std::string error;
   for (element value : array) {
-    ParsedLine<Record> parsed;
+    // Built in place; taken back off when the line is not a valid record.
+    ParsedLine<Record>& parsed = records.emplace_back();
     parsed.line = lineNumber;
-    std::string error;
-    if (RecordFromElement(value, parsed.record, error)) {
-      records.push_back(std::move(parsed));
-    } else {
+    if (!RecordInPlace(value, parsed.record, error)) {
+      records.pop_back();
       report(lineNumber, error);
+      error.clear();
     }
     ++lineNumber;
   }
@@ -440,8 +470,7 @@ bool ParseTableLine(std::string_view line, Record& record, std::string& error) {
     return false;
   }
   simdjson::padded_string padded(part);
-  simdjson::dom::parser parser;
-  return ParsePadded(parser, padded.data(), padded.size(), record, error);
+  return ParsePadded(SharedParser(), padded.data(), padded.size(), record, error);
 }
 
 template <typename Record>
@@ -475,7 +504,7 @@ std::vector<ParsedLine<Record>> ParseTableText(std::string_view text, std::strin
              "last line is not \"]\" (a line feed after the closing bracket?)");
     }
   }
-  simdjson::dom::parser parser;
+  simdjson::dom::parser& parser = SharedParser();
   records.reserve(lines.size());
   if (ParseWholeArray(parser, padded, lines, records, report)) return records;
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
