@@ -112,12 +112,18 @@ void Guide::PassInput() {
   UpdatePassRule();
 }
 
+void Guide::PassOnTarget() {
+  passOnTarget_ = true;
+  UpdatePassRule();
+}
+
 void Guide::FocusOn(platform::Image* target, Shape shape, bool anchored, platform::Vec2 position) {
   target_ = target;
   targetNode_ = target != nullptr ? target->node()->weak_from_this() : platform::NodeWeak();
   hadTarget_ = target != nullptr;
   shape_ = shape;
   passAll_ = false;
+  passOnTarget_ = false;
 
   // The frame image sizes the hole; without one the target's own rect does.
   platform::Node* frame = guideConfig.Circle != nullptr ? guideConfig.Circle->node()
@@ -183,6 +189,7 @@ void Guide::UpdatePassRule() {
   rule.halfExtents = {rectTargetHalfWidth_, rectTargetHalfHeight_};
   rule.target = targetNode_;
   rule.passAll = passAll_;
+  rule.passOnTarget = passOnTarget_;
   mask_->SetPassRule(std::move(rule));
 }
 

@@ -43,6 +43,9 @@ class Guide : public platform::Component {
   void FillScreen();
   // Until the next focus every tap goes through (a step whose widget is missing).
   void PassInput();
+  // Until the next focus taps on the target pass wherever it is, also outside the hole (a hole
+  // that circles something else than the widget that takes the tap).
+  void PassOnTarget();
 
   Shape shape() const { return shape_; }
   platform::Image* target() const;
@@ -73,6 +76,7 @@ class Guide : public platform::Component {
   float rectCurrentHalfWidth_ = 0, rectCurrentHalfHeight_ = 0;
   float velocityY_ = 0, velocityX_ = 0;
   bool passAll_ = false;
+  bool passOnTarget_ = false;
   bool started_ = false;
   bool hadTarget_ = false;  // The current focus named a widget (its loss is reported once).
 };

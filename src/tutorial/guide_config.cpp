@@ -218,6 +218,7 @@ void GuideConfig::Step() {
                       "; circling the target instead");
       }
       FocusTarget(*guide, index, target, std::nullopt, dot);
+      if (dot && target != nullptr) guide->PassOnTarget();
       MarkStep(15);
       break;
     }

@@ -75,6 +75,59 @@ void GuideEntry::End() {
   CommonData::Instance().GameData().SetIsGuide(false);
 }
 
+void GuideEntry::OnDialogueBuilt() {
+  if (IsRunning() && Guide::Instance == nullptr) Guide::Create();
+}
+
+void GuideEntry::OnDialogueLine(platform::Image* continueButton) {
+  if (IsRunning()) TargetAndStep(continueButton);
+}
+
+void GuideEntry::OnDialogueLeft(int level) {
+  if (!IsRunning()) return;
+  Hide();
+  if (level == 1) ReportOnce("guidedia1");
+  if (level == 2) ReportOnce("guidedia2");
+}
+
+void GuideEntry::OnLevelSelectBuilt(platform::Image* startButton) {
+  if (!IsRunning()) return;
+  constexpr int kBeforeChapterTwo = 14;
+  if (Guide::Instance == nullptr) {
+    Guide* guide = Guide::Create();
+    if (guide == nullptr) return;
+    guide->guideConfig.index = kBeforeChapterTwo;
+    guide->guideConfig.target = startButton;
+    return;
+  }
+  ShowOrCreate();
+  SetIndex(kBeforeChapterTwo);
+  TargetAndStep(startButton);
+}
+
+void GuideEntry::OnLevelDetailsShown(platform::Image* yesButton) {
+  if (!IsRunning() || Guide::Instance == nullptr) return;
+  ShowOrCreate();
+  SetIndex(15);
+  TargetAndStep(yesButton);
+}
+
+void GuideEntry::OnLevelTipShown(platform::Image* yesButton) {
+  if (!IsRunning() || Guide::Instance == nullptr) return;
+  ShowOrCreate();
+  TargetAndStep(yesButton);
+}
+
+void GuideEntry::OnLevelTipClosed(platform::Image* categoryButton) {
+  if (!IsRunning() || Guide::Instance == nullptr) return;
+  ShowOrCreate();
+  TargetAndStep(categoryButton);
+}
+
+void GuideEntry::OnEvaluationContinued() {
+  if (IsRunning()) Report(11);
+}
+
 void GuideEntry::ReportOnce(const std::string& step) {
   GuideConfig::ReportOnce(step);
 }

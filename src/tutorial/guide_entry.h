@@ -37,6 +37,24 @@ class GuideEntry {
   // The last step is done: the mask hides and the tutorial flag is cleared for good.
   static void End();
 
+  // The screens' tutorial points, each doing nothing while the tutorial does not run.
+  // Dialogue: built (the mask is created if there is none), a line shown (step with its
+  // continue button), left for dressing in `level` (mask hidden; "guidedia1" / "guidedia2").
+  static void OnDialogueBuilt();
+  static void OnDialogueLine(platform::Image* continueButton);
+  static void OnDialogueLeft(int level);
+  // Level selection built: the counter at 14 with the chapter-2 start button as target; a new
+  // mask steps by itself once it starts, an existing one is shown and steps now.
+  static void OnLevelSelectBuilt(platform::Image* startButton);
+  // Level details shown: with a mask, the counter at 15 and a step with its yes button.
+  static void OnLevelDetailsShown(platform::Image* yesButton);
+  // Level tip shown (with a mask: step with its yes button) and closed (step with the dress
+  // panel's category button that comes next).
+  static void OnLevelTipShown(platform::Image* yesButton);
+  static void OnLevelTipClosed(platform::Image* categoryButton);
+  // Evaluation continued to the tutorial gift: report 11, every time.
+  static void OnEvaluationContinued();
+
   // "Guide" {"Step": step} once per install ("GuideIndex" + step), e.g. "guidedia1".
   static void ReportOnce(const std::string& step);
   // Step 10, when the level outfit is saved: once, under its own key "_guideStep10".

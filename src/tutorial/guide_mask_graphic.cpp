@@ -157,7 +157,7 @@ bool GuideMaskGraphic::HitTest(platform::Vec2 world) const {
   if (rule_.passAll) return false;
   platform::NodePtr target = rule_.target.lock();
   if (!target || target->isDestroyed()) return true;
-  if (!InsidePassHole(world)) return true;
+  if (!InsidePassHole(world) && !(rule_.passOnTarget && target->worldRect().Contains(world))) return true;
   return !TargetIsTopmostBelow(world, target.get());
 }
 

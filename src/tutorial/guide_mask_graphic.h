@@ -39,6 +39,7 @@ class GuideMaskGraphic : public platform::Graphic {
     platform::Vec2 halfExtents;  // Rectangle.
     platform::NodeWeak target;   // Empty: nothing passes.
     bool passAll = false;
+    bool passOnTarget = false;  // Taps on the target pass outside the hole too.
   };
   void SetPassRule(PassRule rule) { rule_ = std::move(rule); }
   const PassRule& passRule() const { return rule_; }

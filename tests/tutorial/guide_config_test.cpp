@@ -261,3 +261,67 @@ TEST_F(GuideConfigTest, ANewMaskStepsAfterItsStartOnlyWhenNoScreenShowedAStep) {
 
 }  // namespace
 }  // namespace atelier
+
+namespace atelier {
+namespace {
+
+TEST_F(GuideConfigTest, TheStoryScreensDriveTheDialogueAndLevelMapSteps) {
+  guide_->node()->Destroy();
+  RunFrame();
+  // Dialogue: the first line comes before the mask's start, which then shows step 1.
+  GuideEntry::OnDialogueBuilt();
+  ASSERT_NE(Guide::Instance, nullptr);
+  GuideConfig& script = Guide::Instance->guideConfig;
+  GuideEntry::OnDialogueLine(buttons_[0]->image);
+  RunSeconds(0.2);
+  EXPECT_EQ(script.index, 1);
+  for (int line = 1; line < 4; ++line) GuideEntry::OnDialogueLine(buttons_[line]->image);
+  EXPECT_EQ(script.index, 4);
+  EXPECT_EQ(Guide::Instance->target(), buttons_[3]->image);
+  GuideEntry::OnDialogueLeft(1);
+  GuideEntry::OnDialogueLeft(1);
+  EXPECT_FALSE(Guide::Instance->node()->activeSelf());
+  ASSERT_EQ(reports_.size(), 1u);
+  EXPECT_EQ(reports_[0][0].second, AnalyticsValue("guidedia1"));
+  reports_.clear();
+
+  // Part 2 with the mask still there: level map, details, tip.
+  {
+    testsupport::LogCapture log;
+    GuideEntry::OnLevelSelectBuilt(buttons_[1]->image);
+  }
+  EXPECT_TRUE(Guide::Instance->node()->activeSelf());
+  EXPECT_EQ(script.index, 15);
+  GuideEntry::OnLevelDetailsShown(buttons_[2]->image);
+  EXPECT_EQ(script.index, 16);
+  GuideEntry::OnLevelTipShown(buttons_[3]->image);
+  EXPECT_EQ(script.index, 17);
+  GuideEntry::OnLevelTipClosed(buttons_[0]->image);
+  EXPECT_EQ(script.index, 18);
+  EXPECT_EQ(Guide::Instance->target(), buttons_[0]->image);
+  EXPECT_EQ(ReportedSteps(), (std::vector<int>{12, 13}));
+
+  // After a restart the level map is the first to create the mask: its start steps to 15.
+  Guide::Instance->node()->Destroy();
+  RunFrame();
+  {
+    testsupport::LogCapture log;
+    GuideEntry::OnLevelSelectBuilt(buttons_[1]->image);
+    ASSERT_NE(Guide::Instance, nullptr);
+    RunSeconds(0.2);
+  }
+  EXPECT_EQ(Guide::Instance->guideConfig.index, 15);
+  EXPECT_EQ(Guide::Instance->target(), buttons_[1]->image);
+
+  // Once the tutorial is over, the screens leave it alone.
+  reports_.clear();
+  GuideEntry::End();
+  GuideEntry::OnLevelDetailsShown(buttons_[2]->image);
+  GuideEntry::OnEvaluationContinued();
+  EXPECT_EQ(Guide::Instance->guideConfig.index, 15);
+  EXPECT_FALSE(Guide::Instance->node()->activeSelf());
+  EXPECT_TRUE(reports_.empty());
+}
+
+}  // namespace
+}  // namespace atelier

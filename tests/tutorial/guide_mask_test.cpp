@@ -65,6 +65,21 @@ TEST_F(GuideMaskTest, APartOfTheTargetOutsideTheHoleIsDimmedAndSwallowsTaps) {
   EXPECT_EQ(big->clicks, 1);
 }
 
+TEST_F(GuideMaskTest, AHoleOnSomethingElseCanStillPassTapsOnTheTarget) {
+  Guide* guide = CreateGuide();
+  auto target = AddButton("Start", {300, 100}, {160, 100});
+  auto dot = AddButton("Dot", {-300, -100}, {60, 60});
+  guide->FocusOn(target->image, Guide::Shape::Circle, false, dot->node->worldPosition());
+  RunSeconds(1.0);
+  Tap(*target);
+  EXPECT_EQ(target->clicks, 0) << "outside the hole";
+  guide->PassOnTarget();
+  Tap(*target);
+  Tap(*dot);
+  EXPECT_EQ(target->clicks, 1);
+  EXPECT_EQ(dot->clicks, 0) << "the hole itself still passes only the target";
+}
+
 TEST_F(GuideMaskTest, AStepWithoutItsWidgetLetsEveryTapThroughUntilTheNextStep) {
   Guide* guide = CreateGuide();
   auto target = AddButton("Target", {300, 100}, {160, 100});
