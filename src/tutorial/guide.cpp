@@ -124,6 +124,7 @@ void Guide::FocusOn(platform::Image* target, Shape shape, bool anchored, platfor
   shape_ = shape;
   passAll_ = false;
   passOnTarget_ = false;
+  followTarget_ = false;
 
   // The frame image sizes the hole; without one the target's own rect does.
   platform::Node* frame = guideConfig.Circle != nullptr ? guideConfig.Circle->node()
@@ -181,6 +182,29 @@ void Guide::FocusOn(platform::Image* target, Shape shape, bool anchored, platfor
   platform::Scene::Get().MarkDirty();
 }
 
+void Guide::FollowTarget() {
+  if (target() == nullptr) return;
+  followTarget_ = true;
+  followedPosition_ = target_->node()->worldPosition();
+}
+
+void Guide::KeepToTarget() {
+  if (!followTarget_ || target() == nullptr) return;
+  const platform::Vec2 now = target_->node()->worldPosition();
+  if (Distance(now, followedPosition_) < 0.5f) return;
+  const platform::Vec2 moved = now - followedPosition_;
+  followedPosition_ = now;
+  if (guideConfig.Circle != nullptr) {
+    platform::Node* frame = guideConfig.Circle->node();
+    frame->SetWorldPosition(frame->worldPosition() + moved);
+  }
+  const platform::Vec2 centre = ScreenToCanvas(mask_->HoleCenterWorld() + moved);
+  mask_->material._Center[0] = centre.x;
+  mask_->material._Center[1] = centre.y;
+  UpdatePassRule();
+  platform::Scene::Get().MarkDirty();
+}
+
 void Guide::UpdatePassRule() {
   GuideMaskGraphic::PassRule rule;
   rule.maskType = shape_ == Shape::Circle ? 0.0f : 1.0f;
@@ -206,6 +230,7 @@ void Guide::Update(float deltaTime) {
                   ": the highlighted widget is gone; taps pass through until the next step");
     PassInput();
   }
+  KeepToTarget();
   GuideMaskMaterial& m = mask_->material;
   if (shape_ == Shape::Circle) {
     const float next = SmoothDamp(current_, circleTargetRadius_, velocityY_, kSmoothTime, deltaTime);

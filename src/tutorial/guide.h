@@ -39,6 +39,9 @@ class Guide : public platform::Component {
   // the frame image goes to `position` (anchored when `anchored`, else world), and the hole
   // takes the frame's size.
   void FocusOn(platform::Image* target, Shape shape, bool anchored, platform::Vec2 position);
+  // Until the next focus the hole keeps to the target while it moves (a column still sliding
+  // in when its cell is focused), without opening again.
+  void FollowTarget();
   // The whole screen dimmed, no hole.
   void FillScreen();
   // Until the next focus every tap goes through (a step whose widget is missing).
@@ -64,6 +67,7 @@ class Guide : public platform::Component {
  private:
   platform::Vec2 ScreenToCanvas(platform::Vec2 world) const;
   void UpdatePassRule();
+  void KeepToTarget();
 
   Shape shape_ = Shape::Null;
   platform::NodeWeak targetNode_;
@@ -77,6 +81,8 @@ class Guide : public platform::Component {
   float velocityY_ = 0, velocityX_ = 0;
   bool passAll_ = false;
   bool passOnTarget_ = false;
+  bool followTarget_ = false;
+  platform::Vec2 followedPosition_;
   bool started_ = false;
   bool hadTarget_ = false;  // The current focus named a widget (its loss is reported once).
 };

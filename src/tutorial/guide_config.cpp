@@ -62,8 +62,11 @@ void FocusTarget(Guide& guide, int step, platform::Image* target, std::optional<
   }
   if (anchored) {
     guide.FocusOn(target, Guide::Shape::Circle, true, *anchored);
+  } else if (world) {
+    guide.FocusOn(target, Guide::Shape::Circle, false, *world);
   } else {
-    guide.FocusOn(target, Guide::Shape::Circle, false, world.value_or(target->node()->worldPosition()));
+    guide.FocusOn(target, Guide::Shape::Circle, false, target->node()->worldPosition());
+    guide.FollowTarget();
   }
 }
 

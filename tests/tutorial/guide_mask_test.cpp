@@ -80,6 +80,21 @@ TEST_F(GuideMaskTest, AHoleOnSomethingElseCanStillPassTapsOnTheTarget) {
   EXPECT_EQ(dot->clicks, 0) << "the hole itself still passes only the target";
 }
 
+TEST_F(GuideMaskTest, TheHoleOfAStepKeepsToAWidgetStillSlidingIn) {
+  Guide* guide = CreateGuide();
+  auto cell = AddButton("Cell", {700, 0}, {120, 120});
+  guide->guideConfig.index = 0;
+  guide->guideConfig.target = cell->image;
+  guide->guideConfig.Step();
+  RunSeconds(0.5);
+  cell->node->SetAnchoredPosition({400, 0});
+  RunFrame();
+  EXPECT_NEAR(guide->mask()->material._Center[0], 400, 0.01f);
+  EXPECT_GT(guide->current(), 0.0f) << "moving does not close the hole again";
+  Tap(*cell);
+  EXPECT_EQ(cell->clicks, 1);
+}
+
 TEST_F(GuideMaskTest, AStepWithoutItsWidgetLetsEveryTapThroughUntilTheNextStep) {
   Guide* guide = CreateGuide();
   auto target = AddButton("Target", {300, 100}, {160, 100});
