@@ -28,6 +28,7 @@
 #include "platform/scene/scene.h"
 #include "platform/script/script_runner.h"
 #include "services/sdk_manager.h"
+#include "story/evaluate_panel.h"
 #include "story/home_panel.h"
 #include "story/level_select_panel.h"
 #include "tutorial/tutorial_wiring.h"
@@ -151,6 +152,7 @@ void BuildStartScene() {
   WireFrontend(launch->steps);
   WireHome();
   WireLevelScreens();
+  WireEvaluate();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
   // The launch routine starts with the first frame.
 }
