@@ -415,6 +415,18 @@ TEST_F(DressPanelTest, LevelSaveWritesTheOutfitAndRestoreBringsItBackOnce) {
   EXPECT_EQ(clicks_, (std::vector<std::string>{"LastButton", "ClearAllButton", "LastButton"}));
 }
 
+TEST_F(DressPanelTest, ClearingADiaryCharacterGoesBackToTheBareDefaultCharacter) {
+  DressPanel* panel = Open(DressType::Diary, DressOpenType::Edit, 20000);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(Worn(*panel), ShippedOutfit(kDiaryOutfit));
+  panel->ShowDeleteTip(true);
+  panel->ClearAll();
+  EXPECT_FLOAT_EQ(panel->FindWidget<platform::CanvasGroup>("UI/DeleteTip")->alpha(), 0.0f);
+  RunSeconds(0.6);
+  EXPECT_EQ(Worn(*panel), ShippedOutfit(kBareOutfit));
+  EXPECT_FALSE(Shown(*panel, "Mask"));
+}
+
 TEST_F(DressPanelTest, RestoreWithoutASavedOutfitIsUsedUpAndReloadsNothing) {
   CommonData::Instance().currentSaveID = 5;
   DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 5);
