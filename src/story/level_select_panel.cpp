@@ -62,7 +62,6 @@ void LevelSelectPanel::Inited() {
   coinListener_ = EventCenter::AddListener<int>(
       EventType::Coin, [this](int coins) { SetCoinText(coins); }, this);
   listening_ = true;
-  if (GuideEntry::IsRunning()) PointTutorialAtSecondLevel();
 }
 
 void LevelSelectPanel::BuildEntries() {
@@ -96,6 +95,11 @@ void LevelSelectPanel::PointTutorialAtSecondLevel() {
 }
 
 void LevelSelectPanel::OnShow(const PanelParams&) {
+  // The tutorial finds the map through the panel registry, which holds it from the first showing.
+  if (!tutorialPointed_ && GuideEntry::IsRunning()) {
+    tutorialPointed_ = true;
+    PointTutorialAtSecondLevel();
+  }
   GameData& data = CommonData::Instance().GameData();
   if (powerText_ != nullptr) powerText_->SetText(std::to_string(data.PowerCount()));
   SetCoinText(data.CoinCount());

@@ -48,6 +48,7 @@ class LevelSelectPanel : public PanelBase {
   platform::Text* powerText_ = nullptr;
   ListenerHandle<int> coinListener_{};
   bool listening_ = false;
+  bool tutorialPointed_ = false;
 };
 
 // Opens a screen of the game that may not be built in; false (logged) when it is not.

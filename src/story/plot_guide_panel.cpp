@@ -10,7 +10,6 @@
 #include "data/common_data.h"
 #include "data/game_enums.h"
 #include "data/language_manager.h"
-#include "dress/dress_panel.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -140,7 +139,7 @@ void PlotGuidePanel::LeaveForDressing() {
   left_ = true;
   if (command_) command_->endPlot = true;
   command_.reset();
-  PanelController::Instance().Open<DressPanel>({DressOpenType::Create, level_});
+  PanelController::Instance().OpenByName("DressPanel", {DressOpenType::Create, level_});
   Close();
 }
 

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/game_data.h"
+#include "frontend/screen_fixture.h"
+#include "platform/time/time.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "story/level_select_panel.h"
+#include "story/plot_command.h"
+#include "story/plot_guide_panel.h"
+#include "story/plot_item.h"
+#include "support/log_capture.h"
+#include "tutorial/guide.h"
+
+namespace atelier {
+namespace {
+
+using testing::RunFrame;
+using testing::RunSeconds;
+using testing::StandInPanel;
+
+// The dialogue screen on the shipped levels, with the dress panel replaced by a stand-in that
+// records how it was opened. Auto-play is driven one fixed tick at a time.
+class PlotDialogueTest : public testing::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    WireLevelScreens();
+    PanelController::RegisterPanelType("DressPanel", [] { return std::make_unique<StandInPanel>(); });
+    CommonData::Instance().SetIsAuto(false);
+  }
+
+  PlotGuidePanel* OpenDialogue(int level) {
+    CommonData::Instance().currentSaveID = level;
+    PlotGuidePanel* panel = PanelController::Instance().Open<PlotGuidePanel>();
+    EXPECT_NE(panel, nullptr);
+    return panel;
+  }
+
+  // Leaves only the first `count` lines in the level's script.
+  static void TrimScript(int level, std::size_t count) {
+    CommonData::Instance().Dic_PlotlevelItem.Find(level)->resize(count);
+  }
+
+  static void FixedTicks(int count) {
+    for (int i = 0; i < count; ++i)
+      platform::Scheduler::Get().RunFixedUpdates(platform::Time::kFixedDeltaTime);
+  }
+
+  static void TapBox(PlotGuidePanel* panel) {
+    PlotItem* line = panel->command()->currentPlotItem.get();
+    ASSERT_NE(line, nullptr);
+    platform::Node* background = line->box()->Find(std::string(BoxName(line->userType())) + "/BG");
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->GetComponent<platform::Button>()->Click());
+  }
+
+  static void Press(PlotGuidePanel* panel, const char* path) {
+    ASSERT_TRUE(panel->FindWidget<platform::Button>(path)->Click()) << path;
+    RunSeconds(0.25);  // The press effect runs the action after 0.2 s.
+  }
+
+  static int DressOpenings() {
+    int count = 0;
+    for (const std::string& name : StandInPanel::opened) count += name == "DressPanel" ? 1 : 0;
+    return count;
+  }
+  bool DialogueOpen() const { return PanelController::Instance().Find("PlotGuidePanel") != nullptr; }
+};
+
+TEST_F(PlotDialogueTest, LinesUseTheirSpeakersBoxAndTheTextFadesInBeforeTheContinueButton) {
+  PlotGuidePanel* panel = OpenDialogue(1);
+  PlotCommand* command = panel->command();
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->dialogLength, 8);
+  EXPECT_EQ(command->currentIndex, 0);
+  // Line 1 is the narrator's.
+  PlotItem* first = command->currentPlotItem.get();
+  EXPECT_EQ(first->userType(), UserType::aside);
+  EXPECT_TRUE(first->box()->Find("AsidePanel")->activeSelf());
+  EXPECT_FALSE(first->box()->Find("NpcPanel")->activeSelf());
+  EXPECT_FALSE(first->continueButton()->activeSelf());
+  RunSeconds(0.6);
+  EXPECT_TRUE(first->continueButton()->activeSelf());
+
+  // Line 2: Grandma Rose, with her large picture; the first box goes at the end of the frame.
+  TapBox(panel);
+  RunFrame();
+  PlotItem* second = command->currentPlotItem.get();
+  EXPECT_EQ(command->currentIndex, 1);
+  EXPECT_EQ(second->userType(), UserType::npc);
+  platform::Node* npc = second->box()->Find("NpcPanel");
+  EXPECT_EQ(npc->Find("BG/Name/Text")->GetComponent<platform::Text>()->text(), "Grandma Rose");
+  EXPECT_TRUE(npc->Find("bigpic")->activeSelf());
+  EXPECT_EQ(npc->Find("BG/DiaLogTxt")->GetComponent<platform::Text>()->text(),
+            LanguageManager::Instance().Text(30102));
+  int boxes = 0;
+  for (const auto& child : panel->panelTransform->children()) boxes += child->name() == "DiaLogItem" ? 1 : 0;
+  EXPECT_EQ(boxes, 1);
+
+  // A tap while the text is still fading advances at once.
+  TapBox(panel);
+  EXPECT_EQ(command->currentIndex, 2);
+}
+
+TEST_F(PlotDialogueTest, AOneLineLevelEndsAtTheFirstTapAndOpensDressingForTheLevel) {
+  TrimScript(3, 1);
+  PlotGuidePanel* panel = OpenDialogue(3);
+  TapBox(panel);
+  EXPECT_EQ(panel->command(), nullptr);
+  ASSERT_EQ(DressOpenings(), 1);
+  ASSERT_EQ(StandInPanel::lastParams.size(), 2u);
+  EXPECT_EQ(*ParamAt<DressOpenType>(StandInPanel::lastParams, 0), DressOpenType::Create);
+  EXPECT_EQ(*ParamAt<int>(StandInPanel::lastParams, 1), 3);
+  RunFrame();
+  EXPECT_FALSE(DialogueOpen());
+}
+
+TEST_F(PlotDialogueTest, AutoPlayAdvancesEveryHundredTicksAndEndsAfterTheLastLine) {
+  TrimScript(2, 3);
+  PlotGuidePanel* panel = OpenDialogue(2);
+  PlotCommand* command = panel->command();
+  FixedTicks(150);  // Off: nothing moves and nothing accumulates.
+  EXPECT_EQ(command->currentIndex, 0);
+  EXPECT_FLOAT_EQ(command->autoTime, 0);
+
+  panel->OnAutoPlay();
+  EXPECT_TRUE(CommonData::Instance().IsAuto());
+  FixedTicks(99);
+  EXPECT_EQ(command->currentIndex, 0);
+  FixedTicks(1);
+  EXPECT_EQ(command->currentIndex, 1);
+
+  // A tap halfway does not restart the count: the next auto step comes 50 ticks later.
+  FixedTicks(50);
+  TapBox(panel);
+  EXPECT_EQ(command->currentIndex, 2);
+  FixedTicks(49);
+  EXPECT_EQ(DressOpenings(), 0);
+  FixedTicks(1);  // The last line was on screen: auto-play ends the dialogue.
+  EXPECT_EQ(DressOpenings(), 1);
+  FixedTicks(300);
+  EXPECT_EQ(DressOpenings(), 1);
+  // Auto-play stays on for the next dialogue.
+  EXPECT_TRUE(CommonData::Instance().IsAuto());
+}
+
+TEST_F(PlotDialogueTest, ATapAndAutoPlayEndingInTheSameTickOpenOneDressPanel) {
+  TrimScript(2, 1);
+  PlotGuidePanel* panel = OpenDialogue(2);
+  PlotCommand* command = panel->command();
+  panel->OnAutoPlay();
+  FixedTicks(99);
+  std::weak_ptr<PlotCommand> kept = command->weak_from_this();
+  TapBox(panel);  // The end, by hand...
+  FixedTicks(1);  // ...and auto-play's 100th tick in the same frame.
+  RunFrame();
+  EXPECT_EQ(DressOpenings(), 1);
+  EXPECT_TRUE(kept.expired());
+  EXPECT_FALSE(DialogueOpen());
+
+  // The cursor on its own: End after End, and advances after the end, do nothing.
+  int ends = 0;
+  std::vector<PlotJsonItem> lines(2);
+  auto content = platform::Node::Create("Content");
+  auto cursor = PlotCommand::Create(lines, content.get(), [&] { ++ends; });
+  cursor->Advance(0);
+  cursor->Advance(1);
+  cursor->End();
+  cursor->autoTime = PlotCommand::kAutoThreshold;
+  CommonData::Instance().SetIsAuto(true);
+  cursor->AutoTick();
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(cursor->endPlot);
+}
+
+TEST_F(PlotDialogueTest, SkipAsksFirstAndGoesToDressingWithoutReports) {
+  PlotGuidePanel* panel = OpenDialogue(1);
+  auto* jump = panel->FindWidget<platform::CanvasGroup>("JumpPanel");
+  EXPECT_EQ(jump->alpha(), 0);
+  Press(panel, "Top/JumpBtn");
+  EXPECT_EQ(jump->alpha(), 1);
+  Press(panel, "JumpPanel/bg/NoButton");
+  EXPECT_EQ(jump->alpha(), 0);
+  EXPECT_TRUE(DialogueOpen());
+  Press(panel, "Top/JumpBtn");
+  Press(panel, "JumpPanel/bg/YesButton");
+  EXPECT_EQ(DressOpenings(), 1);
+  EXPECT_FALSE(DialogueOpen());
+  EXPECT_TRUE(events_.empty());
+}
+
+TEST_F(PlotDialogueTest, BackReturnsToTheMapAndStopsAutoPlay) {
+  TrimScript(1, 1);
+  PlotGuidePanel* panel = OpenDialogue(1);
+  panel->OnAutoPlay();
+  Press(panel, "Top/BackButton");
+  EXPECT_NE(PanelController::Instance().Get<LevelSelectPanel>(), nullptr);
+  EXPECT_FALSE(DialogueOpen());
+  FixedTicks(300);
+  EXPECT_EQ(DressOpenings(), 0);
+}
+
+TEST_F(PlotDialogueTest, AutoPlayToggleSwapsTheButtonImagesAndTheContinueButton) {
+  PlotGuidePanel* panel = OpenDialogue(1);
+  RunSeconds(0.6);
+  platform::Node* continueButton = panel->command()->currentPlotItem->continueButton();
+  EXPECT_TRUE(continueButton->activeSelf());
+  Press(panel, "Top/AutoPlayBtn");
+  EXPECT_FALSE(continueButton->activeSelf());
+  EXPECT_EQ(panel->FindWidget<platform::Image>("Top/AutoPlayBtn")->color().a, 0);
+  EXPECT_EQ(panel->FindWidget<platform::Image>("Top/AutoPlayBtn/AutoPlaySelect")->color().a, 1);
+  Press(panel, "Top/AutoPlayBtn");
+  EXPECT_TRUE(continueButton->activeSelf());
+  EXPECT_EQ(panel->FindWidget<platform::Image>("Top/AutoPlayBtn")->color().a, 1);
+  EXPECT_EQ(panel->FindWidget<platform::Image>("Top/AutoPlayBtn/AutoPlaySelect")->color().a, 0);
+}
+
+TEST_F(PlotDialogueTest, ALevelWithoutLinesGoesStraightToDressing) {
+  TrimScript(4, 0);
+  testsupport::LogCapture log;
+  OpenDialogue(4);
+  FixedTicks(1);
+  EXPECT_EQ(DressOpenings(), 1);
+  EXPECT_TRUE(log.Contains("no lines"));
+}
+
+// While the tutorial runs, leaving level 1 or 2 for dressing reports it once per install.
+TEST_F(PlotDialogueTest, TheTutorialsDialogueReportIsSentOncePerLevel) {
+  RegisterGuideComponents();
+  CommonData::Instance().GameData().SetIsGuide(true);
+  for (int level : {1, 1, 2}) {
+    TrimScript(level, 1);
+    PlotGuidePanel* panel = OpenDialogue(level);
+    EXPECT_NE(Guide::Instance, nullptr);
+    TapBox(panel);
+    RunFrame();
+  }
+  EXPECT_EQ(events_, (std::vector<std::string>{"Guide Step=guidedia1", "Guide Step=guidedia2"}));
+  EXPECT_EQ(DressOpenings(), 3);
+}
+
+}  // namespace
+}  // namespace atelier
