@@ -31,6 +31,7 @@
 #include "story/evaluate_panel.h"
 #include "story/home_panel.h"
 #include "story/level_select_panel.h"
+#include "story/reward_wiring.h"
 #include "tutorial/tutorial_wiring.h"
 
 namespace atelier {
@@ -153,6 +154,7 @@ void BuildStartScene() {
   WireHome();
   WireLevelScreens();
   WireEvaluate();
+  WireCoinsAndRewards();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
   // The launch routine starts with the first frame.
 }

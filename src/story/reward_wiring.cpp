@@ -1,0 +1,41 @@
+#include "story/reward_wiring.h"
+
+#include <any>
+#include <string>
+
+#include "core/panel_controller.h"
+#include "platform/script/script_runner.h"
+#include "story/get_coin_panel.h"
+#include "story/next_login_panel.h"
+#include "story/reward_panel.h"
+#include "story/reward_role.h"
+
+namespace atelier {
+
+namespace {
+
+platform::ScriptStep OpenPanelFromScript(const platform::ScriptArgs& args) {
+  if (args.words.empty()) return platform::ScriptStep::Fail("open-panel: needs a panel name");
+  const std::string& name = args.words[0];
+  if (!PanelController::IsPanelTypeRegistered(name)) {
+    return platform::ScriptStep::Fail("open-panel: no panel type named \"" + name + "\"");
+  }
+  PanelParams params;
+  if (args.words.size() > 1) params.emplace_back(args.Rest(1));
+  if (PanelController::Instance().OpenByName(name, params) == nullptr) {
+    return platform::ScriptStep::Fail("open-panel: " + name + " could not be opened");
+  }
+  return platform::ScriptStep::Done();
+}
+
+}  // namespace
+
+void WireCoinsAndRewards() {
+  PanelController::RegisterPanelType<GetCoinPanel>();
+  PanelController::RegisterPanelType<NextLoginPanel>();
+  PanelController::RegisterPanelType<RewardPanel>();
+  RegisterRewardRoleComponent();
+  platform::ScriptRunner::RegisterCommand("open-panel", OpenPanelFromScript);
+}
+
+}  // namespace atelier

@@ -1,0 +1,76 @@
+// The coin, login-gift and reward windows on the real content pack, with a hand-set clock and a
+// rewarded-video service that pays out only when the test says so.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "frontend/screen_fixture.h"
+#include "services/ads_controller.h"
+#include "story/login_clock.h"
+#include "story/reward_wiring.h"
+
+namespace atelier::testing {
+
+// A video service under the test's control: a request is remembered, and Pay() reports the
+// reward for the latest one only, as the real service does.
+class ScriptedAds : public IAds {
+ public:
+  bool available = true;
+  int requests = 0;
+
+  void InitAds() override {}
+  bool PlayStimulateAds(std::function<void()> action, const std::string&) override {
+    pending_ = nullptr;
+    if (!available) return false;
+    ++requests;
+    pending_ = std::move(action);
+    return true;
+  }
+  // The latest video pays out. The service forgets the handler afterwards.
+  void Pay() {
+    auto action = std::move(pending_);
+    pending_ = nullptr;
+    if (action) action();
+  }
+  // The player closed the video early: no reward ever arrives.
+  void Cancel() { pending_ = nullptr; }
+  // A duplicated report of the same reward, as a misbehaving service might send.
+  void PayTwice() {
+    auto action = pending_;
+    Pay();
+    if (action) action();
+  }
+  bool hasPending() const { return static_cast<bool>(pending_); }
+
+ private:
+  std::function<void()> pending_;
+};
+
+class CoinsTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    now_ = LocalTime(2026, 6, 1, 12, 0, 0);
+    LoginClock::SetNow([this] { return now_; });
+    auto ads = std::make_unique<ScriptedAds>();
+    ads_ = ads.get();
+    AdsController::Instance().AdsInstance = std::move(ads);
+    WireCoinsAndRewards();
+  }
+  void TearDown() override {
+    LoginClock::SetNow(nullptr);
+    AdsController::SetInstance(nullptr);
+    ScreenTest::TearDown();
+  }
+
+  // Moves the device clock (forward or back) and lets the game run that long.
+  void MoveClock(std::chrono::seconds by) { now_ += by; }
+
+  SystemTime now_;
+  ScriptedAds* ads_ = nullptr;
+};
+
+}  // namespace atelier::testing
