@@ -1,0 +1,190 @@
+#include "story/evaluate_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "data/game_data.h"
+#include "frontend/screen_fixture.h"
+#include "services/ads_controller.h"
+
+namespace atelier {
+namespace {
+
+using testing::RunFrame;
+using testing::RunSeconds;
+
+// A rewarded-video service the test answers by hand: it keeps the last request's reward.
+class HandAnsweredAds : public IAds {
+ public:
+  void InitAds() override {}
+  bool PlayStimulateAds(std::function<void()> action, const std::string&) override {
+    ++requests;
+    if (!fill) return false;
+    pending = std::move(action);
+    return true;
+  }
+  bool fill = true;
+  int requests = 0;
+  std::function<void()> pending;
+};
+
+// Level 1 of the shipped tables (pass item 10001, special item 15006, 100 coins per pass) on the
+// bare character: a dress, a coat and shoes earn one star; a pair of socks fails.
+class EvaluatePanelTest : public testing::ScreenTest {
+ protected:
+  static constexpr int kPass = 10001;
+  static constexpr int kSpecial = 15006;
+
+  void SetUp() override {
+    ScreenTest::SetUp();
+    WireEvaluate();
+    for (const char* name : {"LevelSelectPanel", "GuideRewardPanel", "DiaryUnLockPanel"})
+      RegisterStandIn(name);
+    auto ads = std::make_unique<HandAnsweredAds>();
+    ads_ = ads.get();
+    AdsController::Instance().AdsInstance = std::move(ads);
+    Data().SetIsGuide(false);
+    Data().SetCoinCount(500);
+    CommonData::Instance().currentSaveID = 1;
+  }
+  void TearDown() override {
+    AdsController::Instance().AdsInstance.reset();
+    ScreenTest::TearDown();
+  }
+  GameData& Data() { return CommonData::Instance().GameData(); }
+  EvaluatePanel* Play(std::vector<int> extra) {
+    std::vector<int> worn = {40315, 1002, 40213, 4045, 4052, 4061};
+    worn.insert(worn.end(), extra.begin(), extra.end());
+    CommonData::Instance().localRoleDataItems = worn;
+    EvaluatePanel* panel =
+        static_cast<EvaluatePanel*>(PanelController::Instance().OpenByName("EvaluatePanel"));
+    EXPECT_NE(panel, nullptr);
+    RunSeconds(16);  // lines, bar, grade, judge, outcome, star reveal and fades
+    return panel;
+  }
+  EvaluatePanel* PlayWin() { return Play({11003, 8001, 13002}); }
+  platform::Node* Find(EvaluatePanel* panel, const char* path) { return panel->panelTransform->Find(path); }
+  int Count(const std::vector<int>& list, int id) {
+    return static_cast<int>(std::count(list.begin(), list.end(), id));
+  }
+
+  HandAnsweredAds* ads_ = nullptr;
+};
+
+TEST_F(EvaluatePanelTest, AOneStarWinPaysOnceAndAPaidUpgradeGrantsTheSpecialItemOnce) {
+  EvaluatePanel* panel = PlayWin();
+  ASSERT_EQ(panel->starCount, 1);
+  EXPECT_TRUE(Find(panel, "WonPanel")->activeSelf());
+  EXPECT_TRUE(panel->rewardsGranted());
+  EXPECT_EQ(Data().CoinCount(), 600);
+  EXPECT_EQ(Count(Data().GetDressItem(), kPass), 1);
+  EXPECT_EQ(Data().GetSuccessedLevel(1), 1);
+  EXPECT_EQ(Count(Data().GetUnLockLevel(), 2), 1);
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), "LevelWon LevelWon=1"), 1);
+  platform::Node* three = Find(panel, "WonPanel/Panel/ThreeBtn");
+  ASSERT_TRUE(three->activeSelf());
+
+  // No video to show, then a video closed early: nothing changes and the offer stays.
+  ads_->fill = false;
+  Press(three);
+  ads_->fill = true;
+  Press(three);
+  ads_->pending = nullptr;
+  EXPECT_EQ(ads_->requests, 2);
+  EXPECT_TRUE(three->activeSelf());
+  EXPECT_EQ(Count(Data().GetDressItem(), kSpecial), 0);
+  EXPECT_EQ(Data().GetSuccessedLevel(1), 1);
+
+  // A video that pays: the special item once, three stars, no coins, the offer gone.
+  Press(three);
+  std::function<void()> reward = ads_->pending;
+  ASSERT_TRUE(reward);
+  reward();
+  reward();  // a second payout of the same request adds nothing
+  RunSeconds(1);
+  EXPECT_EQ(Count(Data().GetDressItem(), kSpecial), 1);
+  EXPECT_EQ(Count(Data().GetDressItemNewUnUsered(), kSpecial), 1);
+  EXPECT_EQ(Data().GetSuccessedLevel(1), 3);
+  EXPECT_EQ(Data().CoinCount(), 600);
+  EXPECT_FALSE(three->activeSelf());
+  EXPECT_TRUE(Find(panel, "WonPanel/Panel/Reward/ViewPort/Mask/Content/RewardSpecialItem")->activeSelf());
+
+  Press(Find(panel, "WonPanel/Panel/YesButton"));
+  RunFrame();
+  EXPECT_FALSE(IsOpen("EvaluatePanel"));
+  EXPECT_EQ(testing::StandInPanel::opened, std::vector<std::string>{"LevelSelectPanel"});
+}
+
+TEST_F(EvaluatePanelTest, ALevelWithThreeStarsOffersNoUpgradeAndPaysNothingAgain) {
+  Data().SetSuccessedLevel(1, 3);
+  Data().SetDressItem(kPass);
+  Data().SetDressItem(kSpecial);
+  EvaluatePanel* panel = PlayWin();
+  ASSERT_EQ(panel->starCount, 1);
+  EXPECT_FALSE(Find(panel, "WonPanel/Panel/ThreeBtn")->activeSelf());
+  panel->OnThreeStar();
+  EXPECT_EQ(ads_->requests, 0);
+  EXPECT_EQ(Data().GetSuccessedLevel(1), 3);
+  EXPECT_EQ(Data().CoinCount(), 500);
+  EXPECT_EQ(Count(Data().GetDressItem(), kPass), 1);
+  EXPECT_EQ(Count(Data().GetDressItem(), kSpecial), 1);
+  // The owned marks show what the player had before this evaluation.
+  EXPECT_TRUE(Find(panel, "WonPanel/Panel/Reward/ViewPort/Mask/Content/RewardTipItem/Haved")->activeSelf());
+}
+
+TEST_F(EvaluatePanelTest, AFailureSuggestsTheLevelsItemsAndRecordsZeroOnlyOnce) {
+  EvaluatePanel* panel = Play({12001});
+  ASSERT_EQ(panel->starCount, 0);
+  EXPECT_TRUE(Find(panel, "Failpanel")->activeSelf());
+  EXPECT_FALSE(Find(panel, "WonPanel")->activeSelf());
+  platform::Node* content = Find(panel, "Failpanel/Panel/PlotTipScrollRect/ViewPort/Mask/Content");
+  ASSERT_EQ(content->childCount(), 4u);  // tipId of level 1
+  EXPECT_EQ(content->child(0)->name(), "RewardTipItem11016");
+  EXPECT_TRUE(content->child(0)->Find("Haved")->activeSelf());
+  EXPECT_EQ(Data().GetSuccessedLevel(1), 0);
+  EXPECT_TRUE(PrefsStore::Instance().HasKey("SuccessedLevel1"));
+  EXPECT_EQ(Data().CoinCount(), 500);
+  EXPECT_TRUE(Data().GetUnLockLevel().empty());
+  Press(Find(panel, "Failpanel/Panel/YesButton"));
+  RunFrame();
+  EXPECT_FALSE(IsOpen("EvaluatePanel"));
+  EXPECT_EQ(testing::StandInPanel::opened, std::vector<std::string>{"LevelSelectPanel"});
+}
+
+TEST_F(EvaluatePanelTest, AFailureAfterAWinKeepsTheResult) {
+  Data().SetSuccessedLevel(1, 2);
+  Play({12001});
+  EXPECT_EQ(Data().GetSuccessedLevel(1), 2);
+}
+
+TEST_F(EvaluatePanelTest, TheFirstWinOfLevelTwoOpensTheDiaryUnlockThenTheMap) {
+  CommonData::Instance().currentSaveID = 2;
+  EvaluatePanel* panel = Play({11001, 8006, 15005});
+  ASSERT_GE(panel->starCount, 1);
+  Press(Find(panel, "WonPanel/Panel/YesButton"));
+  EXPECT_TRUE(EventTempData::Instance().IsFirstSuccessLevel2());
+  EXPECT_EQ(testing::StandInPanel::opened, std::vector<std::string>{"DiaryUnLockPanel"});
+  EXPECT_FALSE(Find(panel, "WonPanel")->activeSelf());
+  PanelController::Instance().Close("EvaluatePanel");
+  RunFrame();
+
+  CommonData::Instance().currentSaveID = 2;
+  panel = Play({11001, 8006, 15005});
+  Press(Find(panel, "WonPanel/Panel/YesButton"));
+  EXPECT_EQ(testing::StandInPanel::opened.back(), "LevelSelectPanel");
+}
+
+TEST_F(EvaluatePanelTest, DuringTheTutorialContinuingOpensTheTutorialRewardAndReportsStep11) {
+  Data().SetIsGuide(true);
+  EvaluatePanel* panel = PlayWin();
+  Press(Find(panel, "WonPanel/Panel/YesButton"));
+  EXPECT_EQ(testing::StandInPanel::opened, std::vector<std::string>{"GuideRewardPanel"});
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), "Guide Step=11"), 1);
+}
+
+}  // namespace
+}  // namespace atelier
