@@ -834,7 +834,10 @@ platform::ScriptStep OpenDressFromScript(const platform::ScriptArgs& args) {
   } catch (const std::exception&) {
     return platform::ScriptStep::Fail("open-dress: bad ID \"" + args.words[2] + "\"");
   }
-  CommonData::Instance().dressType = *mode;
+  CommonData& common = CommonData::Instance();
+  common.dressType = *mode;
+  // As the dialogue does before it opens a level's dressing.
+  if (*mode == DressType::Level) common.currentSaveID = number;
   PanelController::Instance().Open<DressPanel>({*kind, number});
   return platform::ScriptStep::Done();
 }

@@ -188,7 +188,7 @@ struct LaunchSteps;
 // Makes the dress panel known to the game: its panel type (opened by name), the character and
 // colour components of its layout, the registry reset of a scene load, and the script command
 //   open-dress MODE KIND ID     (FreeDom|Level|Diary, Create|Edit|Suit, the int parameter)
-// that opens it for playthroughs.
+// that opens it for playthroughs (in Level mode ID is also the level being played).
 void WireDressPanel(LaunchSteps& steps);
 
 }  // namespace atelier
