@@ -124,4 +124,35 @@ void BM_TablesRawSimdjson(benchmark::State& state) {
 }
 BENCHMARK(BM_TablesRawSimdjson)->Unit(benchmark::kMicrosecond);
 
+// The generated table of 5,000 items, whether or not a content pack is there, against a raw parse.
+const std::string& GeneratedText() {
+  static const std::string text = GeneratedItems(5000);
+  return text;
+}
+
+void BM_TablesLoadGenerated5000(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        atelier::ParseTableText<atelier::DressJsonObject>(GeneratedText(), "g", {}).size());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * GeneratedText().size()));
+}
+BENCHMARK(BM_TablesLoadGenerated5000)->Unit(benchmark::kMicrosecond);
+
+void BM_TablesRawSimdjsonGenerated5000(benchmark::State& state) {
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::padded_string padded(GeneratedText());
+    simdjson::dom::element root;
+    std::size_t elements = 0;
+    if (parser.parse(padded).get(root) == simdjson::SUCCESS) {
+      simdjson::dom::array array;
+      if (root.get_array().get(array) == simdjson::SUCCESS) elements = array.size();
+    }
+    benchmark::DoNotOptimize(elements);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * GeneratedText().size()));
+}
+BENCHMARK(BM_TablesRawSimdjsonGenerated5000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

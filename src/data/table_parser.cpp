@@ -238,18 +238,19 @@ bool Assign(element value, Target& target, std::string& error) {
     target = static_cast<float>(number);
     return true;
   } else if constexpr (std::is_same_v<Target, std::string>) {
-    if (value.is_null()) return true;
+    // The usual kind is tried first; null (keep the default) only when it is not.
     std::string_view text;
     if (value.get_string().get(text) != simdjson::SUCCESS) {
+      if (value.is_null()) return true;
       error = "expected a string";
       return false;
     }
     target.assign(text);
     return true;
   } else if constexpr (std::is_same_v<Target, std::vector<int>>) {
-    if (value.is_null()) return true;
     simdjson::dom::array array;
     if (value.get_array().get(array) != simdjson::SUCCESS) {
+      if (value.is_null()) return true;
       error = "expected an array of integers";
       return false;
     }
@@ -266,9 +267,9 @@ bool Assign(element value, Target& target, std::string& error) {
     }
     return true;
   } else {
-    if (value.is_null()) return true;
     simdjson::dom::object object;
     if (value.get_object().get(object) != simdjson::SUCCESS) {
+      if (value.is_null()) return true;
       error = "expected an object";
       return false;
     }
@@ -313,6 +314,12 @@ const std::vector<FieldSlot>& FieldSlots() {
   return slots;
 }
 
+std::uint32_t Load4(const char* at) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, at, 4);
+  return word;
+}
+
 std::uint64_t Load8(const char* at) {
   std::uint64_t word = 0;
   std::memcpy(&word, at, 8);
@@ -320,13 +327,16 @@ std::uint64_t Load8(const char* at) {
 }
 
 // Member names are short; two overlapping word compares settle most of them without a call.
-bool SameName(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool SameName(std::string_view a, std::string_view b) {
   const std::size_t size = a.size();
   if (size != b.size()) return false;
   if (size >= 8 && size <= 16) {
     return Load8(a.data()) == Load8(b.data()) && Load8(a.data() + size - 8) == Load8(b.data() + size - 8);
   }
-  if (size < 8) {
+  if (size >= 4 && size < 8) {
+    return Load4(a.data()) == Load4(b.data()) && Load4(a.data() + size - 4) == Load4(b.data() + size - 4);
+  }
+  if (size < 4) {
     for (std::size_t i = 0; i < size; ++i) {
       if (a[i] != b[i]) return false;
     }
@@ -432,16 +442,12 @@ bool RecordInPlace(element value, Record& record, std::string& error) {
 // not have that shape; the caller then parses line by line and reports what is wrong.
 template <typename Record>
 bool ParseWholeArray(simdjson::dom::parser& parser, const simdjson::padded_string& padded,
-                     const std::vector<std::string_view>& lines, std::vector<ParsedLine<Record>>& records,
+                     std::size_t recordLines, std::vector<ParsedLine<Record>>& records,
                      const std::function<void(int, const std::string&)>& report) {
-  if (lines.size() < 2 || TrimRight(lines.front()) != "[" || TrimRight(lines.back()) != "]") return false;
-  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-    if (!LooksLikeOneObject(RecordPart(lines[i]))) return false;
-  }
   element root;
   simdjson::dom::array array;
   if (parser.parse(padded.data(), padded.size(), false).get(root) != simdjson::SUCCESS ||
-      root.get_array().get(array) != simdjson::SUCCESS || array.size() != lines.size() - 2) {
+      root.get_array().get(array) != simdjson::SUCCESS || array.size() != recordLines) {
     return false;
   }
   int lineNumber = 2;
@@ -487,7 +493,37 @@ std::vector<ParsedLine<Record>> ParseTableText(std::string_view text, std::strin
   // One padded copy of the whole text lets every line be parsed in place.
   simdjson::padded_string padded(text);
   std::string_view all(padded.data(), padded.size());
+  // One pass over the lines for their number and shape; the list of lines is only made when the
+  // text has to be read line by line.
+  const std::size_t firstEnd = all.find('\n');
+  const bool severalLines = firstEnd != std::string_view::npos;
+  std::size_t lineCount = 1;
+  bool shapeFits = false;
+  if (severalLines) {
+    const std::size_t lastStart = all.rfind('\n') + 1;
+    const std::string_view first = all.substr(0, firstEnd);
+    const std::string_view last = all.substr(lastStart);
+    shapeFits = true;
+    for (std::size_t start = firstEnd + 1; start < lastStart; ++lineCount) {
+      const std::size_t end = all.find('\n', start);
+      if (shapeFits && !LooksLikeOneObject(RecordPart(all.substr(start, end - start)))) shapeFits = false;
+      start = end + 1;
+    }
+    ++lineCount;  // the last line
+    if (TrimRight(first) != "[") {
+      report(1, "first line is not \"[\"");
+      shapeFits = false;
+    }
+    if (TrimRight(last) != "]") {
+      report(static_cast<int>(lineCount), "last line is not \"]\" (a line feed after the closing bracket?)");
+      shapeFits = false;
+    }
+  }
+  simdjson::dom::parser& parser = SharedParser();
+  records.reserve(lineCount);
+  if (shapeFits && ParseWholeArray(parser, padded, lineCount - 2, records, report)) return records;
   std::vector<std::string_view> lines;
+  lines.reserve(lineCount);
   for (std::size_t start = 0;;) {
     std::size_t end = all.find('\n', start);
     if (end == std::string_view::npos) {
@@ -497,16 +533,6 @@ std::vector<ParsedLine<Record>> ParseTableText(std::string_view text, std::strin
     lines.push_back(all.substr(start, end - start));
     start = end + 1;
   }
-  if (lines.size() >= 2) {
-    if (TrimRight(lines.front()) != "[") report(1, "first line is not \"[\"");
-    if (TrimRight(lines.back()) != "]") {
-      report(static_cast<int>(lines.size()),
-             "last line is not \"]\" (a line feed after the closing bracket?)");
-    }
-  }
-  simdjson::dom::parser& parser = SharedParser();
-  records.reserve(lines.size());
-  if (ParseWholeArray(parser, padded, lines, records, report)) return records;
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
     const int lineNumber = static_cast<int>(i + 1);
     std::string_view part = RecordPart(lines[i]);
