@@ -124,6 +124,24 @@ BENCHMARK(BM_ProcessStartToStartScreen)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
+// The same process with an empty content folder and one frame: the window-less video, GL and
+// audio start-up and teardown that every launch pays before any game content is read.
+void BM_ProcessStartEngineOnly(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Scratch scratch;
+  fs::create_directories(scratch.Data("empty"));
+  for (auto _ : state) {
+    const RunResult result = RunGame(
+        {"--content-dir", scratch.Data("empty"), "--data-dir", scratch.Data("data"), "--frames", "1"});
+    if (!result.ok) {
+      state.SkipWithError("the game did not exit cleanly");
+      return;
+    }
+    state.SetIterationTime(result.seconds);
+  }
+}
+BENCHMARK(BM_ProcessStartEngineOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // A returning player presses start as soon as it answers (0.1 s, then the 0.2 s press effect,
 // both game time on the headless clock) and the home screen with the main character is drawn.
 void BM_ProcessStartToHomeScreen(benchmark::State& state) {

@@ -76,13 +76,13 @@ class ColdGame {
     return true;
   }
 
-  // One frame's layout and draw list.
-  std::size_t Draw() {
+  // One frame's routines, layout and draw list.
+  void Draw() {
     platform::Scheduler::Get().RunRoutines();
     platform::Scene::Get().UpdateLayout();
     list_.Clear();
     platform::Scene::Get().BuildDrawList(list_);
-    return sizeof(list_);
+    benchmark::DoNotOptimize(&list_);
   }
 
  private:
@@ -110,7 +110,7 @@ void BM_StartScreenColdInProcess(benchmark::State& state) {
       return;
     }
     atelier::PanelController::Instance().Open<atelier::StartPanel>();
-    benchmark::DoNotOptimize(game.Draw());
+    game.Draw();
   }
 }
 BENCHMARK(BM_StartScreenColdInProcess)->Unit(benchmark::kMillisecond);
@@ -125,7 +125,7 @@ void BM_HomeScreenColdInProcess(benchmark::State& state) {
     atelier::CommonData::Instance().CurrentDayTheNextLogin = false;
     atelier::PanelController::Instance().Open<atelier::HomePanel>();
     game.Draw();  // The character's routine runs in the frame after the opening.
-    benchmark::DoNotOptimize(game.Draw());
+    game.Draw();
   }
 }
 BENCHMARK(BM_HomeScreenColdInProcess)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,4 @@
-# Runs the atelier executable headless over several scripts in turn, all on one data folder, as
+# Runs the atelier executable headless, in English, over several scripts in turn, all on one data folder, as
 # a player who quits and starts the game again. Fails at the first run that does not exit 0.
 # -DEXE -DWORK -DSCRIPTS (separated by |) [-DCONTENT data folder, used when it exists]
 file(REMOVE_RECURSE "${WORK}")
@@ -11,7 +11,7 @@ endif()
 set(run 0)
 foreach(script IN LISTS scripts)
   math(EXPR run "${run} + 1")
-  execute_process(COMMAND "${EXE}" --headless ${content_args} --data-dir "${WORK}/data" --script "${script}"
+  execute_process(COMMAND "${EXE}" --headless --lang en ${content_args} --data-dir "${WORK}/data" --script "${script}"
                   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
     set(log "")
