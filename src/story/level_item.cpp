@@ -39,6 +39,16 @@ W* WidgetAt(platform::Node* root, const char* path) {
 }  // namespace
 
 LevelItem::LevelItem(platform::Node* node, const PlotLevelData& level) : node_(node), level_(level) {
+  std::vector<int> unlockedLevels = CommonData::Instance().GameData().GetUnLockLevel();
+  Build(unlockedLevels);
+}
+
+LevelItem::LevelItem(platform::Node* node, const PlotLevelData& level, std::vector<int>& unlockedLevels)
+    : node_(node), level_(level) {
+  Build(unlockedLevels);
+}
+
+void LevelItem::Build(std::vector<int>& unlockedLevels) {
   if (node_ == nullptr) return;
   if (auto* art = node_->GetComponent<platform::Image>())
     art->SetSprite(Sprite(AssetsPath::atlas_colorscene, level_.colorSene));
@@ -52,7 +62,6 @@ LevelItem::LevelItem(platform::Node* node, const PlotLevelData& level) : node_(n
     icon->onClick.AddListener([levelId] { ChooseLevel(levelId); });
 
   GameData& data = CommonData::Instance().GameData();
-  std::vector<int> unlockedLevels = data.GetUnLockLevel();
   auto listed = [&] {
     return std::find(unlockedLevels.begin(), unlockedLevels.end(), levelId) != unlockedLevels.end();
   };

@@ -3,6 +3,8 @@
 // button of an unfinished level) chooses the level and opens its details window.
 #pragma once
 
+#include <vector>
+
 #include "data/table_records.h"
 
 namespace platform {
@@ -17,6 +19,9 @@ class LevelItem {
 
   // Fills and binds the entry; adds table-open levels to the unlocked list.
   LevelItem(platform::Node* node, const PlotLevelData& level);
+  // The same with the stored unlocked list read once by the caller for a whole map; the entry
+  // adds to it what it adds to the store.
+  LevelItem(platform::Node* node, const PlotLevelData& level, std::vector<int>& unlockedLevels);
 
   // Chooses `levelId` for the story (Level mode) and opens its details window over the map.
   static void ChooseLevel(int levelId);
@@ -30,6 +35,8 @@ class LevelItem {
   platform::Node* StartBtn();
 
  private:
+  void Build(std::vector<int>& unlockedLevels);
+
   platform::Node* node_ = nullptr;
   PlotLevelData level_;
   bool unlocked_ = false;

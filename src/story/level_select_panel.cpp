@@ -1,6 +1,7 @@
 #include "story/level_select_panel.h"
 
 #include <string>
+#include <vector>
 
 #include "core/assets_path.h"
 #include "core/loader_manager.h"
@@ -69,6 +70,7 @@ void LevelSelectPanel::BuildEntries() {
   if (content == nullptr) return;
   const auto& levels = CommonData::Instance().Dic_PlotLevelData;
   items_.reserve(levels.size());
+  std::vector<int> unlockedLevels = CommonData::Instance().GameData().GetUnLockLevel();
   for (const auto& [id, level] : levels) {
     platform::NodePtr entry = LoaderManager::Instance().Instantiate(AssetsPath::Item_LevelItem);
     if (!entry) return;  // The layout loader has said why.
@@ -76,7 +78,7 @@ void LevelSelectPanel::BuildEntries() {
     entry->SetName("LevelItem" + std::to_string(id));
     platform::Node* node = entry.get();
     content->AddChild(std::move(entry));
-    items_.emplace_back(node, level);
+    items_.emplace_back(node, level, unlockedLevels);
   }
 }
 
