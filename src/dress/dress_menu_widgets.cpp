@@ -29,16 +29,27 @@ platform::Node* Lock(const platform::NodeWeak& weak) {
   return node && !node->isDestroyed() ? node.get() : nullptr;
 }
 
-void SlideX(const platform::NodeWeak& weak, float x, float seconds) {
+// Slides a column in (made active first) or out (made inactive once it is out of sight: the
+// eighteen columns beside the screen would otherwise be drawn every frame for nothing).
+void SlideX(const platform::NodeWeak& weak, float x, float seconds, bool in) {
   platform::Node* node = Lock(weak);
   if (node == nullptr) return;
   // A quick show-then-hide must not leave two slides fighting over the column.
   platform::Tweens::Kill(node->id());
-  platform::DOAnchorPosX(node, x, seconds);
+  if (in) node->SetActive(true);
+  platform::TweenPtr slide = platform::DOAnchorPosX(node, x, seconds);
+  if (!in) {
+    slide->OnComplete([weak] {
+      if (platform::Node* column = Lock(weak)) column->SetActive(false);
+    });
+  }
 }
 
-void PlaceX(platform::Node* node, float x) {
-  if (node != nullptr) node->SetAnchoredPosition({x, node->anchoredPosition().y});
+// Built beside the screen: out of sight until first shown.
+void PlaceAside(platform::Node* node, float x) {
+  if (node == nullptr) return;
+  node->SetAnchoredPosition({x, node->anchoredPosition().y});
+  node->SetActive(false);
 }
 
 platform::NodeWeak WeakOf(platform::Node* node) {
@@ -77,7 +88,7 @@ DressMenuVerticleItem::DressMenuVerticleItem(platform::Node* node) : node_(WeakO
   if (node == nullptr) return;
   canvasGroup = node->GetComponent<platform::CanvasGroup>();
   content_ = WeakOf(Child(node, "Viewport/Content"));
-  PlaceX(node, DressMenuPlaces::kSecondColumnBuilt);
+  PlaceAside(node, DressMenuPlaces::kSecondColumnBuilt);
 }
 
 platform::Node* DressMenuVerticleItem::node() const {
@@ -89,12 +100,12 @@ platform::Node* DressMenuVerticleItem::content() const {
 
 void DressMenuVerticleItem::Show() {
   Helper::SetActive(canvasGroup, true);
-  SlideX(node_, DressMenuPlaces::kSecondColumnShown, DressMenuPlaces::kColumnSlideSeconds);
+  SlideX(node_, DressMenuPlaces::kSecondColumnShown, DressMenuPlaces::kColumnSlideSeconds, true);
 }
 
 void DressMenuVerticleItem::Hide() {
   Helper::SetActive(canvasGroup, true);
-  SlideX(node_, DressMenuPlaces::kSecondColumnHidden, DressMenuPlaces::kColumnSlideSeconds);
+  SlideX(node_, DressMenuPlaces::kSecondColumnHidden, DressMenuPlaces::kColumnSlideSeconds, false);
 }
 
 DressHorizontalItem::DressHorizontalItem(platform::Node* node, BigEquipType slot)
@@ -120,7 +131,7 @@ DressVerticalItem::DressVerticalItem(platform::Node* node, BigEquipType slot)
   canvasGroup = node->GetComponent<platform::CanvasGroup>();
   content_ = WeakOf(Child(node, "Viewport/Mask/Content"));
   title = ChildWidget<platform::Text>(node, "Viewport/TitleImg/Text");
-  PlaceX(node, DressMenuPlaces::kItemColumnBuilt);
+  PlaceAside(node, DressMenuPlaces::kItemColumnBuilt);
 }
 
 platform::Node* DressVerticalItem::node() const {
@@ -132,12 +143,12 @@ platform::Node* DressVerticalItem::content() const {
 
 void DressVerticalItem::Show() {
   Helper::SetActive(canvasGroup, true);
-  SlideX(node_, DressMenuPlaces::kItemColumnShown, DressMenuPlaces::kColumnSlideSeconds);
+  SlideX(node_, DressMenuPlaces::kItemColumnShown, DressMenuPlaces::kColumnSlideSeconds, true);
 }
 
 void DressVerticalItem::Hide() {
   Helper::SetActive(canvasGroup, true);
-  SlideX(node_, DressMenuPlaces::kItemColumnHidden, DressMenuPlaces::kColumnSlideSeconds);
+  SlideX(node_, DressMenuPlaces::kItemColumnHidden, DressMenuPlaces::kColumnSlideSeconds, false);
 }
 
 }  // namespace atelier

@@ -47,6 +47,8 @@ TEST_F(DressMenuTest, ColumnsSlideBetweenTheirPlacesWithTheGroupShown) {
   ASSERT_NE(slots.content(), nullptr);
   EXPECT_FLOAT_EQ(items.node()->anchoredPosition().x, DressMenuPlaces::kItemColumnBuilt);
   EXPECT_FLOAT_EQ(slots.node()->anchoredPosition().x, DressMenuPlaces::kSecondColumnBuilt);
+  EXPECT_FALSE(items.node()->activeSelf());
+  EXPECT_FALSE(slots.node()->activeSelf());
 
   struct Step {
     bool show;
@@ -69,9 +71,11 @@ TEST_F(DressMenuTest, ColumnsSlideBetweenTheirPlacesWithTheGroupShown) {
     RunSeconds(DressMenuPlaces::kColumnSlideSeconds + 0.05);
     EXPECT_FLOAT_EQ(items.node()->anchoredPosition().x, step.itemX);
     EXPECT_FLOAT_EQ(slots.node()->anchoredPosition().x, step.slotX);
-    // Hidden columns stay shown: they are out of sight only by their place.
+    // Hidden columns keep their group shown; once out of sight they are not drawn at all.
     EXPECT_FLOAT_EQ(items.canvasGroup->alpha(), 1.0f);
     EXPECT_FLOAT_EQ(slots.canvasGroup->alpha(), 1.0f);
+    EXPECT_EQ(items.node()->activeSelf(), step.show);
+    EXPECT_EQ(slots.node()->activeSelf(), step.show);
   }
 }
 
@@ -82,6 +86,14 @@ TEST_F(DressMenuTest, AQuickShowThenHideEndsHidden) {
   items.Hide();
   RunSeconds(DressMenuPlaces::kColumnSlideSeconds + 0.3);
   EXPECT_FLOAT_EQ(items.node()->anchoredPosition().x, DressMenuPlaces::kItemColumnHidden);
+  EXPECT_FALSE(items.node()->activeSelf());
+  // And a hide cut short by a show leaves the column shown.
+  items.Hide();
+  RunSeconds(0.1);
+  items.Show();
+  RunSeconds(DressMenuPlaces::kColumnSlideSeconds + 0.3);
+  EXPECT_TRUE(items.node()->activeSelf());
+  EXPECT_FLOAT_EQ(items.node()->anchoredPosition().x, DressMenuPlaces::kItemColumnShown);
 }
 
 TEST_F(DressMenuTest, ButtonLooksSwapTheRootAndSelectImages) {
