@@ -111,11 +111,18 @@ float RewardPanel::RowWidth(int count) const {
 void RewardPanel::StartAutoScroll() {
   if (content_ == nullptr) return;
   const float width = RowWidth(static_cast<int>(items_.size()));
-  const float screenWidth = static_cast<float>(platform::Scene::Get().screenWidth());
-  if (width <= screenWidth) return;
-  const float overflow = width - screenWidth;
+  // The row is measured in layout units; so is the strip it shows through, whereas the screen's
+  // pixel width only matches them at the reference resolution.
+  const float visible = VisibleWidth();
+  if (width <= visible) return;
+  const float overflow = width - visible;
   autoScroll_ = platform::DOAnchorPosX(content_, -overflow, overflow / kScrollUnitsPerSecond);
   autoScroll_->SetEase(platform::Ease::Linear);
+}
+
+float RewardPanel::VisibleWidth() const {
+  if (content_ != nullptr && content_->parent() != nullptr) return content_->parent()->rect().width;
+  return static_cast<float>(platform::Scene::Get().screenWidth());
 }
 
 void RewardPanel::StopAutoScroll() {

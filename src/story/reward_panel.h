@@ -30,6 +30,8 @@ class RewardPanel : public PanelBase {
 
   // The row's width for `count` entries under the content's layout group.
   float RowWidth(int count) const;
+  // The width of the strip the row shows through (the scroll view's viewport).
+  float VisibleWidth() const;
   // Stops the row's auto-scroll where it is.
   void StopAutoScroll();
 

@@ -1,5 +1,6 @@
 #include "story/reward_wiring.h"
 
+#include <algorithm>
 #include <any>
 #include <string>
 
@@ -21,7 +22,12 @@ platform::ScriptStep OpenPanelFromScript(const platform::ScriptArgs& args) {
     return platform::ScriptStep::Fail("open-panel: no panel type named \"" + name + "\"");
   }
   PanelParams params;
-  if (args.words.size() > 1) params.emplace_back(args.Rest(1));
+  if (args.words.size() > 1) {
+    // "#" starts a comment in a script, so lists are written with ",".
+    std::string text = args.Rest(1);
+    std::replace(text.begin(), text.end(), ',', '#');
+    params.emplace_back(std::move(text));
+  }
   if (PanelController::Instance().OpenByName(name, params) == nullptr) {
     return platform::ScriptStep::Fail("open-panel: " + name + " could not be opened");
   }

@@ -120,6 +120,9 @@ TEST_F(RewardPanelTest, AShortRowStaysAndALongRowScrollsToItsEndUnlessTapped) {
   RewardPanel* panel = Open("11015#15010#18006");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->autoScroll(), nullptr);
+  EXPECT_EQ(panel->RowWidth(3), 30 + 30 + 2 * 20 + 3 * RewardPanel::kEntryWidth)
+      << "the layout's padding and spacing";
+  EXPECT_GT(panel->VisibleWidth(), 1000.0f) << "the strip spans the screen";
   PanelController::Instance().Close("RewardPanel");
   RunFrames(3);
 
@@ -130,7 +133,7 @@ TEST_F(RewardPanelTest, AShortRowStaysAndALongRowScrollsToItsEndUnlessTapped) {
     panel = Open(many);
     ASSERT_NE(panel, nullptr);
     platform::Node* content = panel->panelTransform->Find(RewardPanel::kContentPath);
-    const float overflow = panel->RowWidth(12) - static_cast<float>(platform::Scene::Get().screenWidth());
+    const float overflow = panel->RowWidth(12) - panel->VisibleWidth();
     ASSERT_GT(overflow, 0);
     ASSERT_NE(panel->autoScroll(), nullptr);
     RunSeconds(2.0);
