@@ -608,6 +608,8 @@ constexpr std::array<std::string_view, 2> kListFields = {"_items", "_size"};
 enum ListField { kItems, kSize };
 constexpr std::array<std::string_view, 1> kEnumFields = {"value__"};
 enum EnumField { kValue };
+static_assert(kRoleFields.size() <= kMaxFields && kRoomFields.size() <= kMaxFields &&
+              kItemFields.size() <= kMaxFields);
 
 std::span<const std::string_view> FieldsOf(Shape shape) {
   switch (shape) {
