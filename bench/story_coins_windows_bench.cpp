@@ -1,0 +1,118 @@
+// What the coin, login-gift and reward windows cost: one countdown step (the stored moment read
+// and parsed, the text formatted), and the reward window opened with the login gift, its icons
+// and the mannequin built, then closed, on a warm bundle loader.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/asset_bundle_loader.h"
+#include "core/loader_manager.h"
+#include "core/panel_controller.h"
+#include "core/sprite_ref.h"
+#include "data/common_data.h"
+#include "data/language_manager.h"
+#include "data/prefs_store.h"
+#include "platform/fs/paths.h"
+#include "platform/layout/layout.h"
+#include "platform/scene/scene.h"
+#include "platform/time/scheduler.h"
+#include "platform/time/time.h"
+#include "platform/tween/tween.h"
+#include "story/login_clock.h"
+#include "story/reward_panel.h"
+#include "story/reward_wiring.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CoinsGame {
+ public:
+  CoinsGame() : data_(fs::temp_directory_path() / ("atelier-coins-bench-" + std::to_string(::getpid()))) {
+    fs::create_directories(data_);
+    previousContent_ = platform::Paths::ContentDir();
+    previousData_ = platform::Paths::DataDir();
+    platform::Paths::SetContentDir(ATELIER_DATA_DIR);
+    platform::Paths::SetDataDir(data_.string());
+    atelier::PrefsStore::SetInstance(
+        std::make_unique<atelier::PrefsStore>((data_ / "prefs.sqlite").string()));
+    platform::RegisterBuiltinComponents();
+    atelier::InstallLayoutSpriteResolver();
+    platform::SetLayoutTextResolver([](int id) { return atelier::LanguageManager::Instance().Text(id); });
+    ok_ = atelier::CommonData::Instance().Init();
+    atelier::LanguageManager::Instance().SetOverrideRow(atelier::LanguageManager::kEnglishRow);
+    atelier::LanguageManager::Instance().Init();
+    atelier::LoaderManager::Instance().loader = std::make_unique<atelier::AssetBundleLoader>();
+    platform::NodePtr root = platform::InstantiateLayout("Scene/CanvasRoot");
+    ok_ = ok_ && root != nullptr;
+    if (root) platform::Scene::Get().root()->AddChild(std::move(root));
+    atelier::PanelController::Instance().Init();
+    atelier::WireCoinsAndRewards();
+  }
+  ~CoinsGame() {
+    platform::Scheduler::Get().Reset();
+    platform::Tweens::Reset();
+    platform::Scene::Get().Reset();
+    atelier::PanelController::SetInstance(nullptr);
+    atelier::PanelController::ClearPanelTypes();
+    atelier::LoaderManager::Instance().loader.reset();
+    atelier::CommonData::SetInstance(nullptr);
+    atelier::LanguageManager::SetInstance(nullptr);
+    atelier::PrefsStore::SetInstance(nullptr);
+    platform::SetLayoutSpriteResolver(nullptr);
+    platform::SetLayoutTextResolver(nullptr);
+    platform::Paths::SetContentDir(previousContent_);
+    platform::Paths::SetDataDir(previousData_);
+    fs::remove_all(data_);
+  }
+  bool ok() const { return ok_; }
+
+  // The end of the frame: destroyed panels go.
+  static void EndFrame() {
+    platform::Time::Advance(1.0f / 60, 1.0f / 60);
+    platform::Scheduler::Get().RunRoutines();
+    platform::Scene::Get().FlushDestroyed();
+  }
+
+ private:
+  fs::path data_;
+  std::string previousContent_;
+  std::string previousData_;
+  bool ok_ = false;
+};
+
+void BM_CoinCountdownStep(benchmark::State& state) {
+  CoinsGame game;
+  if (!game.ok()) {
+    state.SkipWithError("content pack not loaded");
+    return;
+  }
+  atelier::LoginClock::StartCoinCooldown();
+  for (auto _ : state) {
+    std::string text = atelier::LoginClock::FormatCountdown(atelier::LoginClock::CoinCooldownLeft());
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_CoinCountdownStep);
+
+void BM_RewardWindowOpenAndClose(benchmark::State& state) {
+  CoinsGame game;
+  if (!game.ok()) {
+    state.SkipWithError("content pack not loaded");
+    return;
+  }
+  const std::string gift = "11015#15010#18006";
+  for (auto _ : state) {
+    atelier::PanelController::Instance().OpenByName("RewardPanel", {gift});
+    benchmark::DoNotOptimize(atelier::PanelController::Instance().Get<atelier::RewardPanel>());
+    atelier::PanelController::Instance().Close("RewardPanel");
+    CoinsGame::EndFrame();
+  }
+}
+BENCHMARK(BM_RewardWindowOpenAndClose)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
