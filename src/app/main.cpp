@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
   }
 
   platform::ScriptRunner runner(engine);
+  atelier::RegisterGameScriptCommands();
   const bool scripted = !cl.script.empty();
   if (scripted && (!runner.Load(cl.script) || !runner.RunBeforeStart())) return 1;
 

@@ -38,10 +38,6 @@ namespace atelier {
 
 namespace {
 
-// The store-seeding script commands must exist before main() loads a script, which it does
-// before the game starts.
-[[maybe_unused]] const bool kPrefsScriptCommands = (RegisterPrefsScriptCommands(), true);
-
 platform::NodePtr StretchedNode(const std::string& name) {
   platform::NodePtr node = platform::Node::Create(name);
   node->SetAnchors({0, 0}, {1, 1});
@@ -118,6 +114,8 @@ void WireDataSteps(LaunchSteps& steps) {
 }
 
 }  // namespace
+
+void RegisterGameScriptCommands() { RegisterPrefsScriptCommands(); }
 
 void StartGame(const LaunchOptions& options) {
   ApplyLanguageChoice(options.language);

@@ -13,6 +13,10 @@ struct LaunchOptions {
   bool headless = false;
 };
 
+// Registers the game's own playthrough-script commands (seeding the player state store and the
+// like). Called before a script is loaded, because some of them run before the game starts.
+void RegisterGameScriptCommands();
+
 // Builds the start scene. Called once, after the engine is up and before the first frame.
 void StartGame(const LaunchOptions& options);
 
