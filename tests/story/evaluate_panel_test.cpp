@@ -9,6 +9,7 @@
 
 #include "data/game_data.h"
 #include "frontend/screen_fixture.h"
+#include "platform/ui/text.h"
 #include "services/ads_controller.h"
 
 namespace atelier {
@@ -68,6 +69,11 @@ class EvaluatePanelTest : public testing::ScreenTest {
   }
   EvaluatePanel* PlayWin() { return Play({11003, 8001, 13002}); }
   platform::Node* Find(EvaluatePanel* panel, const char* path) { return panel->panelTransform->Find(path); }
+  std::string TextAt(EvaluatePanel* panel, const char* path) {
+    platform::Node* node = Find(panel, path);
+    return node != nullptr ? node->GetComponent<platform::Text>()->text()
+                           : "<missing " + std::string(path) + ">";
+  }
   int Count(const std::vector<int>& list, int id) {
     return static_cast<int>(std::count(list.begin(), list.end(), id));
   }
@@ -85,6 +91,12 @@ TEST_F(EvaluatePanelTest, AOneStarWinPaysOnceAndAPaidUpgradeGrantsTheSpecialItem
   EXPECT_EQ(Data().GetSuccessedLevel(1), 1);
   EXPECT_EQ(Count(Data().GetUnLockLevel(), 2), 1);
   EXPECT_EQ(std::count(events_.begin(), events_.end(), "LevelWon LevelWon=1"), 1);
+  // Label lines: the name, two spaces, floor(points) times the display multiplier (10).
+  EXPECT_EQ(TextAt(panel, "MenuPanel/LabelTxt0/Text"), "Cute  1750");
+  EXPECT_EQ(TextAt(panel, "MenuPanel/LabelTxt1/Text"), "Casual  70");
+  EXPECT_EQ(TextAt(panel, "MenuPanel/LabelTxt2/Text"), "Other  700");
+  EXPECT_TRUE(Find(panel, "Top/star1")->activeSelf());
+  EXPECT_FALSE(Find(panel, "Top/star2")->activeSelf());
   platform::Node* three = Find(panel, "WonPanel/Panel/ThreeBtn");
   ASSERT_TRUE(three->activeSelf());
 
