@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <set>
 #include <unordered_map>
 
@@ -63,12 +64,77 @@ struct Node {
 
 class Failure {};
 
+// The buffers of one read. Reads on a thread reuse them, so that a page is not read into freshly
+// allocated (and freshly faulted-in) memory every time; what a large file made them grow to is
+// given back afterwards.
+struct Workspace {
+  std::vector<Node> nodes;
+  std::vector<Value> values;
+  std::vector<std::int64_t> integers;
+  std::vector<std::vector<Value>> scratch;  // one value buffer per nesting depth
+  std::vector<std::uint32_t> positiveIds, negativeIds;
+  std::vector<std::int32_t> references;
+  bool busy = false;
+
+  void Clear() {
+    Trim(nodes);
+    Trim(values);
+    Trim(integers);
+    for (auto& buffer : scratch) Trim(buffer);
+    scratch.resize(kMaxDepth + 2);
+    Trim(positiveIds);
+    Trim(negativeIds);
+    Trim(references);
+  }
+
+ private:
+  static constexpr std::size_t kKeptBytes = 1 << 20;
+  template <typename T>
+  static void Trim(std::vector<T>& buffer) {
+    if (buffer.capacity() * sizeof(T) > kKeptBytes) {
+      std::vector<T>().swap(buffer);
+    } else {
+      buffer.clear();
+    }
+  }
+};
+
+// The thread's workspace, or a private one while the thread's is in use.
+class WorkspaceLease {
+ public:
+  WorkspaceLease() {
+    static thread_local Workspace shared;
+    if (shared.busy) {
+      own_ = std::make_unique<Workspace>();
+      workspace_ = own_.get();
+    } else {
+      workspace_ = &shared;
+    }
+    workspace_->busy = true;
+    workspace_->Clear();
+  }
+  ~WorkspaceLease() {
+    workspace_->Clear();
+    workspace_->busy = false;
+  }
+  WorkspaceLease(const WorkspaceLease&) = delete;
+  WorkspaceLease& operator=(const WorkspaceLease&) = delete;
+  Workspace& Get() { return *workspace_; }
+
+ private:
+  std::unique_ptr<Workspace> own_;
+  Workspace* workspace_ = nullptr;
+};
+
 // Object id -> node index. Writers number objects from 1 in order of first sight (value types
 // get negative numbers), so a plain vector per sign serves the ids of any ordinary file; a map
 // takes the rest, so that a hostile id costs no memory.
 class NodeIndex {
  public:
-  explicit NodeIndex(std::size_t streamBytes) : denseLimit_(streamBytes / 4 + 64) {}
+  NodeIndex(std::size_t streamBytes, Workspace& workspace)
+      : denseLimit_(streamBytes / 4 + 64),
+        positive_(workspace.positiveIds),
+        negative_(workspace.negativeIds) {}
 
   // False when the id is taken already.
   bool Insert(std::int32_t id, std::uint32_t node) {
@@ -107,14 +173,21 @@ class NodeIndex {
   }
 
   std::size_t denseLimit_;
-  std::vector<std::uint32_t> positive_, negative_;
+  std::vector<std::uint32_t>& positive_;
+  std::vector<std::uint32_t>& negative_;
   std::unordered_map<std::int32_t, std::uint32_t> sparse_;
 };
 
 class Parser {
  public:
-  explicit Parser(std::span<const std::uint8_t> bytes)
-      : bytes_(bytes), index_(bytes.size()), scratch_(kMaxDepth + 2) {
+  Parser(std::span<const std::uint8_t> bytes, Workspace& workspace)
+      : bytes_(bytes),
+        nodes_(workspace.nodes),
+        index_(bytes.size(), workspace),
+        arena_(workspace.values),
+        integerArena_(workspace.integers),
+        scratch_(workspace.scratch),
+        references_(workspace.references) {
     // About one object per 20 bytes and one value per 5 in a page file; a guess, not a limit.
     nodes_.reserve(bytes.size() / 20 + 8);
     arena_.reserve(bytes.size() / 4 + 8);
@@ -555,17 +628,17 @@ class Parser {
   std::size_t pos_ = 0;
   std::int32_t rootId_ = 0;
   std::size_t slots_ = 0;
-  std::vector<Node> nodes_;
+  std::vector<Node>& nodes_;
   NodeIndex index_;
-  std::vector<Value> arena_;
-  std::vector<std::int64_t> integerArena_;
-  std::vector<std::vector<Value>> scratch_;  // one value buffer per nesting depth
-  std::deque<ClassMeta> metas_;              // stable addresses: nodes point at their class
+  std::vector<Value>& arena_;
+  std::vector<std::int64_t>& integerArena_;
+  std::vector<std::vector<Value>>& scratch_;  // one value buffer per nesting depth
+  std::deque<ClassMeta> metas_;               // stable addresses: nodes point at their class
   std::unordered_map<std::int32_t, std::size_t> metaIds_;
   ClassMeta* lastMeta_ = nullptr;
   std::int32_t lastMetaId_ = 0;
   std::set<std::int32_t> libraries_;
-  std::vector<std::int32_t> references_;
+  std::vector<std::int32_t>& references_;
   std::string error_;
 
  public:
@@ -898,7 +971,8 @@ class Builder {
 
 template <typename Record>
 std::optional<Record> ReadRoot(std::span<const std::uint8_t> bytes, std::string* error) {
-  Parser parser(bytes);
+  WorkspaceLease workspace;
+  Parser parser(bytes, workspace.Get());
   if (!parser.Parse() || !parser.ReferencesResolve()) {
     if (error) *error = parser.Error();
     return std::nullopt;
