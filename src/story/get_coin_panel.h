@@ -5,6 +5,8 @@
 //   PanelController::Instance().OpenByName("GetCoinPanel");
 #pragma once
 
+#include <string>
+
 #include "core/panel_base.h"
 #include "platform/time/routine.h"
 
