@@ -12,7 +12,7 @@ namespace {
 // Body landmarks on the 600x1000 canvas (x grows right, y down; "left" is the viewer's left).
 constexpr double kHeadX = 300, kHeadY = 215, kHeadRx = 120, kHeadRy = 114;
 constexpr double kEyeY = 250, kEyeLX = 252, kEyeRX = 348;
-constexpr double kShoulderY = 378, kWaistY = 470, kHipY = 540;
+// Shoulders sit at y 378, the waist at 470, the hips at 540 (the clothes are drawn to these).
 constexpr double kAnkleY = 895;
 // Arm polylines: shoulder, elbow, wrist; hands are circles at the end.
 constexpr double kArmL[] = {250, 384, 232, 470, 222, 548};

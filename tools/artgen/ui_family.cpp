@@ -254,10 +254,10 @@ std::vector<pack::NamedImage> Common(const ArtContext& ctx) {
                                                         {"Star", "star-struck"},
                                                         {"Kaixin", "grinning-face-with-big-eyes"}})
     out.push_back(
-        Make(name, 200, 200, [&icons, icon](cairo_t* cr, int w, int) { icons.Draw(cr, icon, 0, 0, w); }));
+        Make(name, 200, 200, [&icons, icon = icon](cairo_t* cr, int w, int) { icons.Draw(cr, icon, 0, 0, w); }));
   for (auto [name, text] : std::vector<std::pair<const char*, const char*>>{
            {"gongxiyw", "Congratulations!"}, {"gongxizw", "恭喜过关!"}, {"gongxifanti", "恭喜過關!"}})
-    out.push_back(Make(name, 720, 180, [text](cairo_t* cr, int w, int h) {
+    out.push_back(Make(name, 720, 180, [text = text](cairo_t* cr, int w, int h) {
       cairo_move_to(cr, 20, h * 0.3);
       cairo_curve_to(cr, w * 0.3, h * 0.1, w * 0.7, h * 0.1, w - 20, h * 0.3);
       cairo_line_to(cr, w - 40, h * 0.85);
