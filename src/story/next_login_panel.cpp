@@ -90,7 +90,11 @@ void NextLoginPanel::ShowReady() {
 }
 
 void NextLoginPanel::OnClaim() {
-  if (!ClaimLoginGift()) return;
+  if (!ClaimLoginGift()) {
+    // Already claimed: the window must not trap the player with a button that does nothing.
+    if (CommonData::Instance().GameData().TheNextLogin()) Close();
+    return;
+  }
   Close();
   PanelController::Instance().OpenByName("RewardPanel", {LoginRewardText()});
   if (auto& analytics = AnalyticsController::Instance().analyticsInstance)

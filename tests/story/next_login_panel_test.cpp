@@ -123,6 +123,21 @@ TEST_F(NextLoginPanelTest, AClaimGivesTheItemsOnceAndOpensTheRewardWindow) {
   EXPECT_EQ(Count("LimitBonus"), 1);
 }
 
+TEST_F(NextLoginPanelTest, OpenedAgainAfterTheClaimItOnlyCloses) {
+  StartTheDay();
+  MoveClock(hours(24));
+  ASSERT_TRUE(NextLoginPanel::ClaimLoginGift());
+  const std::size_t owned = CommonData::Instance().GameData().GetDressItem().size();
+  NextLoginPanel* panel = Open();
+  ASSERT_TRUE(panel->isReady());
+  Press(At(panel, "BG/OkBtn"));
+  RunFrames(3);
+  EXPECT_FALSE(IsOpen("NextLoginPanel"));
+  EXPECT_FALSE(IsOpen("RewardPanel"));
+  EXPECT_EQ(CommonData::Instance().GameData().GetDressItem().size(), owned);
+  EXPECT_EQ(Count("LimitBonus"), 0);
+}
+
 TEST_F(NextLoginPanelTest, NothingIsGivenBeforeTheDayIsOver) {
   StartTheDay();
   MoveClock(hours(23));
