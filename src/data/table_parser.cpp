@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <type_traits>
 
 #include "data/table_records.h"
@@ -378,11 +379,34 @@ bool AssignObject(simdjson::dom::object object, Nested& target, std::string& err
 }
 
 // One parser per thread, kept between tables and lines, so that its buffers are not set up again
-// for every parse. Nothing parsed with it outlives the call that parsed it.
-simdjson::dom::parser& SharedParser() {
-  static thread_local simdjson::dom::parser parser;
-  return parser;
-}
+// for every parse. An error sink that itself parses a table while records are still being read
+// gets a parser of its own instead.
+class ParserLease {
+ public:
+  ParserLease() {
+    static thread_local simdjson::dom::parser shared;
+    static thread_local bool busy = false;
+    if (busy) {
+      own_ = std::make_unique<simdjson::dom::parser>();
+      parser_ = own_.get();
+    } else {
+      busy_ = &busy;
+      busy = true;
+      parser_ = &shared;
+    }
+  }
+  ~ParserLease() {
+    if (busy_ != nullptr) *busy_ = false;
+  }
+  ParserLease(const ParserLease&) = delete;
+  ParserLease& operator=(const ParserLease&) = delete;
+  simdjson::dom::parser& Get() { return *parser_; }
+
+ private:
+  std::unique_ptr<simdjson::dom::parser> own_;
+  simdjson::dom::parser* parser_ = nullptr;
+  bool* busy_ = nullptr;
+};
 
 // `data` must have simdjson::SIMDJSON_PADDING readable bytes after `size`.
 template <typename Record>
@@ -476,7 +500,8 @@ bool ParseTableLine(std::string_view line, Record& record, std::string& error) {
     return false;
   }
   simdjson::padded_string padded(part);
-  return ParsePadded(SharedParser(), padded.data(), padded.size(), record, error);
+  ParserLease parser;
+  return ParsePadded(parser.Get(), padded.data(), padded.size(), record, error);
 }
 
 template <typename Record>
@@ -519,7 +544,8 @@ std::vector<ParsedLine<Record>> ParseTableText(std::string_view text, std::strin
       shapeFits = false;
     }
   }
-  simdjson::dom::parser& parser = SharedParser();
+  ParserLease lease;
+  simdjson::dom::parser& parser = lease.Get();
   records.reserve(lineCount);
   if (shapeFits && ParseWholeArray(parser, padded, lineCount - 2, records, report)) return records;
   std::vector<std::string_view> lines;
