@@ -6,6 +6,7 @@
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "core/toast_tip.h"
+#include "core/widen_background.h"
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
@@ -23,27 +24,6 @@
 namespace atelier {
 
 namespace {
-
-// Unity-style rect offsets: the corners of the node's rect relative to its anchors.
-void SetOffsetMin(platform::Node& node, platform::Vec2 offsetMin) {
-  const platform::Vec2 pivot = node.pivot();
-  const platform::Vec2 size = node.sizeDelta();
-  const platform::Vec2 pos = node.anchoredPosition();
-  const platform::Vec2 current{pos.x - size.x * pivot.x, pos.y - size.y * pivot.y};
-  const platform::Vec2 change = offsetMin - current;
-  node.SetSizeDelta(size - change);
-  node.SetAnchoredPosition({pos.x + change.x * (1 - pivot.x), pos.y + change.y * (1 - pivot.y)});
-}
-
-void SetOffsetMax(platform::Node& node, platform::Vec2 offsetMax) {
-  const platform::Vec2 pivot = node.pivot();
-  const platform::Vec2 size = node.sizeDelta();
-  const platform::Vec2 pos = node.anchoredPosition();
-  const platform::Vec2 current{pos.x + size.x * (1 - pivot.x), pos.y + size.y * (1 - pivot.y)};
-  const platform::Vec2 change = offsetMax - current;
-  node.SetSizeDelta(size + change);
-  node.SetAnchoredPosition({pos.x + change.x * pivot.x, pos.y + change.y * pivot.y});
-}
 
 platform::Color WhiteWithAlpha(float alpha) {
   platform::Color color = platform::Color::White();
@@ -137,11 +117,7 @@ void HomePanel::OnShow(const PanelParams&) {
 void HomePanel::StretchBackground() {
   platform::Node* background = FindNode("BG");
   if (background == nullptr) return;
-  SetOffsetMin(*background, {-kBackgroundWiden, 0});
-  const int screenHeight = platform::Scene::Get().screenHeight();
-  if (background->rect().height < static_cast<float>(screenHeight)) {
-    SetOffsetMax(*background, {kBackgroundWiden, static_cast<float>(screenHeight)});
-  }
+  WidenBackground(*background, kBackgroundWiden, platform::Scene::Get().screenHeight());
 }
 
 void HomePanel::Bind(const char* path, std::function<void()> action) {

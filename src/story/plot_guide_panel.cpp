@@ -17,7 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "story/level_select_panel.h"
-#include "story/plot_background.h"
+#include "core/widen_background.h"
 #include "story/plot_command.h"
 #include "tutorial/guide.h"
 #include "tutorial/guide_entry.h"

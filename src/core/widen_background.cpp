@@ -1,4 +1,4 @@
-#include "story/plot_background.h"
+#include "core/widen_background.h"
 
 #include "platform/scene/node.h"
 

@@ -1,4 +1,5 @@
-// The dialogue background is widened past the screen's sides so that wide screens show no edge.
+// Full-screen backgrounds (home, dialogue) are widened past the screen's sides so that wide
+// screens show no edge.
 #pragma once
 
 namespace platform {
