@@ -578,6 +578,37 @@ class DressPanelGuideTest : public DressPanelTest {
   int hidden_ = 0;
 };
 
+// The tutorial names menu places by position (third category, item column 9, ...); the shipped
+// menu tables must put the categories it talks about there, or a new player gets stuck.
+TEST_F(DressPanelGuideTest, TheShippedMenusPutTheTutorialsCategoriesWhereItPoints) {
+  DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 1);
+  ASSERT_NE(panel, nullptr);
+  platform::Node* bar = panel->FindNode("UI/Scroll/Horizontal/Viewport/mask/Content");
+  platform::Node* columns = panel->FindNode("UI/Scroll/Vertical");
+  platform::Node* groups = panel->FindNode("UI/Scroll/Vertical2");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(columns, nullptr);
+  ASSERT_NE(groups, nullptr);
+  ASSERT_GT(bar->childCount(), 8u);
+  ASSERT_GT(columns->childCount(), 13u);
+  ASSERT_GT(groups->childCount(), 1u);
+  // Steps 4-6: the third category opens item column 9.
+  EXPECT_EQ(bar->child(2)->name(), "Menu10");
+  EXPECT_EQ(columns->child(9)->name(), "Column10");
+  // Steps 7-9: the eighth category opens item column 11.
+  EXPECT_EQ(bar->child(7)->name(), "Menu12");
+  EXPECT_EQ(columns->child(11)->name(), "Column12");
+  // Steps 10-13: the ninth category is the second one with a second level, whose second slot
+  // button opens item column 13.
+  EXPECT_EQ(bar->child(8)->name(), "Menu19");
+  EXPECT_EQ(groups->child(1)->name(), "Group19");
+  platform::Node* faceSlots = groups->child(1)->Find("Viewport/Content");
+  ASSERT_NE(faceSlots, nullptr);
+  ASSERT_GT(faceSlots->childCount(), 1u);
+  EXPECT_EQ(faceSlots->child(1)->name(), "Slot14");
+  EXPECT_EQ(columns->child(13)->name(), "Column14");
+}
+
 TEST_F(DressPanelGuideTest, PartOneStartsAtTheSecondCategoryAndFollowsTheMenus) {
   GameData& game = CommonData::Instance().GameData();
   game.SetIsGuide(true);
@@ -598,13 +629,16 @@ TEST_F(DressPanelGuideTest, PartOneStartsAtTheSecondCategoryAndFollowsTheMenus) 
         ->child(cell)
         ->GetComponent<platform::Image>();
   };
-  panel->OnMenuItemClick(2);
+  // The highlighted third entry opens the skirts, item column 9.
+  panel->OnMenuItemClick(static_cast<int>(BigEquipType::Skirt));
   ASSERT_EQ(targets_.size(), 2u);
   EXPECT_EQ(targets_[1], cellImage(9, 0));
   EXPECT_EQ(step_, 6);
 
+  // The ninth entry is the face group, the second one with a second level; its second slot
+  // button is the glasses, item column 13.
   step_ = 11;
-  panel->OnMenuItemClick(20);
+  panel->OnMenuItemClick(19);
   ASSERT_EQ(targets_.size(), 3u);
   EXPECT_EQ(targets_[2], panel->FindNode("UI/Scroll/Vertical2")
                              ->child(1)
@@ -612,7 +646,7 @@ TEST_F(DressPanelGuideTest, PartOneStartsAtTheSecondCategoryAndFollowsTheMenus) 
                              ->child(1)
                              ->GetComponent<platform::Image>());
   step_ = 12;
-  panel->OnSlotClick(BigEquipType::Coat);
+  panel->OnSlotClick(BigEquipType::FaceDress);
   ASSERT_EQ(targets_.size(), 4u);
   EXPECT_EQ(targets_[3], cellImage(13, 0));
 

@@ -46,15 +46,23 @@ SLOT_CAPTION = {
     HEADDRESS: ("Headwear", "头饰", "頭飾"), PACKAGE: ("Bags", "包包", "包包"),
     WING: ("Wings", "翅膀", "翅膀"), NECK: ("Necklaces", "项链", "項鍊")}
 
-# First-level dress menu: (row ID, icon, slots, caption). A row with one slot uses the slot value as ID.
+# First-level dress menu: (row ID, icon, slots, caption). A row with one slot uses the slot value as ID
+# and its slot icon. The order is the one the new player's first dressing walks through: the third
+# entry opens the skirts (item column 9), the eighth the socks (column 11), the ninth is the second
+# entry with a second level, whose second slot is the glasses (column 13). Columns follow the
+# filepath table, which is in slot order.
 VERTICAL_MENU = [
     (1, "menu_body", [BODY], ("Skin", "肤色", "膚色")),
     (2, "menu_hair", [FRONTHAIR, BACKHAIR], ("Hair", "头发", "頭髮")),
-    (19, "menu_face", [EYE, BROW, MOUTH], ("Face", "五官", "五官")),
-    (11, "menu_dress", [DRESS], ("Dresses", "连衣裙", "連身裙")),
-    (20, "menu_clothes", [WAISTCOAT, COAT, TROSERS, SKIRT], ("Clothes", "服装", "服裝")),
-    (21, "menu_shoes", [SOCK, SHOES], ("Shoes", "鞋袜", "鞋襪")),
-    (22, "menu_accessory", [FACEDRESS, HEADDRESS, PACKAGE, WING, NECK], ("Accessories", "配饰", "配飾")),
+    (SKIRT, None, [SKIRT], SLOT_CAPTION[SKIRT]),
+    (DRESS, "menu_dress", [DRESS], ("Dresses", "连衣裙", "連身裙")),
+    (WAISTCOAT, None, [WAISTCOAT], SLOT_CAPTION[WAISTCOAT]),
+    (COAT, None, [COAT], SLOT_CAPTION[COAT]),
+    (TROSERS, None, [TROSERS], SLOT_CAPTION[TROSERS]),
+    (SOCK, None, [SOCK], SLOT_CAPTION[SOCK]),
+    (19, "menu_face", [EYE, FACEDRESS, BROW, MOUTH], ("Face", "五官", "五官")),
+    (SHOES, "menu_shoes", [SHOES], SLOT_CAPTION[SHOES]),
+    (22, "menu_accessory", [HEADDRESS, PACKAGE, WING, NECK], ("Accessories", "配饰", "配飾")),
 ]
 
 # Labels: 1 Cute, 2 Elegant, 3 Cool, 4 Sweet, 5 Sporty, 6 Gothic, 7 Fresh, 8 Royal, 9 Casual, 10 Party.
@@ -335,15 +343,6 @@ def build_items():
     items, art = [], {}
     for slot in range(1, 19):
         entries = CATALOGUE[slot]
-        if slot != BODY:
-            # The slot's delete cell: an ordinary record, never worn, that empties the slot.
-            did = item_id(slot, 0)
-            items.append({"ID": did, "BigEquipTypeID": slot, "isShowStore": 0, "SmallEquipType": SUB[slot],
-                          "layerIndex01": LAYER[slot], "isNew": False, "isUnlock": False, "aminType": 0,
-                          "num_frames": 0, "typePercentage": 0, "labelNumber": [], "labelNumber3": 0,
-                          "productPrice": 0, "colorId": 0, "Label": {"typeId": [0]}, "isRare": 0,
-                          "appearPlot": 0})
-            art[str(did)] = {"shape": "delete", "slot": slot}
         for n, (shape, main, accent, labels, flags) in enumerate(entries, start=1):
             iid = item_id(slot, n)
             typeIds, strengths, other = labels_of(labels, iid)
@@ -378,6 +377,16 @@ def build_items():
                       "appearPlot": plot}
             items.append(record)
             art[str(iid)] = {"shape": shape, "slot": slot, "main": main, "accent": accent}
+        if slot != BODY:
+            # The slot's delete cell: an ordinary record, never worn, that empties the slot. It comes
+            # after the garments, so the first cell of a column is always something to wear.
+            did = item_id(slot, 0)
+            items.append({"ID": did, "BigEquipTypeID": slot, "isShowStore": 0, "SmallEquipType": SUB[slot],
+                          "layerIndex01": LAYER[slot], "isNew": False, "isUnlock": False, "aminType": 0,
+                          "num_frames": 0, "typePercentage": 0, "labelNumber": [], "labelNumber3": 0,
+                          "productPrice": 0, "colorId": 0, "Label": {"typeId": [0]}, "isRare": 0,
+                          "appearPlot": 0})
+            art[str(did)] = {"shape": "delete", "slot": slot}
     return items, art
 
 
@@ -409,6 +418,7 @@ def main():
 
     vertical = []
     for i, (rid, icon, slots, caption) in enumerate(VERTICAL_MENU):
+        icon = icon or SLOT_KEY[slots[0]]
         vertical.append({"ID": rid, "typePath": "Dress/" + icon, "group": {"typeId": slots}, "picName": icon,
                          "languageId": text(24031 + i, caption)})
     write_table(os.path.join(table, "verticalfilepath.json"), vertical)
