@@ -43,6 +43,8 @@ function(atelier_test folder)
     ATELIER_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests"
     ATELIER_CONTENT_SOURCE_DIR="${CMAKE_SOURCE_DIR}/content"
     ATELIER_DATA_DIR="${ATELIER_DATA_DIR}")
+  # Test code needs no -O3 of its own (the code under test keeps it), and compiles much faster.
+  target_compile_options(tests_${folder} PRIVATE $<$<CONFIG:Release>:-O1>)
   # GoogleTest and the standard headers are in every test file; compiling them once per program
   # keeps the two CI builds inside their time budget.
   target_precompile_headers(tests_${folder} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector>
