@@ -10,7 +10,7 @@ namespace atelier {
 namespace {
 
 template <class T>
-bool Make(platform::Node& node, const nlohmann::json& /*spec*/, const platform::LayoutContext& /*context*/) {
+bool Make(platform::Node& node, const nlohmann::json& /*desc*/, const platform::LayoutContext& /*context*/) {
   node.AddComponent<T>();
   return true;
 }

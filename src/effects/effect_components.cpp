@@ -13,15 +13,15 @@ namespace atelier {
 
 namespace {
 
-bool MakeImgAnimation(platform::Node& node, const nlohmann::json& spec,
+bool MakeImgAnimation(platform::Node& node, const nlohmann::json& desc,
                       const platform::LayoutContext& context) {
   auto* animation = node.AddComponent<ImgAnimation>();
-  context.ReadInt(spec, "frameIndex", animation->frameIndex);
-  context.ReadInt(spec, "framerate", animation->framerate);
-  context.ReadBool(spec, "ignoreTimeScale", animation->ignoreTimeScale);
-  context.ReadBool(spec, "isLoop", animation->isLoop);
-  if (spec.contains("frames")) {
-    const nlohmann::json& frames = spec["frames"];
+  context.ReadInt(desc, "frameIndex", animation->frameIndex);
+  context.ReadInt(desc, "framerate", animation->framerate);
+  context.ReadBool(desc, "ignoreTimeScale", animation->ignoreTimeScale);
+  context.ReadBool(desc, "isLoop", animation->isLoop);
+  if (desc.contains("frames")) {
+    const nlohmann::json& frames = desc["frames"];
     if (!frames.is_array()) {
       context.Error("frames", "expected a list of sprite references");
     } else {
@@ -37,9 +37,9 @@ bool MakeImgAnimation(platform::Node& node, const nlohmann::json& spec,
     }
   }
   std::string imagePath;
-  const bool hasImagePath = context.ReadString(spec, "animImage", imagePath);
+  const bool hasImagePath = context.ReadString(desc, "animImage", imagePath);
   bool enabled = true;
-  context.ReadBool(spec, "enabled", enabled);
+  context.ReadBool(desc, "enabled", enabled);
   platform::Node* owner = &node;
   const platform::LayoutContext where = context;
   context.AfterInstantiate([owner, animation, imagePath, hasImagePath, enabled, where] {
@@ -64,12 +64,12 @@ bool MakeImgAnimation(platform::Node& node, const nlohmann::json& spec,
   return true;
 }
 
-bool MakeRotateEffect(platform::Node& node, const nlohmann::json& spec,
+bool MakeRotateEffect(platform::Node& node, const nlohmann::json& desc,
                       const platform::LayoutContext& context) {
   auto* effect = node.AddComponent<RotateEffect>();
-  context.ReadFloat(spec, "speed", effect->speed);
+  context.ReadFloat(desc, "speed", effect->speed);
   std::string centerPath;
-  if (context.ReadString(spec, "center", centerPath)) {
+  if (context.ReadString(desc, "center", centerPath)) {
     platform::Node* owner = &node;
     const platform::LayoutContext where = context;
     context.AfterInstantiate([owner, effect, centerPath, where] {
@@ -83,7 +83,7 @@ bool MakeRotateEffect(platform::Node& node, const nlohmann::json& spec,
   return true;
 }
 
-bool MakeChangeAllParticles(platform::Node& node, const nlohmann::json& /*spec*/,
+bool MakeChangeAllParticles(platform::Node& node, const nlohmann::json& /*desc*/,
                             const platform::LayoutContext& /*context*/) {
   node.AddComponent<ChangeAllParticlesToUIParticle>();
   return true;

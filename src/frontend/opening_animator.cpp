@@ -90,20 +90,20 @@ bool ReadKeys(const nlohmann::json& keys, const std::string& member, const platf
   return true;
 }
 
-bool MakeOpeningAnimator(platform::Node& node, const nlohmann::json& spec,
+bool MakeOpeningAnimator(platform::Node& node, const nlohmann::json& desc,
                          const platform::LayoutContext& context) {
   auto* animator = node.AddComponent<OpeningAnimator>();
   float length = 1;
-  if (context.ReadFloat(spec, "length", length)) {
+  if (context.ReadFloat(desc, "length", length)) {
     if (length > 0) {
       animator->length = length;
     } else {
       context.Error("length", "must be positive");
     }
   }
-  context.ReadFloat(spec, "speed", animator->speed);
-  if (!spec.contains("tracks")) return true;
-  const nlohmann::json& tracks = spec["tracks"];
+  context.ReadFloat(desc, "speed", animator->speed);
+  if (!desc.contains("tracks")) return true;
+  const nlohmann::json& tracks = desc["tracks"];
   if (!tracks.is_array()) {
     context.Error("tracks", "expected a list of tracks");
     return true;

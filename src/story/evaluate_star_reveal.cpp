@@ -65,11 +65,11 @@ void starFxController::Update(float deltaTime) {
 }
 
 void RegisterStarRevealComponent() {
-  platform::LayoutRegistry::Register("StarFxController", [](platform::Node& node, const nlohmann::json& spec,
+  platform::LayoutRegistry::Register("StarFxController", [](platform::Node& node, const nlohmann::json& desc,
                                                             const platform::LayoutContext& context) {
     auto* reveal = node.AddComponent<starFxController>();
     float delay = reveal->delay;
-    if (context.ReadFloat(spec, "delay", delay)) {
+    if (context.ReadFloat(desc, "delay", delay)) {
       if (delay > 0) {
         reveal->delay = delay;
       } else {

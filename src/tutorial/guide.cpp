@@ -29,11 +29,11 @@ platform::Routine StepAfterStart(Guide* guide) {
   if (!guide->guideConfig.hasShownStep()) guide->guideConfig.Step();
 }
 
-bool MakeGuideMask(platform::Node& node, const nlohmann::json& spec, const platform::LayoutContext& ctx) {
+bool MakeGuideMask(platform::Node& node, const nlohmann::json& desc, const platform::LayoutContext& ctx) {
   auto* mask = node.AddComponent<GuideMaskGraphic>();
   platform::Color color = mask->color();
-  ctx.ReadColor(spec, "color", color);
-  ctx.ReadFloat(spec, "alpha", color.a);
+  ctx.ReadColor(desc, "color", color);
+  ctx.ReadFloat(desc, "alpha", color.a);
   mask->SetColor(color);
   return true;
 }

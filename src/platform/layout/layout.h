@@ -53,7 +53,7 @@ class LayoutTemplate {
  public:
   struct ComponentSpec {
     std::string type;
-    nlohmann::json spec;  // The whole component object, "type" included.
+    nlohmann::json desc;  // The whole component object, "type" included.
     std::shared_ptr<const std::string> file;
     std::string path;  // JSON path of this component, "children[1].components[0]".
   };
@@ -92,18 +92,18 @@ class LayoutContext {
 
   // Readers: true and `out` set if the member is present and valid; false if it is absent, or
   // (with one logged line) present with a bad value, leaving `out` unchanged.
-  bool ReadBool(const nlohmann::json& spec, const char* member, bool& out) const;
-  bool ReadInt(const nlohmann::json& spec, const char* member, int& out) const;
-  bool ReadFloat(const nlohmann::json& spec, const char* member, float& out) const;
-  bool ReadString(const nlohmann::json& spec, const char* member, std::string& out) const;
-  bool ReadVec2(const nlohmann::json& spec, const char* member, Vec2& out) const;
+  bool ReadBool(const nlohmann::json& desc, const char* member, bool& out) const;
+  bool ReadInt(const nlohmann::json& desc, const char* member, int& out) const;
+  bool ReadFloat(const nlohmann::json& desc, const char* member, float& out) const;
+  bool ReadString(const nlohmann::json& desc, const char* member, std::string& out) const;
+  bool ReadVec2(const nlohmann::json& desc, const char* member, Vec2& out) const;
   // Six or eight hex digits without "#" (RRGGBB or RRGGBBAA).
-  bool ReadColor(const nlohmann::json& spec, const char* member, Color& out) const;
+  bool ReadColor(const nlohmann::json& desc, const char* member, Color& out) const;
   // One of `names` (case sensitive); `out` gets its index.
-  bool ReadEnum(const nlohmann::json& spec, const char* member, const std::vector<std::string_view>& names,
+  bool ReadEnum(const nlohmann::json& desc, const char* member, const std::vector<std::string_view>& names,
                 int& out) const;
   // Array of `count` numbers.
-  bool ReadFloats(const nlohmann::json& spec, const char* member, float* out, std::size_t count) const;
+  bool ReadFloats(const nlohmann::json& desc, const char* member, float* out, std::size_t count) const;
 
   // "sprite": "atlas/name" through the installed resolver; null (and a logged line) if the
   // resolver finds nothing or none is installed.
@@ -121,9 +121,9 @@ class LayoutContext {
   std::vector<std::function<void()>>* deferred_;
 };
 
-// Adds the component described by `spec` to `node`; false if it could not (already logged).
+// Adds the component described by `desc` to `node`; false if it could not (already logged).
 using LayoutComponentFactory =
-    std::function<bool(Node& node, const nlohmann::json& spec, const LayoutContext& context)>;
+    std::function<bool(Node& node, const nlohmann::json& desc, const LayoutContext& context)>;
 
 class LayoutRegistry {
  public:

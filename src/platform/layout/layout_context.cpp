@@ -10,10 +10,10 @@
 namespace platform {
 namespace {
 
-const nlohmann::json* Member(const nlohmann::json& spec, const char* member) {
-  if (!spec.is_object()) return nullptr;
-  auto it = spec.find(member);
-  return it == spec.end() ? nullptr : &*it;
+const nlohmann::json* Member(const nlohmann::json& desc, const char* member) {
+  if (!desc.is_object()) return nullptr;
+  auto it = desc.find(member);
+  return it == desc.end() ? nullptr : &*it;
 }
 
 int HexDigit(char c) {
@@ -51,8 +51,8 @@ void LayoutContext::Error(std::string_view member, std::string_view message) con
   Log("layout: " + file_ + ": " + JoinLayoutPath(path_, member) + ": " + std::string(message));
 }
 
-bool LayoutContext::ReadBool(const nlohmann::json& spec, const char* member, bool& out) const {
-  const nlohmann::json* v = Member(spec, member);
+bool LayoutContext::ReadBool(const nlohmann::json& desc, const char* member, bool& out) const {
+  const nlohmann::json* v = Member(desc, member);
   if (!v) return false;
   if (!v->is_boolean()) {
     Error(member, "expected true or false");
@@ -62,8 +62,8 @@ bool LayoutContext::ReadBool(const nlohmann::json& spec, const char* member, boo
   return true;
 }
 
-bool LayoutContext::ReadInt(const nlohmann::json& spec, const char* member, int& out) const {
-  const nlohmann::json* v = Member(spec, member);
+bool LayoutContext::ReadInt(const nlohmann::json& desc, const char* member, int& out) const {
+  const nlohmann::json* v = Member(desc, member);
   if (!v) return false;
   if (v->is_number_integer()) {
     const auto value = v->get<long long>();
@@ -82,8 +82,8 @@ bool LayoutContext::ReadInt(const nlohmann::json& spec, const char* member, int&
   return false;
 }
 
-bool LayoutContext::ReadFloat(const nlohmann::json& spec, const char* member, float& out) const {
-  const nlohmann::json* v = Member(spec, member);
+bool LayoutContext::ReadFloat(const nlohmann::json& desc, const char* member, float& out) const {
+  const nlohmann::json* v = Member(desc, member);
   if (!v) return false;
   if (!v->is_number() || !std::isfinite(v->get<double>())) {
     Error(member, "expected a number");
@@ -93,8 +93,8 @@ bool LayoutContext::ReadFloat(const nlohmann::json& spec, const char* member, fl
   return true;
 }
 
-bool LayoutContext::ReadString(const nlohmann::json& spec, const char* member, std::string& out) const {
-  const nlohmann::json* v = Member(spec, member);
+bool LayoutContext::ReadString(const nlohmann::json& desc, const char* member, std::string& out) const {
+  const nlohmann::json* v = Member(desc, member);
   if (!v) return false;
   if (!v->is_string()) {
     Error(member, "expected a string");
@@ -104,9 +104,9 @@ bool LayoutContext::ReadString(const nlohmann::json& spec, const char* member, s
   return true;
 }
 
-bool LayoutContext::ReadFloats(const nlohmann::json& spec, const char* member, float* out,
+bool LayoutContext::ReadFloats(const nlohmann::json& desc, const char* member, float* out,
                                std::size_t count) const {
-  const nlohmann::json* v = Member(spec, member);
+  const nlohmann::json* v = Member(desc, member);
   if (!v) return false;
   bool ok = v->is_array() && v->size() == count;
   for (std::size_t i = 0; ok && i < count; ++i) {
@@ -120,15 +120,15 @@ bool LayoutContext::ReadFloats(const nlohmann::json& spec, const char* member, f
   return true;
 }
 
-bool LayoutContext::ReadVec2(const nlohmann::json& spec, const char* member, Vec2& out) const {
+bool LayoutContext::ReadVec2(const nlohmann::json& desc, const char* member, Vec2& out) const {
   float xy[2];
-  if (!ReadFloats(spec, member, xy, 2)) return false;
+  if (!ReadFloats(desc, member, xy, 2)) return false;
   out = {xy[0], xy[1]};
   return true;
 }
 
-bool LayoutContext::ReadColor(const nlohmann::json& spec, const char* member, Color& out) const {
-  const nlohmann::json* v = Member(spec, member);
+bool LayoutContext::ReadColor(const nlohmann::json& desc, const char* member, Color& out) const {
+  const nlohmann::json* v = Member(desc, member);
   if (!v) return false;
   Color parsed;
   if (!v->is_string() || !ParseHexColor(v->get<std::string>(), parsed)) {
@@ -139,9 +139,9 @@ bool LayoutContext::ReadColor(const nlohmann::json& spec, const char* member, Co
   return true;
 }
 
-bool LayoutContext::ReadEnum(const nlohmann::json& spec, const char* member,
+bool LayoutContext::ReadEnum(const nlohmann::json& desc, const char* member,
                              const std::vector<std::string_view>& names, int& out) const {
-  const nlohmann::json* v = Member(spec, member);
+  const nlohmann::json* v = Member(desc, member);
   if (!v) return false;
   if (v->is_string()) {
     const std::string text = v->get<std::string>();

@@ -8,27 +8,27 @@
 namespace platform {
 namespace {
 
-NodePtr BuildNodes(const LayoutTemplate::NodeSpec& spec) {
-  NodePtr node = Node::Create(spec.name);
-  if (spec.anchorMin || spec.anchorMax) {
-    node->SetAnchors(spec.anchorMin.value_or(node->anchorMin()), spec.anchorMax.value_or(node->anchorMax()));
+NodePtr BuildNodes(const LayoutTemplate::NodeSpec& desc) {
+  NodePtr node = Node::Create(desc.name);
+  if (desc.anchorMin || desc.anchorMax) {
+    node->SetAnchors(desc.anchorMin.value_or(node->anchorMin()), desc.anchorMax.value_or(node->anchorMax()));
   }
-  if (spec.pivot) node->SetPivot(*spec.pivot);
-  if (spec.size) node->SetSizeDelta(*spec.size);
-  if (spec.pos) node->SetAnchoredPosition(*spec.pos);
-  if (spec.scale) node->SetLocalScale(*spec.scale);
-  if (spec.rotation) node->SetLocalRotation(*spec.rotation);
-  node->SetActive(spec.active);
-  for (const auto& child : spec.children) node->AddChild(BuildNodes(child));
+  if (desc.pivot) node->SetPivot(*desc.pivot);
+  if (desc.size) node->SetSizeDelta(*desc.size);
+  if (desc.pos) node->SetAnchoredPosition(*desc.pos);
+  if (desc.scale) node->SetLocalScale(*desc.scale);
+  if (desc.rotation) node->SetLocalRotation(*desc.rotation);
+  node->SetActive(desc.active);
+  for (const auto& child : desc.children) node->AddChild(BuildNodes(child));
   return node;
 }
 
-void AddComponents(const LayoutTemplate::NodeSpec& spec, Node& node,
+void AddComponents(const LayoutTemplate::NodeSpec& desc, Node& node,
                    std::vector<std::function<void()>>& deferred) {
-  for (std::size_t i = 0; i < spec.children.size() && i < node.childCount(); ++i) {
-    AddComponents(spec.children[i], *node.child(i), deferred);
+  for (std::size_t i = 0; i < desc.children.size() && i < node.childCount(); ++i) {
+    AddComponents(desc.children[i], *node.child(i), deferred);
   }
-  for (const auto& c : spec.components) {
+  for (const auto& c : desc.components) {
     const std::string& file = c.file ? *c.file : std::string();
     const LayoutComponentFactory* factory = LayoutRegistry::Find(c.type);
     if (!factory) {
@@ -38,14 +38,14 @@ void AddComponents(const LayoutTemplate::NodeSpec& spec, Node& node,
     const LayoutContext context(file, c.path, &deferred);
     const std::size_t before = node.components().size();
     try {
-      if (!(*factory)(node, c.spec, context)) continue;
+      if (!(*factory)(node, c.desc, context)) continue;
     } catch (const std::exception& e) {
       // A factory reading a member with the wrong type must not take the screen down.
       context.Error("", std::string("cannot build the component: ") + e.what());
       continue;
     }
     bool enabled = true;
-    if (context.ReadBool(c.spec, "enabled", enabled) && !enabled) {
+    if (context.ReadBool(c.desc, "enabled", enabled) && !enabled) {
       for (std::size_t k = before; k < node.components().size(); ++k) node.components()[k]->SetEnabled(false);
     }
   }

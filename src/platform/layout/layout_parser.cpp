@@ -247,14 +247,14 @@ class LayoutParser {
           Bad(childPath, "expected an object");
           continue;
         }
-        LayoutTemplate::NodeSpec spec;
+        LayoutTemplate::NodeSpec desc;
         if (child.contains("include")) {
           // A failed include leaves nothing at that place.
           LayoutTemplate::NodeSpec probe;
           if (!ApplyInclude(child["include"], JoinLayoutPath(childPath, "include"), probe)) continue;
         }
-        ParseNode(child, childPath, spec, depth + 1);
-        out.children.push_back(std::move(spec));
+        ParseNode(child, childPath, desc, depth + 1);
+        out.children.push_back(std::move(desc));
       }
     }
   }

@@ -10,26 +10,26 @@
 namespace platform {
 namespace {
 
-bool MakeImage(Node& node, const nlohmann::json& spec, const LayoutContext& ctx) {
+bool MakeImage(Node& node, const nlohmann::json& desc, const LayoutContext& ctx) {
   auto* image = node.AddComponent<Image>();
   std::string sprite;
-  if (ctx.ReadString(spec, "sprite", sprite) && !sprite.empty())
+  if (ctx.ReadString(desc, "sprite", sprite) && !sprite.empty())
     image->SetSprite(ctx.ResolveSprite("sprite", sprite));
   Color color = image->color();
-  ctx.ReadColor(spec, "color", color);
-  ctx.ReadFloat(spec, "alpha", color.a);
+  ctx.ReadColor(desc, "color", color);
+  ctx.ReadFloat(desc, "alpha", color.a);
   image->SetColor(color);
   bool flag = false;
-  if (ctx.ReadBool(spec, "raycastTarget", flag)) image->SetRaycastTarget(flag);
+  if (ctx.ReadBool(desc, "raycastTarget", flag)) image->SetRaycastTarget(flag);
   int index = 0;
-  if (ctx.ReadEnum(spec, "imageType", {"Simple", "Sliced", "Tiled", "Filled"}, index)) {
+  if (ctx.ReadEnum(desc, "imageType", {"Simple", "Sliced", "Tiled", "Filled"}, index)) {
     image->SetType(static_cast<Image::Type>(index));
   }
-  if (ctx.ReadEnum(spec, "fillMethod", {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"},
+  if (ctx.ReadEnum(desc, "fillMethod", {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"},
                    index)) {
     image->SetFillMethod(static_cast<Image::FillMethod>(index));
   }
-  if (ctx.ReadInt(spec, "fillOrigin", index)) {
+  if (ctx.ReadInt(desc, "fillOrigin", index)) {
     if (index < 0 || index > 3) {
       ctx.Error("fillOrigin", "expected 0 to 3");
     } else {
@@ -37,35 +37,35 @@ bool MakeImage(Node& node, const nlohmann::json& spec, const LayoutContext& ctx)
     }
   }
   float amount = 1;
-  if (ctx.ReadFloat(spec, "fillAmount", amount)) image->SetFillAmount(amount);
-  if (ctx.ReadBool(spec, "fillClockwise", flag)) image->SetFillClockwise(flag);
-  if (ctx.ReadBool(spec, "preserveAspect", flag)) image->SetPreserveAspect(flag);
+  if (ctx.ReadFloat(desc, "fillAmount", amount)) image->SetFillAmount(amount);
+  if (ctx.ReadBool(desc, "fillClockwise", flag)) image->SetFillClockwise(flag);
+  if (ctx.ReadBool(desc, "preserveAspect", flag)) image->SetPreserveAspect(flag);
   float border[4];
-  if (ctx.ReadFloats(spec, "border", border, 4))
+  if (ctx.ReadFloats(desc, "border", border, 4))
     image->SetSliceBorder(border[0], border[1], border[2], border[3]);
-  if (ctx.ReadBool(spec, "nativeSize", flag) && flag) image->SetNativeSize();
+  if (ctx.ReadBool(desc, "nativeSize", flag) && flag) image->SetNativeSize();
   return true;
 }
 
-bool MakeCanvasGroup(Node& node, const nlohmann::json& spec, const LayoutContext& ctx) {
+bool MakeCanvasGroup(Node& node, const nlohmann::json& desc, const LayoutContext& ctx) {
   auto* group = node.AddComponent<CanvasGroup>();
   float alpha = 1;
-  if (ctx.ReadFloat(spec, "alpha", alpha)) group->SetAlpha(alpha);
+  if (ctx.ReadFloat(desc, "alpha", alpha)) group->SetAlpha(alpha);
   bool flag = true;
-  if (ctx.ReadBool(spec, "interactable", flag)) group->SetInteractable(flag);
-  if (ctx.ReadBool(spec, "blocksRaycasts", flag)) group->SetBlocksRaycasts(flag);
-  if (ctx.ReadBool(spec, "ignoreParentGroups", flag)) group->SetIgnoreParentGroups(flag);
+  if (ctx.ReadBool(desc, "interactable", flag)) group->SetInteractable(flag);
+  if (ctx.ReadBool(desc, "blocksRaycasts", flag)) group->SetBlocksRaycasts(flag);
+  if (ctx.ReadBool(desc, "ignoreParentGroups", flag)) group->SetIgnoreParentGroups(flag);
   return true;
 }
 
-bool MakeCanvasScaler(Node& node, const nlohmann::json& spec, const LayoutContext& ctx) {
+bool MakeCanvasScaler(Node& node, const nlohmann::json& desc, const LayoutContext& ctx) {
   auto* scaler = node.AddComponent<CanvasScaler>();
   int mode = 0;
-  if (ctx.ReadEnum(spec, "uiScaleMode", {"ConstantPixelSize", "ScaleWithScreenSize"}, mode)) {
+  if (ctx.ReadEnum(desc, "uiScaleMode", {"ConstantPixelSize", "ScaleWithScreenSize"}, mode)) {
     scaler->SetUiScaleMode(static_cast<CanvasScaler::ScaleMode>(mode));
   }
   Vec2 reference;
-  if (ctx.ReadVec2(spec, "referenceResolution", reference)) {
+  if (ctx.ReadVec2(desc, "referenceResolution", reference)) {
     if (reference.x <= 0 || reference.y <= 0) {
       ctx.Error("referenceResolution", "expected two positive numbers");
     } else {
@@ -73,8 +73,8 @@ bool MakeCanvasScaler(Node& node, const nlohmann::json& spec, const LayoutContex
     }
   }
   float value = 0;
-  if (ctx.ReadFloat(spec, "matchWidthOrHeight", value)) scaler->SetMatchWidthOrHeight(value);
-  if (ctx.ReadFloat(spec, "scaleFactor", value)) {
+  if (ctx.ReadFloat(desc, "matchWidthOrHeight", value)) scaler->SetMatchWidthOrHeight(value);
+  if (ctx.ReadFloat(desc, "scaleFactor", value)) {
     if (value <= 0) {
       ctx.Error("scaleFactor", "expected a positive number");
     } else {
@@ -84,10 +84,10 @@ bool MakeCanvasScaler(Node& node, const nlohmann::json& spec, const LayoutContex
   return true;
 }
 
-bool MakeRectMask(Node& node, const nlohmann::json& spec, const LayoutContext& ctx) {
+bool MakeRectMask(Node& node, const nlohmann::json& desc, const LayoutContext& ctx) {
   auto* mask = node.AddComponent<RectMask>();
   bool show = true;
-  if (ctx.ReadBool(spec, "showMaskGraphic", show)) mask->SetShowMaskGraphic(show);
+  if (ctx.ReadBool(desc, "showMaskGraphic", show)) mask->SetShowMaskGraphic(show);
   return true;
 }
 

@@ -211,16 +211,16 @@ struct Target : Component {
 };
 
 TEST_F(LayoutTest, CustomFactoriesResolversAndDeferredReferences) {
-  LayoutRegistry::Register("Target", [](Node& node, const nlohmann::json& spec, const LayoutContext& ctx) {
+  LayoutRegistry::Register("Target", [](Node& node, const nlohmann::json& desc, const LayoutContext& ctx) {
     auto* t = node.AddComponent<Target>();
     std::string path;
-    ctx.ReadString(spec, "link", path);
+    ctx.ReadString(desc, "link", path);
     Node* self = &node;
     ctx.AfterInstantiate([t, self, path] { t->linked = self->Find(path); });
     return true;
   });
-  LayoutRegistry::Register("Thrower", [](Node&, const nlohmann::json& spec, const LayoutContext&) {
-    return spec.at("missing").get<int>() > 0;  // Throws.
+  LayoutRegistry::Register("Thrower", [](Node&, const nlohmann::json& desc, const LayoutContext&) {
+    return desc.at("missing").get<int>() > 0;  // Throws.
   });
   std::vector<std::string> spriteRefs;
   SetLayoutSpriteResolver([&](std::string_view ref) -> SpritePtr {
