@@ -10,9 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "bench_memory.h"
 #include "core/asset_bundle_loader.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
+#include "platform/app/frame_steps.h"
 #include "platform/fs/paths.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
@@ -27,27 +29,8 @@ using namespace atelier;
 constexpr int kCycles = 1000;
 constexpr int kLayoutNodes = 500;
 
-long ResidentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return 0;
-}
-
 void RunFrame() {
-  constexpr float kFrame = 1.0f / 60.0f;
-  platform::Time::Advance(kFrame, kFrame);
-  platform::Scheduler::Get().RunFixedUpdates(kFrame);
-  platform::Scene::Get().UpdateComponents(kFrame);
-  platform::Scheduler::Get().RunUpdates(kFrame);
-  platform::Scheduler::Get().RunRoutines();
-  platform::Scheduler::Get().RunTimedCalls();
-  platform::Tweens::Update(kFrame);
-  platform::Scene::Get().FlushDestroyed();
-  platform::Scene::Get().UpdateLayout();
-  platform::Scheduler::Get().RunEndOfFrame();
+  platform::RunLogicFrame(1.0f / 60.0f);
 }
 
 // A content folder with one layout: a root with a canvas group and 499 nodes below it in rows

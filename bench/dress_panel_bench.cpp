@@ -19,6 +19,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_memory.h"
 #include "core/asset_bundle_loader.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
@@ -30,6 +31,7 @@
 #include "dress/dress_data.h"
 #include "dress/dress_panel.h"
 #include "platform/app/engine.h"
+#include "platform/app/frame_steps.h"
 #include "platform/fs/paths.h"
 #include "platform/input/input.h"
 #include "platform/layout/layout.h"
@@ -46,35 +48,18 @@ using namespace atelier;
 
 constexpr int kCycles = 100;
 
-long ResidentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return 0;
-}
-
 // Our per-frame work in the app loop's order, without drawing; `dt` of game time.
 void CpuFrame(float dt, platform::DrawList* list = nullptr) {
   platform::Scene& graph = platform::Scene::Get();
-  platform::Scheduler& scheduler = platform::Scheduler::Get();
   platform::Time::Advance(dt, dt);
   platform::Input::BeginFrame();
-  scheduler.RunFixedUpdates(dt);
-  graph.UpdateComponents(dt);
-  scheduler.RunUpdates(dt);
-  scheduler.RunRoutines();
-  scheduler.RunTimedCalls();
-  platform::Tweens::Update(dt);
-  graph.FlushDestroyed();
-  graph.UpdateLayout();
+  platform::RunGameSteps(dt);
   if (list != nullptr) {
     list->Clear();
     graph.BuildDrawList(*list);
     graph.ClearDirty();
   }
-  scheduler.RunEndOfFrame();
+  platform::Scheduler::Get().RunEndOfFrame();
 }
 
 class DressBench {

@@ -13,6 +13,7 @@
 #include "core/loader_manager.h"
 #include "effects/img_animation.h"
 #include "effects/rotate_effect.h"
+#include "platform/app/frame_steps.h"
 #include "platform/fs/paths.h"
 #include "platform/layout/layout.h"
 #include "platform/log.h"
@@ -28,17 +29,7 @@ namespace {
 using namespace atelier;
 
 void RunFrame() {
-  constexpr float kFrame = 1.0f / 60.0f;
-  platform::Time::Advance(kFrame, kFrame);
-  platform::Scheduler::Get().RunFixedUpdates(kFrame);
-  platform::Scene::Get().UpdateComponents(kFrame);
-  platform::Scheduler::Get().RunUpdates(kFrame);
-  platform::Scheduler::Get().RunRoutines();
-  platform::Scheduler::Get().RunTimedCalls();
-  platform::Tweens::Update(kFrame);
-  platform::Scene::Get().FlushDestroyed();
-  platform::Scene::Get().UpdateLayout();
-  platform::Scheduler::Get().RunEndOfFrame();
+  platform::RunLogicFrame(1.0f / 60.0f);
 }
 
 void ResetEngine() {

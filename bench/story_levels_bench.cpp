@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_memory.h"
 #include "core/asset_bundle_loader.h"
 #include "core/assets_path.h"
 #include "core/loader_manager.h"
@@ -23,6 +24,7 @@
 #include "data/game_data.h"
 #include "data/language_manager.h"
 #include "data/prefs_store.h"
+#include "platform/app/frame_steps.h"
 #include "platform/fs/paths.h"
 #include "platform/layout/layout.h"
 #include "platform/log.h"
@@ -44,27 +46,8 @@ using namespace atelier;
 constexpr int kDialogueLines = 1000;
 constexpr int kGeneratedLevelBase = 100000;
 
-long ResidentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return 0;
-}
-
 void RunFrame() {
-  constexpr float kFrame = 1.0f / 60.0f;
-  platform::Time::Advance(kFrame, kFrame);
-  platform::Scheduler::Get().RunFixedUpdates(kFrame);
-  platform::Scene::Get().UpdateComponents(kFrame);
-  platform::Scheduler::Get().RunUpdates(kFrame);
-  platform::Scheduler::Get().RunRoutines();
-  platform::Scheduler::Get().RunTimedCalls();
-  platform::Tweens::Update(kFrame);
-  platform::Scene::Get().FlushDestroyed();
-  platform::Scene::Get().UpdateLayout();
-  platform::Scheduler::Get().RunEndOfFrame();
+  platform::RunLogicFrame(1.0f / 60.0f);
 }
 
 // The end of the dialogue opens dressing; here it opens a panel that does nothing.

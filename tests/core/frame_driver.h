@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/app/frame_steps.h"
 #include "platform/scene/scene.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
@@ -14,18 +15,7 @@ namespace atelier::testing {
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 inline void RunFrame() {
-  platform::Time::Advance(kFrame, kFrame);
-  platform::Scheduler& scheduler = platform::Scheduler::Get();
-  platform::Scene& scene = platform::Scene::Get();
-  scheduler.RunFixedUpdates(kFrame);
-  scene.UpdateComponents(kFrame);
-  scheduler.RunUpdates(kFrame);
-  scheduler.RunRoutines();
-  scheduler.RunTimedCalls();
-  platform::Tweens::Update(kFrame);
-  scene.FlushDestroyed();
-  scene.UpdateLayout();
-  scheduler.RunEndOfFrame();
+  platform::RunLogicFrame(kFrame);
 }
 
 inline void RunFrames(int count) {

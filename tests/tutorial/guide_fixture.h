@@ -12,6 +12,7 @@
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "data/prefs_store.h"
+#include "platform/app/frame_steps.h"
 #include "platform/fs/paths.h"
 #include "platform/input/input.h"
 #include "platform/layout/layout.h"
@@ -84,20 +85,7 @@ class GuideFixture : public ::testing::Test {
   // A fresh install keeps nothing; a reinstall keeps the store file.
   void OpenStore() { PrefsStore::SetInstance(std::make_unique<PrefsStore>(store_.str() + "/prefs.sqlite")); }
 
-  static void RunFrame() {
-    platform::Time::Advance(kFrame, kFrame);
-    platform::Scheduler& scheduler = platform::Scheduler::Get();
-    platform::Scene& scene = platform::Scene::Get();
-    scheduler.RunFixedUpdates(kFrame);
-    scene.UpdateComponents(kFrame);
-    scheduler.RunUpdates(kFrame);
-    scheduler.RunRoutines();
-    scheduler.RunTimedCalls();
-    platform::Tweens::Update(kFrame);
-    scene.FlushDestroyed();
-    scene.UpdateLayout();
-    scheduler.RunEndOfFrame();
-  }
+  static void RunFrame() { platform::RunLogicFrame(kFrame); }
   static void RunSeconds(double seconds) {
     const double end = platform::Time::time() + seconds;
     while (platform::Time::time() + 1e-6 < end) RunFrame();

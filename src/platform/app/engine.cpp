@@ -1,5 +1,6 @@
 #include "platform/app/engine.h"
 
+#include "platform/app/frame_steps.h"
 #include "platform/backend/sdl_render_device.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"
@@ -94,17 +95,10 @@ void Engine::RunFrame() {
   Input::BeginFrame();
   for (const InputEvent& event : events_.input) EventSystem::Get().Dispatch(event);
 
-  // 3-8. Game work.
-  scheduler.RunFixedUpdates(dt);
-  scene.UpdateComponents(dt);
-  scheduler.RunUpdates(dt);
-  scheduler.RunRoutines();
-  scheduler.RunTimedCalls();
-  Tweens::Update(dt);
-  scene.FlushDestroyed();
+  // 3-9. Game work and layout.
+  RunGameSteps(dt);
 
-  // 9-10. Layout and drawing; an unchanged screen is not drawn again.
-  scene.UpdateLayout();
+  // 10. Drawing; an unchanged screen is not drawn again.
   const bool capture = !pendingCaptures_.empty();
   const bool draw = scene.dirty() || capture;
   if (draw) {
