@@ -44,7 +44,6 @@ SdlRenderDevice::~SdlRenderDevice() {
     texture->needsUpload = true;
   }
   uploaded_.clear();
-  if (offscreenTarget_) SDL_DestroyTexture(offscreenTarget_);
   if (IRenderDevice::Current() == this) IRenderDevice::SetCurrent(nullptr);
 }
 
@@ -200,22 +199,14 @@ std::optional<PixelImage> SdlRenderDevice::RenderOffscreen(const DrawList& list,
         std::to_string(w) + "x" + std::to_string(h) + " screen");
     return std::nullopt;
   }
-  if (!offscreenTarget_ || offscreenWidth_ != w || offscreenHeight_ != h) {
-    if (offscreenTarget_) SDL_DestroyTexture(offscreenTarget_);
-    offscreenTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!offscreenTarget_) {
-      Log(std::string("render: cannot create an off-screen target: ") + SDL_GetError());
-      return std::nullopt;
-    }
-    offscreenWidth_ = w;
-    offscreenHeight_ = h;
-  }
-  SDL_SetRenderTarget(renderer_, offscreenTarget_);
+  // Drawn into the back buffer and read from there before anything is presented: the next frame
+  // clears and redraws all of it, so nothing shows, and no render-target texture is needed. The
+  // frame last shown is kept first, as the buffer no longer holds it.
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (!readBack_ && framesDrawn_ > 0) readBack_ = ReadPixels({0, 0, w, h});
   Clear(clearColor);
   Submit(list);
-  auto image = ReadPixels({x0, y0, x1 - x0, y1 - y0});
-  SDL_SetRenderTarget(renderer_, nullptr);
-  return image;
+  return ReadPixels({x0, y0, x1 - x0, y1 - y0});
 }
 
 std::optional<PixelImage> SdlRenderDevice::ReadLastFrame() {

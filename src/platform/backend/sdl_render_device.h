@@ -47,9 +47,6 @@ class SdlRenderDevice final : public IRenderDevice {
   std::optional<PixelImage> ReadPixels(ClipRect region);
 
   SDL_Renderer* renderer_;
-  SDL_Texture* offscreenTarget_ = nullptr;
-  int offscreenWidth_ = 0;
-  int offscreenHeight_ = 0;
   std::unordered_map<Texture*, SDL_Texture*> uploaded_;
   std::unordered_set<std::uint64_t> failedUploads_;  // Logged once, not retried every frame.
   std::vector<int> rebased_;                         // Indices of one batch relative to its first vertex.

@@ -31,8 +31,8 @@ class IRenderDevice {
 
   // Clears, draws every batch of `list`, and shows the frame.
   virtual void DrawFrame(const DrawList& list, Color clearColor) = 0;
-  // Draws `list` into an off-screen target of the device's size and reads back `region`
-  // (device pixels, origin top-left); nothing is shown on screen.
+  // Draws `list` at the device's size and reads back `region` (device pixels, origin top-left);
+  // nothing is shown on screen, and the next frame draws over it.
   virtual std::optional<PixelImage> RenderOffscreen(const DrawList& list, Color clearColor,
                                                     ClipRect region) = 0;
   // The pixels of the frame last shown.
