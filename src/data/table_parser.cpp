@@ -25,157 +25,71 @@ void VisitFields(JsonBase& r, V& v) {
   v("ID", r.ID);
   v("stringID", r.stringID);
 }
-template <typename V>
-void VisitFields(DressLabel& r, V& v) {
-  v("typeId", r.typeId);
+
+// A record derived from JsonBase visits the key fields first; a nested record has none.
+template <typename Record, typename V>
+void VisitBaseFields(Record& r, V& v) {
+  if constexpr (std::is_base_of_v<JsonBase, Record>) VisitFields(static_cast<JsonBase&>(r), v);
 }
-template <typename V>
-void VisitFields(TypeGather& r, V& v) {
-  v("typeId", r.typeId);
-}
-template <typename V>
-void VisitFields(GroupItem& r, V& v) {
-  v("suitId", r.suitId);
-}
-template <typename V>
-void VisitFields(PassReward& r, V& v) {
-  v("RewardId", r.RewardId);
-}
-template <typename V>
-void VisitFields(DressJsonObject& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("BigEquipTypeID", r.BigEquipTypeID);
-  v("isShowStore", r.isShowStore);
-  v("SmallEquipType", r.SmallEquipType);
-  v("layerIndex01", r.layerIndex01);
-  v("isNew", r.isNew);
-  v("isUnlock", r.isUnlock);
-  v("aminType", r.aminType);
-  v("num_frames", r.num_frames);
-  v("typePercentage", r.typePercentage);
-  v("labelNumber", r.labelNumber);
-  v("labelNumber3", r.labelNumber3);
-  v("productPrice", r.productPrice);
-  v("colorId", r.colorId);
-  v("Label", r.Label);
-  v("isRare", r.isRare);
-  v("appearPlot", r.appearPlot);
-}
-template <typename V>
-void VisitFields(GlobalJsonObject& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("param1", r.param1);
-}
-template <typename V>
-void VisitFields(PathJsonObject& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("path", r.path);
-  v("DeleteID", r.DeleteID);
-  v("picName", r.picName);
-  v("languageId", r.languageId);
-}
-template <typename V>
-void VisitFields(VerticleFilePath& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("typePath", r.typePath);
-  v("group", r.group);
-  v("picName", r.picName);
-  v("languageId", r.languageId);
-}
-template <typename V>
-void VisitFields(ColoObject& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("type", r.type);
-  v("colorLabel", r.colorLabel);
-}
-template <typename V>
-void VisitFields(RoomJsonObject& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("categoryId", r.categoryId);
-  v("isShow", r.isShow);
-  v("isNew", r.isNew);
-  v("isUnlock", r.isUnlock);
-  v("productPrice", r.productPrice);
-}
-template <typename V>
-void VisitFields(SuitJsonObject& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("namelang", r.namelang);
-  v("isNew", r.isNew);
-  v("group", r.group);
-}
-template <typename V>
-void VisitFields(BookJsonObject& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("isSuit", r.isSuit);
-  v("group", r.group);
-  v("AdvUnlockNum", r.AdvUnlockNum);
-}
-template <typename V>
-void VisitFields(LanguageInfoJsonObject& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("jsonName", r.jsonName);
-}
-template <typename V>
-void VisitFields(LanguageJsonObject& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("text", r.text);
-}
-template <typename V>
-void VisitFields(Labelattributes& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("nameTag", r.nameTag);
-  v("langTag", r.langTag);
-  v("picTag", r.picTag);
-  v("colorStroke", r.colorStroke);
-}
-template <typename V>
-void VisitFields(PlotJsonItem& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("passId", r.passId);
-  v("contentIndex", r.contentIndex);
-  v("characterAppearID1", r.characterAppearID1);
-  v("characterAppearID2", r.characterAppearID2);
-  v("bigpicIsShow", r.bigpicIsShow);
-  v("contentId", r.contentId);
-  v("emojiPhoto", r.emojiPhoto);
-}
-template <typename V>
-void VisitFields(PlotCharacter& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("langName", r.langName);
-  v("characterId", r.characterId);
-  v("characterType", r.characterType);
-}
-template <typename V>
-void VisitFields(PlotLevelData& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("passID", r.passID);
-  v("passName", r.passName);
-  v("pass", r.pass);
-  v("coinReward", r.coinReward);
-  v("special", r.special);
-  v("isNew", r.isNew);
-  v("isUnlock", r.isUnlock);
-  v("dialogSene", r.dialogSene);
-  v("coverSene", r.coverSene);
-  v("colorSene", r.colorSene);
-  v("tipId", r.tipId);
-}
-template <typename V>
-void VisitFields(Condition& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("passLabel", r.passLabel);
-  v("percentPasslabel", r.percentPasslabel);
-}
-template <typename V>
-void VisitFields(ChatPos& r, V& v) {
-  VisitFields(static_cast<JsonBase&>(r), v);
-  v("left", r.left);
-  v("right", r.right);
-  v("bottom", r.bottom);
-  v("top", r.top);
-}
+
+// The member names of the table files are the field names, so a record's list names each field
+// once and the macro spells out both: ATELIER_FIELDS(Record, a, b) gives a VisitFields that
+// visits the key fields and then calls v("a", r.a) and v("b", r.b). The list order is the
+// visiting order, the order the table files write their members in.
+#define ATELIER_FIELDS(Record, ...)   \
+  template <typename V>               \
+  void VisitFields(Record& r, V& v) { \
+    VisitBaseFields(r, v);            \
+    ATELIER_EACH_FIELD(__VA_ARGS__)   \
+  }
+// One call of `v` per name, by the usual __VA_OPT__ recursion: every rescan that ATELIER_RESCAN
+// forces expands one more step, and it forces 64 (more than any record has fields).
+#define ATELIER_EACH_FIELD(...) __VA_OPT__(ATELIER_RESCAN(ATELIER_FIELD_STEP(__VA_ARGS__)))
+#define ATELIER_FIELD_STEP(name, ...) \
+  v(#name, r.name);                   \
+  __VA_OPT__(ATELIER_FIELD_AGAIN ATELIER_PARENS(__VA_ARGS__))
+#define ATELIER_FIELD_AGAIN() ATELIER_FIELD_STEP
+#define ATELIER_PARENS ()
+#define ATELIER_RESCAN(...) \
+  ATELIER_RESCAN16(ATELIER_RESCAN16(ATELIER_RESCAN16(ATELIER_RESCAN16(__VA_ARGS__))))
+#define ATELIER_RESCAN16(...) ATELIER_RESCAN4(ATELIER_RESCAN4(ATELIER_RESCAN4(ATELIER_RESCAN4(__VA_ARGS__))))
+#define ATELIER_RESCAN4(...) ATELIER_RESCAN1(ATELIER_RESCAN1(ATELIER_RESCAN1(ATELIER_RESCAN1(__VA_ARGS__))))
+#define ATELIER_RESCAN1(...) __VA_ARGS__
+
+ATELIER_FIELDS(DressLabel, typeId)
+ATELIER_FIELDS(TypeGather, typeId)
+ATELIER_FIELDS(GroupItem, suitId)
+ATELIER_FIELDS(PassReward, RewardId)
+ATELIER_FIELDS(DressJsonObject, BigEquipTypeID, isShowStore, SmallEquipType, layerIndex01, isNew, isUnlock,
+               aminType, num_frames, typePercentage, labelNumber, labelNumber3, productPrice, colorId, Label,
+               isRare, appearPlot)
+ATELIER_FIELDS(GlobalJsonObject, param1)
+ATELIER_FIELDS(PathJsonObject, path, DeleteID, picName, languageId)
+ATELIER_FIELDS(VerticleFilePath, typePath, group, picName, languageId)
+ATELIER_FIELDS(ColoObject, type, colorLabel)
+ATELIER_FIELDS(RoomJsonObject, categoryId, isShow, isNew, isUnlock, productPrice)
+ATELIER_FIELDS(SuitJsonObject, namelang, isNew, group)
+ATELIER_FIELDS(BookJsonObject, isSuit, group, AdvUnlockNum)
+ATELIER_FIELDS(LanguageInfoJsonObject, jsonName)
+ATELIER_FIELDS(LanguageJsonObject, text)
+ATELIER_FIELDS(Labelattributes, nameTag, langTag, picTag, colorStroke)
+ATELIER_FIELDS(PlotJsonItem, passId, contentIndex, characterAppearID1, characterAppearID2, bigpicIsShow,
+               contentId, emojiPhoto)
+ATELIER_FIELDS(PlotCharacter, langName, characterId, characterType)
+ATELIER_FIELDS(PlotLevelData, passID, passName, pass, coinReward, special, isNew, isUnlock, dialogSene,
+               coverSene, colorSene, tipId)
+ATELIER_FIELDS(Condition, passLabel, percentPasslabel)
+ATELIER_FIELDS(ChatPos, left, right, bottom, top)
+
+#undef ATELIER_FIELDS
+#undef ATELIER_EACH_FIELD
+#undef ATELIER_FIELD_STEP
+#undef ATELIER_FIELD_AGAIN
+#undef ATELIER_PARENS
+#undef ATELIER_RESCAN
+#undef ATELIER_RESCAN16
+#undef ATELIER_RESCAN4
+#undef ATELIER_RESCAN1
 
 // ---- Value conversion ----------------------------------------------------------------------
 
