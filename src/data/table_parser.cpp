@@ -110,6 +110,18 @@ bool ReadInteger(element value, long long low, long long high, long long& out, s
   return true;
 }
 
+// An integer within the range of `Range`, stored as `Target` (enumerations hold int values).
+template <typename Range, typename Target>
+bool AssignInteger(element value, Target& target, std::string& error) {
+  long long number = 0;
+  if (!ReadInteger(value, std::numeric_limits<Range>::min(), std::numeric_limits<Range>::max(), number,
+                   error)) {
+    return false;
+  }
+  target = static_cast<Target>(number);
+  return true;
+}
+
 template <typename Target>
 bool Assign(element value, Target& target, std::string& error);
 
@@ -125,21 +137,9 @@ bool Assign(element value, Target& target, std::string& error) {
     }
     return true;
   } else if constexpr (std::is_integral_v<Target>) {
-    long long number = 0;
-    if (!ReadInteger(value, std::numeric_limits<Target>::min(), std::numeric_limits<Target>::max(), number,
-                     error)) {
-      return false;
-    }
-    target = static_cast<Target>(number);
-    return true;
+    return AssignInteger<Target>(value, target, error);
   } else if constexpr (std::is_enum_v<Target>) {
-    long long number = 0;
-    if (!ReadInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), number,
-                     error)) {
-      return false;
-    }
-    target = static_cast<Target>(number);
-    return true;
+    return AssignInteger<int>(value, target, error);
   } else if constexpr (std::is_same_v<Target, float>) {
     double number = 0;
     if (!value.is_number() || value.get_double().get(number) != simdjson::SUCCESS) {
@@ -172,13 +172,12 @@ bool Assign(element value, Target& target, std::string& error) {
     target.clear();
     target.reserve(array.size());
     for (element item : array) {
-      long long number = 0;
-      if (!ReadInteger(item, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), number,
-                       error)) {
+      int number = 0;
+      if (!AssignInteger<int>(item, number, error)) {
         error = "expected an array of integers";
         return false;
       }
-      target.push_back(static_cast<int>(number));
+      target.push_back(number);
     }
     return true;
   } else {
