@@ -50,6 +50,18 @@ long UtcOffsetAt(std::time_t when) {
   return local.tm_gmtoff;
 }
 
+// Broken-down time as mktime and timegm take it: years from 1900, months from 0.
+std::tm CalendarFields(int year, int month, int day, int hour, int minute, int second) {
+  std::tm fields{};
+  fields.tm_year = year - 1900;
+  fields.tm_mon = month - 1;
+  fields.tm_mday = day;
+  fields.tm_hour = hour;
+  fields.tm_min = minute;
+  fields.tm_sec = second;
+  return fields;
+}
+
 std::optional<SystemTime> FromLocalFields(std::tm fields) {
   fields.tm_isdst = -1;
   const std::time_t when = std::mktime(&fields);
@@ -90,13 +102,7 @@ std::optional<SystemTime> ParseRoundTrip(std::string_view text) {
     if (digits == 0) return std::nullopt;
     for (int i = digits; i < 7; ++i) fractionTicks *= 10;
   }
-  std::tm fields{};
-  fields.tm_year = year - 1900;
-  fields.tm_mon = month - 1;
-  fields.tm_mday = day;
-  fields.tm_hour = hour;
-  fields.tm_min = minute;
-  fields.tm_sec = second;
+  std::tm fields = CalendarFields(year, month, day, hour, minute, second);
   std::optional<SystemTime> base;
   if (at == text.size()) {
     base = FromLocalFields(fields);
@@ -186,14 +192,7 @@ std::optional<SystemTime> ParseDateTimeText(const std::string& text) {
 }
 
 SystemTime LocalTime(int year, int month, int day, int hour, int minute, int second) {
-  std::tm fields{};
-  fields.tm_year = year - 1900;
-  fields.tm_mon = month - 1;
-  fields.tm_mday = day;
-  fields.tm_hour = hour;
-  fields.tm_min = minute;
-  fields.tm_sec = second;
-  return FromLocalFields(fields).value_or(SystemTime{});
+  return FromLocalFields(CalendarFields(year, month, day, hour, minute, second)).value_or(SystemTime{});
 }
 
 }  // namespace atelier
