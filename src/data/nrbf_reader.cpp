@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 #include "data/nrbf_codec.h"
@@ -260,6 +261,11 @@ class Parser {
     pos_ += Size;
     return value;
   }
+  // An integer stored in sizeof(T) bytes, widened to 64 bits as T says (signed or not).
+  template <typename T>
+  std::int64_t Fixed() {
+    return static_cast<std::int64_t>(static_cast<T>(Raw<sizeof(T)>()));
+  }
   std::int32_t Int() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Raw<4>())); }
   std::int32_t Count() {
     const std::int32_t count = Int();
@@ -292,27 +298,28 @@ class Parser {
     switch (type) {
       case PrimitiveType::Boolean:
       case PrimitiveType::Byte:
-        value.bits = static_cast<std::int64_t>(Raw<1>());
+        value.bits = Fixed<std::uint8_t>();
         break;
       case PrimitiveType::SByte:
-        value.bits = static_cast<std::int8_t>(Raw<1>());
+        value.bits = Fixed<std::int8_t>();
         break;
       case PrimitiveType::Int16:
-        value.bits = static_cast<std::int16_t>(Raw<2>());
+        value.bits = Fixed<std::int16_t>();
         break;
       case PrimitiveType::UInt16:
-        value.bits = static_cast<std::int64_t>(Raw<2>());
+        value.bits = Fixed<std::uint16_t>();
         break;
       case PrimitiveType::Int32:
-        value.bits = static_cast<std::int32_t>(Raw<4>());
+        value.bits = Fixed<std::int32_t>();
         break;
       case PrimitiveType::UInt32:
-        value.bits = static_cast<std::int64_t>(Raw<4>());
+        value.bits = Fixed<std::uint32_t>();
         break;
       case PrimitiveType::Int64:
       case PrimitiveType::TimeSpan:
       case PrimitiveType::DateTime:
-        value.bits = static_cast<std::int64_t>(Raw<8>());
+      case PrimitiveType::Double:  // its bits are kept as they are
+        value.bits = Fixed<std::int64_t>();
         break;
       case PrimitiveType::UInt64: {
         const std::uint64_t raw = Raw<8>();
@@ -324,9 +331,6 @@ class Parser {
       case PrimitiveType::Single:
         value.bits = std::bit_cast<std::int64_t>(
             static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(Raw<4>()))));
-        break;
-      case PrimitiveType::Double:
-        value.bits = static_cast<std::int64_t>(Raw<8>());
         break;
       case PrimitiveType::Char: {
         const std::uint8_t lead = Byte();
@@ -657,45 +661,65 @@ class Parser {
 
 // ---- Building the records out of the graph ----------------------------------------------------
 
-// The fields each record shape reads, in the order the formatter writes them.
-constexpr std::array<std::string_view, 5> kRoleFields = {"BodyColor", "HairColor", "NickName", "roleData",
-                                                         "SaveNameID"};
-enum RoleField { kBodyColor, kHairColor, kNickName, kRoleData, kRoleSaveNameID };
-constexpr std::array<std::string_view, 3> kRoomFields = {"BGID", "localRoomDataItems", "SaveNameID"};
-enum RoomField { kBGID, kLocalRoomDataItems, kRoomSaveNameID };
-constexpr std::array<std::string_view, 10> kItemFields = {
-    "posX", "posY", "type", "ID", "Text", "scale", "isTurn", "rotateZ", "htmlColorValue", "SaveNameID"};
-enum ItemField {
-  kPosX,
-  kPosY,
-  kType,
-  kID,
-  kText,
-  kScale,
-  kIsTurn,
-  kRotateZ,
-  kHtmlColorValue,
-  kItemSaveNameID
+// A field of a save record: its member name in the files and where our record keeps it.
+template <typename Record, typename Type>
+struct SaveField {
+  std::string_view name;
+  Type Record::*member;
 };
-constexpr std::array<std::string_view, 2> kListFields = {"_items", "_size"};
+template <typename Record, typename Type>
+constexpr SaveField<Record, Type> Field(std::string_view name, Type Record::*member) {
+  return {name, member};
+}
+
+// The fields each record shape reads, in the order the formatter writes them.
+constexpr std::tuple kRoleFields{
+    Field("BodyColor", &LocalRoleData::BodyColor), Field("HairColor", &LocalRoleData::HairColor),
+    Field("NickName", &LocalRoleData::NickName), Field("roleData", &LocalRoleData::roleData),
+    Field("SaveNameID", &LocalRoleData::SaveNameID)};
+constexpr std::tuple kRoomFields{Field("BGID", &LocalRoomData::BGID),
+                                 Field("localRoomDataItems", &LocalRoomData::localRoomDataItems),
+                                 Field("SaveNameID", &LocalRoomData::SaveNameID)};
+constexpr std::tuple kItemFields{Field("posX", &LocalRoomDataItem::posX),
+                                 Field("posY", &LocalRoomDataItem::posY),
+                                 Field("type", &LocalRoomDataItem::type),
+                                 Field("ID", &LocalRoomDataItem::ID),
+                                 Field("Text", &LocalRoomDataItem::Text),
+                                 Field("scale", &LocalRoomDataItem::scale),
+                                 Field("isTurn", &LocalRoomDataItem::isTurn),
+                                 Field("rotateZ", &LocalRoomDataItem::rotateZ),
+                                 Field("htmlColorValue", &LocalRoomDataItem::htmlColorValue),
+                                 Field("SaveNameID", &LocalRoomDataItem::SaveNameID)};
+
+// The member names a shape looks for in a class (see Builder::Slots).
+template <typename Fields>
+constexpr auto NamesOf(const Fields& fields) {
+  return std::apply(
+      [](const auto&... field) { return std::array<std::string_view, sizeof...(field)>{field.name...}; },
+      fields);
+}
+constexpr auto kRoleNames = NamesOf(kRoleFields);
+constexpr auto kRoomNames = NamesOf(kRoomFields);
+constexpr auto kItemNames = NamesOf(kItemFields);
+constexpr std::array<std::string_view, 2> kListNames = {"_items", "_size"};
 enum ListField { kItems, kSize };
-constexpr std::array<std::string_view, 1> kEnumFields = {"value__"};
+constexpr std::array<std::string_view, 1> kEnumNames = {"value__"};
 enum EnumField { kValue };
-static_assert(kRoleFields.size() <= kMaxFields && kRoomFields.size() <= kMaxFields &&
-              kItemFields.size() <= kMaxFields);
+static_assert(kRoleNames.size() <= kMaxFields && kRoomNames.size() <= kMaxFields &&
+              kItemNames.size() <= kMaxFields);
 
 std::span<const std::string_view> FieldsOf(Shape shape) {
   switch (shape) {
     case Shape::Role:
-      return kRoleFields;
+      return kRoleNames;
     case Shape::Room:
-      return kRoomFields;
+      return kRoomNames;
     case Shape::Item:
-      return kItemFields;
+      return kItemNames;
     case Shape::List:
-      return kListFields;
+      return kListNames;
     case Shape::Enum:
-      return kEnumFields;
+      return kEnumNames;
     case Shape::None:
       break;
   }
@@ -793,7 +817,8 @@ class Builder {
     return parser_.Find(value.id);
   }
 
-  void ReadInt(const Members& members, std::size_t field, int& out) {
+  // One ReadMember per field type; a member the class does not have leaves the field as it is.
+  void ReadMember(const Members& members, std::size_t field, int& out) {
     const Value* value = members.Get(field);
     if (value == nullptr) return;
     if (value->kind != Value::Kind::Primitive || value->primitive == PrimitiveType::Single ||
@@ -804,7 +829,7 @@ class Builder {
     out = static_cast<int>(value->Integer());
   }
 
-  void ReadFloat(const Members& members, std::size_t field, float& out) {
+  void ReadMember(const Members& members, std::size_t field, float& out) {
     const Value* value = members.Get(field);
     if (value == nullptr) return;
     if (value->kind != Value::Kind::Primitive ||
@@ -817,7 +842,7 @@ class Builder {
     out = static_cast<float>(value->Real());
   }
 
-  void ReadBool(const Members& members, std::size_t field, bool& out) {
+  void ReadMember(const Members& members, std::size_t field, bool& out) {
     const Value* value = members.Get(field);
     if (value == nullptr) return;
     if (value->kind != Value::Kind::Primitive || value->primitive != PrimitiveType::Boolean) {
@@ -826,7 +851,7 @@ class Builder {
     out = value->Integer() != 0;
   }
 
-  void ReadString(const Members& members, std::size_t field, std::optional<std::string>& out) {
+  void ReadMember(const Members& members, std::size_t field, std::optional<std::string>& out) {
     const Value* value = members.Get(field);
     if (value == nullptr) return;
     if (value->kind == Value::Kind::Null) {
@@ -839,12 +864,12 @@ class Builder {
     out.emplace(parser_.Text(*target));
   }
 
-  void ReadEnum(const Members& members, std::size_t field, RoomMoveType& out) {
+  void ReadMember(const Members& members, std::size_t field, RoomMoveType& out) {
     const Value* value = members.Get(field);
     if (value == nullptr) return;
     int number = 0;
     if (value->kind == Value::Kind::Primitive) {
-      ReadInt(members, field, number);
+      ReadMember(members, field, number);
       out = static_cast<RoomMoveType>(number);
       return;
     }
@@ -854,7 +879,7 @@ class Builder {
     }
     const Members inner = MembersOf(*target, Shape::Enum);
     if (inner.Get(kValue) == nullptr) Fail("member " + members.Name(field) + " is not an enumeration value");
-    ReadInt(inner, kValue, number);
+    ReadMember(inner, kValue, number);
     out = static_cast<RoomMoveType>(number);
   }
 
@@ -864,7 +889,7 @@ class Builder {
       Fail("expected a list, found " + std::string(list.meta->name));
     const Members members = MembersOf(list, Shape::List);
     int size = 0;
-    ReadInt(members, kSize, size);
+    ReadMember(members, kSize, size);
     const Value* items = members.Get(kItems);
     if (items == nullptr) Fail("list without _items");
     if (items->kind == Value::Kind::Null) {
@@ -887,7 +912,11 @@ class Builder {
     return list;
   }
 
-  void ReadIntList(const Members& members, std::size_t field, std::optional<std::vector<int>>& out) {
+  // A list member: absent leaves `out` as it is, null empties it, and otherwise `elements` makes
+  // the list's elements out of its array node (null when the list has none) and its size.
+  template <typename Element, typename Elements>
+  void ReadListMember(const Members& members, std::size_t field, Node::Kind arrayKind,
+                      std::optional<std::vector<Element>>& out, Elements elements) {
     const Value* value = members.Get(field);
     if (value == nullptr) return;
     if (value->kind == Value::Kind::Null) {
@@ -896,72 +925,62 @@ class Builder {
     }
     const Node* list = ListNode(members, field, *value);
     Enter(value->id);
-    auto [array, size] = ReadList(*list, Node::Kind::PrimitiveArray);
-    std::vector<int> values(size);
-    if (size != 0) {
-      const std::span<const std::int64_t> integers = parser_.Integers(*array);
-      for (std::size_t i = 0; i < size; ++i) values[i] = static_cast<int>(integers[i]);
-    }
-    out = std::move(values);
+    auto [array, size] = ReadList(*list, arrayKind);
+    out = elements(array, size);
     Leave(value->id);
   }
 
-  void ReadItemList(const Members& members, std::size_t field,
-                    std::optional<std::vector<LocalRoomDataItem>>& out) {
-    const Value* value = members.Get(field);
-    if (value == nullptr) return;
-    if (value->kind == Value::Kind::Null) {
-      out.reset();
-      return;
-    }
-    const Node* list = ListNode(members, field, *value);
-    Enter(value->id);
-    auto [array, size] = ReadList(*list, Node::Kind::ObjectArray);
-    std::vector<LocalRoomDataItem> items;
-    items.reserve(size);
-    if (size != 0) {
-      const std::span<const Value> elements = parser_.Values(*array);
-      for (std::size_t i = 0; i < size; ++i) {
-        const Value& element = elements[i];
-        if (element.kind == Value::Kind::Null) continue;  // a null slot holds no element
-        // No cycle check here: an element holds nothing that could lead back to an open object,
-        // and an open object (the page or the list) is never of the element's class.
-        const Node* itemNode = ClassNode(Target(element), LocalRoomDataItem::kClassName);
-        ReadRecord(*itemNode, items.emplace_back());
+  void ReadMember(const Members& members, std::size_t field, std::optional<std::vector<int>>& out) {
+    ReadListMember(members, field, Node::Kind::PrimitiveArray, out, [&](const Node* array, std::size_t size) {
+      std::vector<int> values(size);
+      if (size != 0) {
+        const std::span<const std::int64_t> integers = parser_.Integers(*array);
+        for (std::size_t i = 0; i < size; ++i) values[i] = static_cast<int>(integers[i]);
       }
-    }
-    out = std::move(items);
-    Leave(value->id);
+      return values;
+    });
+  }
+
+  void ReadMember(const Members& members, std::size_t field,
+                  std::optional<std::vector<LocalRoomDataItem>>& out) {
+    ReadListMember(members, field, Node::Kind::ObjectArray, out, [&](const Node* array, std::size_t size) {
+      std::vector<LocalRoomDataItem> items;
+      items.reserve(size);
+      if (size != 0) {
+        const std::span<const Value> elements = parser_.Values(*array);
+        for (std::size_t i = 0; i < size; ++i) {
+          const Value& element = elements[i];
+          if (element.kind == Value::Kind::Null) continue;  // a null slot holds no element
+          // No cycle check here: an element holds nothing that could lead back to an open object,
+          // and an open object (the page or the list) is never of the element's class.
+          const Node* itemNode = ClassNode(Target(element), LocalRoomDataItem::kClassName);
+          ReadRecord(*itemNode, items.emplace_back());
+        }
+      }
+      return items;
+    });
+  }
+
+  // Every field of the record, each read by the ReadMember of its type, in the list's order.
+  template <typename Fields, typename Record>
+  void ReadFields(const Node& node, Shape shape, const Fields& fields, Record& record) {
+    const Members members = MembersOf(node, shape);
+    std::apply(
+        [&](const auto&... field) {
+          std::size_t index = 0;
+          (ReadMember(members, index++, record.*field.member), ...);
+        },
+        fields);
   }
 
   void ReadRecord(const Node& node, LocalRoleData& record) {
-    const Members members = MembersOf(node, Shape::Role);
-    ReadInt(members, kBodyColor, record.BodyColor);
-    ReadString(members, kHairColor, record.HairColor);
-    ReadString(members, kNickName, record.NickName);
-    ReadIntList(members, kRoleData, record.roleData);
-    ReadInt(members, kRoleSaveNameID, record.SaveNameID);
+    ReadFields(node, Shape::Role, kRoleFields, record);
   }
-
   void ReadRecord(const Node& node, LocalRoomData& record) {
-    const Members members = MembersOf(node, Shape::Room);
-    ReadInt(members, kBGID, record.BGID);
-    ReadItemList(members, kLocalRoomDataItems, record.localRoomDataItems);
-    ReadInt(members, kRoomSaveNameID, record.SaveNameID);
+    ReadFields(node, Shape::Room, kRoomFields, record);
   }
-
   void ReadRecord(const Node& node, LocalRoomDataItem& item) {
-    const Members members = MembersOf(node, Shape::Item);
-    ReadFloat(members, kPosX, item.posX);
-    ReadFloat(members, kPosY, item.posY);
-    ReadEnum(members, kType, item.type);
-    ReadInt(members, kID, item.ID);
-    ReadString(members, kText, item.Text);
-    ReadFloat(members, kScale, item.scale);
-    ReadBool(members, kIsTurn, item.isTurn);
-    ReadFloat(members, kRotateZ, item.rotateZ);
-    ReadString(members, kHtmlColorValue, item.htmlColorValue);
-    ReadInt(members, kItemSaveNameID, item.SaveNameID);
+    ReadFields(node, Shape::Item, kItemFields, item);
   }
 
   const Parser& parser_;
