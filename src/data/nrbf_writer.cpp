@@ -251,20 +251,24 @@ class Writer {
     }
   }
 
-  void ListHeader(std::int32_t id, ClassKey key, std::string_view name, Member items) {
+  // A list object: its class record, a reference to its array, then _size and _version (the
+  // formatter's version counts one change per element added).
+  void WriteList(std::int32_t id, ClassKey key, std::string_view name, Member items, Pending array,
+                 std::size_t size) {
     ClassHeader(id, key, name, false, [&] {
       return std::vector<Member>{items,
                                  {"_size", BinaryType::Primitive, PrimitiveType::Int32, ""},
                                  {"_version", BinaryType::Primitive, PrimitiveType::Int32, ""}};
     });
+    Schedule(array);
+    Int(static_cast<std::int32_t>(size));
+    Int(static_cast<std::int32_t>(size));
   }
 
   void WriteObject(std::int32_t id, const IntList& list) {
-    ListHeader(id, ClassKey::IntList, kIntListClass,
-               {"_items", BinaryType::PrimitiveArray, PrimitiveType::Int32, ""});
-    Schedule(IntArray{list.values});
-    Int(static_cast<std::int32_t>(list.values->size()));
-    Int(static_cast<std::int32_t>(list.values->size()));
+    WriteList(id, ClassKey::IntList, kIntListClass,
+              {"_items", BinaryType::PrimitiveArray, PrimitiveType::Int32, ""}, IntArray{list.values},
+              list.values->size());
   }
 
   void WriteObject(std::int32_t id, const IntArray& array) {
@@ -278,11 +282,9 @@ class Writer {
   }
 
   void WriteObject(std::int32_t id, const ItemList& list) {
-    ListHeader(id, ClassKey::ItemList, ItemListClass(),
-               {"_items", BinaryType::Class, {}, "LocalRoomDataItem[]"});
-    Schedule(ItemArray{list.items});
-    Int(static_cast<std::int32_t>(list.items->size()));
-    Int(static_cast<std::int32_t>(list.items->size()));
+    WriteList(id, ClassKey::ItemList, ItemListClass(),
+              {"_items", BinaryType::Class, {}, "LocalRoomDataItem[]"}, ItemArray{list.items},
+              list.items->size());
   }
 
   void WriteObject(std::int32_t id, const ItemArray& array) {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <optional>
 
 #include "platform/fs/paths.h"
 #include "platform/log.h"
@@ -29,6 +30,22 @@ bool QueryText(sqlite3* db, const char* sql, std::string& result, std::string& e
   }
   sqlite3_finalize(statement);
   return true;
+}
+
+// The key of a change is its first parameter. The statement keeps pointing at the text until the
+// change has run.
+void BindKey(sqlite3_stmt* statement, const std::string& key) {
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+// Runs a change whose parameters are bound and readies the statement for the next one; the
+// database's error text when the change did not complete.
+std::optional<std::string> RunChange(sqlite3* db, sqlite3_stmt* statement) {
+  std::optional<std::string> failure;
+  if (sqlite3_step(statement) != SQLITE_DONE) failure = sqlite3_errmsg(db);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return failure;
 }
 
 }  // namespace
@@ -147,7 +164,7 @@ void PrefsStore::Write(const std::string& key, const Value& value) {
   EnsureOpen();
   values_[key] = value;
   if (db_ == nullptr) return;
-  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  BindKey(upsert_, key);
   if (const int* number = std::get_if<int>(&value)) {
     sqlite3_bind_int64(upsert_, 2, *number);
   } else if (const double* real = std::get_if<double>(&value)) {
@@ -156,12 +173,10 @@ void PrefsStore::Write(const std::string& key, const Value& value) {
     const std::string& text = std::get<std::string>(value);
     sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
   }
-  if (sqlite3_step(upsert_) != SQLITE_DONE) {
-    platform::Log("Player state store " + path_ + ": cannot write \"" + key + "\" (" + sqlite3_errmsg(db_) +
+  if (auto failure = RunChange(db_, upsert_)) {
+    platform::Log("Player state store " + path_ + ": cannot write \"" + key + "\" (" + *failure +
                   "); the value is kept in memory only");
   }
-  sqlite3_reset(upsert_);
-  sqlite3_clear_bindings(upsert_);
 }
 
 void PrefsStore::SetInt(const std::string& key, int value) {
@@ -264,13 +279,10 @@ void PrefsStore::DeleteKey(const std::string& key) {
   EnsureOpen();
   values_.erase(key);
   if (db_ == nullptr) return;
-  sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (sqlite3_step(remove_) != SQLITE_DONE) {
-    platform::Log("Player state store " + path_ + ": cannot delete \"" + key + "\" (" + sqlite3_errmsg(db_) +
-                  ")");
+  BindKey(remove_, key);
+  if (auto failure = RunChange(db_, remove_)) {
+    platform::Log("Player state store " + path_ + ": cannot delete \"" + key + "\" (" + *failure + ")");
   }
-  sqlite3_reset(remove_);
-  sqlite3_clear_bindings(remove_);
 }
 
 }  // namespace atelier

@@ -127,6 +127,33 @@ TEST_F(PrefsStoreTest, ALockedFileIsReportedAndNotWritten) {
   EXPECT_EQ(Reopen().GetInt("CoinCount", 0), 7);
 }
 
+TEST_F(PrefsStoreTest, AChangeTheFileRefusesIsReportedKeptInMemoryAndLaterChangesStillReachTheFile) {
+  PrefsStore& store = PrefsStore::Instance();
+  store.SetInt("CoinCount", 7);
+  store.SetInt("RoomPos", 3);
+  ASSERT_TRUE(store.IsPersistent());
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(Path().c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  testsupport::LogCapture log;
+  store.SetInt("CoinCount", 99);
+  store.DeleteKey("RoomPos");
+  EXPECT_TRUE(
+      log.Contains("Player state store " + Path() +
+                   ": cannot write \"CoinCount\" (database is locked); the value is kept in memory only"));
+  EXPECT_TRUE(
+      log.Contains("Player state store " + Path() + ": cannot delete \"RoomPos\" (database is locked)"));
+  EXPECT_EQ(store.GetInt("CoinCount", 0), 99);
+  EXPECT_FALSE(store.HasKey("RoomPos"));
+  sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  store.SetInt("PowerCount", 5);  // the statements are ready again after a failed change
+  PrefsStore& again = Reopen();
+  EXPECT_EQ(again.GetInt("CoinCount", 0), 7);
+  EXPECT_EQ(again.GetInt("RoomPos", 0), 3);
+  EXPECT_EQ(again.GetInt("PowerCount", 0), 5);
+}
+
 TEST_F(PrefsStoreTest, GameDataKeysEncodingsAndDefaults) {
   GlobalJsonObject defaultCoin;
   defaultCoin.stringID = "defaultcoin";
