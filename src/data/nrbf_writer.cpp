@@ -110,11 +110,7 @@ class Writer {
     Int(role.BodyColor);
     String(role.HairColor);
     String(role.NickName);
-    if (role.roleData) {
-      Schedule(IntList{&*role.roleData});
-    } else {
-      Byte(RecordType::ObjectNull);
-    }
+    ListMember<IntList>(role.roleData);
     Int(role.SaveNameID);
     Drain();
   }
@@ -128,11 +124,7 @@ class Writer {
                                  {"SaveNameID", BinaryType::Primitive, PrimitiveType::Int32, ""}};
     });
     Int(room.BGID);
-    if (room.localRoomDataItems) {
-      Schedule(ItemList{&*room.localRoomDataItems});
-    } else {
-      Byte(RecordType::ObjectNull);
-    }
+    ListMember<ItemList>(room.localRoomDataItems);
     Int(room.SaveNameID);
     Drain();
   }
@@ -186,6 +178,16 @@ class Writer {
     Byte(RecordType::BinaryObjectString);
     Int(NextId());
     Text(*value);
+  }
+
+  // A list member: a reference to the list, whose record follows the record's, or null.
+  template <typename List, typename Elements>
+  void ListMember(const std::optional<Elements>& list) {
+    if (list) {
+      Schedule(List{&*list});
+    } else {
+      Byte(RecordType::ObjectNull);
+    }
   }
 
   void EnsureLibrary() {
