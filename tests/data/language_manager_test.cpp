@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "data/common_data.h"
-#include "platform/fs/paths.h"
+#include "data/temp_content_dir.h"
 #include "support/log_capture.h"
-#include "support/temp_dir.h"
 
 namespace atelier {
 namespace {
@@ -46,33 +42,22 @@ TEST(FormatTextTest, CompositeFormatting) {
 class LanguageManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = platform::Paths::ContentDir();
-    platform::Paths::SetContentDir(dir_.str());
-    std::filesystem::create_directories(dir_.path() / "Table");
-    CommonData::SetInstance(nullptr);
     LanguageManager::SetInstance(nullptr);
-    Write("language_en", "[\n{\"ID\":10001,\"text\":\"Start\"},\n{\"ID\":10002,\"text\":\"Level {0}\"}\n]");
-    Write("language_zh_tw", "[\n{\"ID\":10001,\"text\":\"開始\"}\n]");
+    content_.WriteTable("language_en",
+                        "[\n{\"ID\":10001,\"text\":\"Start\"},\n{\"ID\":10002,\"text\":\"Level {0}\"}\n]");
+    content_.WriteTable("language_zh_tw", "[\n{\"ID\":10001,\"text\":\"開始\"}\n]");
     CommonData::Instance().LanguageTable.Add(11, Info(11, "language_en"));
     CommonData::Instance().LanguageTable.Add(42, Info(42, "language_zh_tw"));
     CommonData::Instance().LanguageTable.Add(41, Info(41, "language_missing"));
   }
-  void TearDown() override {
-    platform::Paths::SetContentDir(saved_);
-    CommonData::SetInstance(nullptr);
-    LanguageManager::SetInstance(nullptr);
-  }
+  void TearDown() override { LanguageManager::SetInstance(nullptr); }
   static LanguageInfoJsonObject Info(int id, const std::string& name) {
     LanguageInfoJsonObject info;
     info.ID = id;
     info.jsonName = name;
     return info;
   }
-  void Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir_.path() / "Table" / (name + ".json"), std::ios::binary) << text;
-  }
-  testsupport::TempDir dir_;
-  std::string saved_;
+  testsupport::TempContentDir content_;
 };
 
 TEST_F(LanguageManagerTest, TraditionalChineseLoadsRow42AndMissingTextsFallBackOnce) {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <random>
 
+#include "data/malformed_corpus.h"
+
 namespace atelier {
 namespace {
 
@@ -213,115 +215,44 @@ struct HostileCase {
 };
 
 std::vector<HostileCase> HostileCases() {
+  // Most cases begin with a role record whose one member (of the given binary type) refers to
+  // object `target`; listClass adds the list class record (id 3, members _items and _size) with
+  // the member types of the case.
+  const auto roleReferring = [](const std::string& member, std::uint8_t binaryType, std::int32_t target) {
+    StreamBuilder s;
+    s.Header().Library(2, "L").U8(5).I32(1).Str("LocalRoleData").I32(1).Str(member).U8(binaryType);
+    s.I32(2).U8(9).I32(target);
+    return s;
+  };
+  const auto listClass = [&](std::initializer_list<std::uint8_t> memberTypes) {
+    StreamBuilder s = roleReferring("roleData", 2, 3);
+    s.U8(4).I32(3).Str("System.Collections.Generic.List`1").I32(2).Str("_items").Str("_size");
+    for (std::uint8_t type : memberTypes) s.U8(type);
+    return s;
+  };
   std::vector<HostileCase> cases;
-  {
-    StreamBuilder s;  // an array claiming two billion ints
-    s.Header()
-        .Library(2, "L")
-        .U8(5)
-        .I32(1)
-        .Str("LocalRoleData")
-        .I32(1)
-        .Str("roleData")
-        .U8(2)
-        .I32(2)
-        .U8(9)
-        .I32(3);
-    s.U8(4)
-        .I32(3)
-        .Str("System.Collections.Generic.List`1")
-        .I32(2)
-        .Str("_items")
-        .Str("_size")
-        .U8(7)
-        .U8(0)
-        .U8(8)
-        .U8(8);
-    s.U8(9).I32(4).I32(1).U8(15).I32(4).I32(0x7FFFFFFF).U8(8).U8(11);
-    cases.push_back({"huge primitive array", s.bytes});
-  }
-  {
-    StreamBuilder s;  // an object array of two billion nulls in five bytes
-    s.Header().U8(16).I32(1).I32(0x7FFFFFFF).U8(14).I32(0x7FFFFFFF).U8(11);
-    cases.push_back({"huge null run", s.bytes});
-  }
-  {
-    StreamBuilder s;  // a string claiming more bytes than there are
-    s.Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x7F).U8(11);
-    cases.push_back({"long string", s.bytes});
-  }
-  {
-    StreamBuilder s;  // two objects with one id
-    s.Header().U8(6).I32(1).Str("a").U8(6).I32(1).Str("b").U8(11);
-    cases.push_back({"duplicate id", s.bytes});
-  }
-  {
-    StreamBuilder s;  // a reference nobody defines
-    s.Header()
-        .Library(2, "L")
-        .U8(5)
-        .I32(1)
-        .Str("LocalRoleData")
-        .I32(1)
-        .Str("HairColor")
-        .U8(1)
-        .I32(2)
-        .U8(9)
-        .I32(99)
-        .U8(11);
-    cases.push_back({"unresolved reference", s.bytes});
-  }
-  {
-    StreamBuilder s;  // a list whose _items is the list itself
-    s.Header()
-        .Library(2, "L")
-        .U8(5)
-        .I32(1)
-        .Str("LocalRoleData")
-        .I32(1)
-        .Str("roleData")
-        .U8(2)
-        .I32(2)
-        .U8(9)
-        .I32(3);
-    s.U8(4)
-        .I32(3)
-        .Str("System.Collections.Generic.List`1")
-        .I32(2)
-        .Str("_items")
-        .Str("_size")
-        .U8(2)
-        .U8(0)
-        .U8(8);
-    s.U8(9).I32(3).I32(0).U8(11);
-    cases.push_back({"self reference", s.bytes});
-  }
-  {
-    StreamBuilder s;  // _size beyond the array
-    s.Header()
-        .Library(2, "L")
-        .U8(5)
-        .I32(1)
-        .Str("LocalRoleData")
-        .I32(1)
-        .Str("roleData")
-        .U8(2)
-        .I32(2)
-        .U8(9)
-        .I32(3);
-    s.U8(4)
-        .I32(3)
-        .Str("System.Collections.Generic.List`1")
-        .I32(2)
-        .Str("_items")
-        .Str("_size")
-        .U8(7)
-        .U8(0)
-        .U8(8)
-        .U8(8);
-    s.U8(9).I32(4).I32(5).U8(15).I32(4).I32(1).U8(8).I32(1).U8(11);
-    cases.push_back({"size beyond array", s.bytes});
-  }
+  // An array claiming two billion ints.
+  cases.push_back(
+      {"huge primitive array",
+       listClass({7, 0, 8, 8}).U8(9).I32(4).I32(1).U8(15).I32(4).I32(0x7FFFFFFF).U8(8).U8(11).bytes});
+  // An object array of two billion nulls in five bytes.
+  cases.push_back(
+      {"huge null run",
+       StreamBuilder().Header().U8(16).I32(1).I32(0x7FFFFFFF).U8(14).I32(0x7FFFFFFF).U8(11).bytes});
+  // A string claiming more bytes than there are.
+  cases.push_back({"long string",
+                   StreamBuilder().Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x7F).U8(11).bytes});
+  // Two objects with one id.
+  cases.push_back(
+      {"duplicate id", StreamBuilder().Header().U8(6).I32(1).Str("a").U8(6).I32(1).Str("b").U8(11).bytes});
+  // A reference nobody defines.
+  cases.push_back({"unresolved reference", roleReferring("HairColor", 1, 99).U8(11).bytes});
+  // A list whose _items is the list itself.
+  cases.push_back({"self reference", listClass({2, 0, 8}).U8(9).I32(3).I32(0).U8(11).bytes});
+  // _size beyond the array.
+  cases.push_back(
+      {"size beyond array",
+       listClass({7, 0, 8, 8}).U8(9).I32(4).I32(5).U8(15).I32(4).I32(1).U8(8).I32(1).U8(11).bytes});
   {
     StreamBuilder s;  // deeply nested inline objects
     s.Header();
@@ -329,16 +260,11 @@ std::vector<HostileCase> HostileCases() {
     s.U8(10).U8(11);
     cases.push_back({"deep nesting", s.bytes});
   }
-  {
-    StreamBuilder s;  // a member count beyond the data
-    s.Header().U8(2).I32(1).Str("LocalRoleData").I32(0x7FFFFFFF).U8(11);
-    cases.push_back({"huge member count", s.bytes});
-  }
-  {
-    StreamBuilder s;  // a method call record
-    s.Header().U8(21).I32(0).U8(11);
-    cases.push_back({"unsupported record", s.bytes});
-  }
+  // A member count beyond the data.
+  cases.push_back({"huge member count",
+                   StreamBuilder().Header().U8(2).I32(1).Str("LocalRoleData").I32(0x7FFFFFFF).U8(11).bytes});
+  // A method call record.
+  cases.push_back({"unsupported record", StreamBuilder().Header().U8(21).I32(0).U8(11).bytes});
   return cases;
 }
 
@@ -352,17 +278,13 @@ TEST(NrbfCodecTest, HostileStreamsAreRefused) {
 }
 
 TEST(NrbfCodecTest, MalformedCorpusReadsAsEmpty) {
-  const std::filesystem::path dir = std::filesystem::path(ATELIER_TEST_SOURCE_DIR) / "data/malformed";
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().extension() != ".data") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_FALSE(nrbf::ReadLocalRoleData(bytes)) << entry.path();
-    EXPECT_FALSE(nrbf::ReadLocalRoomData(bytes)) << entry.path();
-    ++files;
+  const std::vector<testsupport::CorpusFile> saves = testsupport::MalformedCorpus(".data");
+  for (const testsupport::CorpusFile& save : saves) {
+    const Bytes bytes(save.bytes.begin(), save.bytes.end());
+    EXPECT_FALSE(nrbf::ReadLocalRoleData(bytes)) << save.path;
+    EXPECT_FALSE(nrbf::ReadLocalRoomData(bytes)) << save.path;
   }
-  EXPECT_GT(files, 0);
+  EXPECT_FALSE(saves.empty());
 }
 
 // Writes the hostile streams as corpus files once (run with ATELIER_WRITE_CORPUS=1).

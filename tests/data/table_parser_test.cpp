@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "data/common_data.h"
+#include "data/malformed_corpus.h"
 #include "data/table_manager.h"
 #include "data/table_records.h"
+#include "data/temp_content_dir.h"
 #include "platform/fs/paths.h"
 #include "support/log_capture.h"
-#include "support/temp_dir.h"
 
 namespace atelier {
 namespace {
@@ -151,40 +150,21 @@ TEST(TableParserTest, SingleLineEntryPointAcceptsTrailingCommaAndCarriageReturn)
 }
 
 TEST(TableParserTest, MalformedCorpusNeverCrashesAndAlwaysReports) {
-  const std::filesystem::path dir = std::filesystem::path(ATELIER_TEST_SOURCE_DIR) / "data/malformed";
-  int tables = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+  const std::vector<testsupport::CorpusFile> tables = testsupport::MalformedCorpus(".json");
+  for (const testsupport::CorpusFile& table : tables) {
     int errors = 0;
-    ParseTableText<DressJsonObject>(text.str(), entry.path().filename().string(),
+    ParseTableText<DressJsonObject>(table.bytes, table.path.filename().string(),
                                     [&](const std::string&) { ++errors; });
-    ParseTableText<PlotLevelData>(text.str(), entry.path().filename().string(), {});
-    EXPECT_GT(errors, 0) << entry.path();
-    ++tables;
+    ParseTableText<PlotLevelData>(table.bytes, table.path.filename().string(), {});
+    EXPECT_GT(errors, 0) << table.path;
   }
-  EXPECT_GT(tables, 0);
+  EXPECT_FALSE(tables.empty());
 }
 
 class CommonDataTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = platform::Paths::ContentDir();
-    platform::Paths::SetContentDir(dir_.str());
-    std::filesystem::create_directories(dir_.path() / "Table");
-    CommonData::SetInstance(nullptr);
-  }
-  void TearDown() override {
-    platform::Paths::SetContentDir(saved_);
-    CommonData::SetInstance(nullptr);
-  }
-  void WriteTable(const std::string& name, const std::string& text) {
-    std::ofstream(dir_.path() / "Table" / (name + ".json"), std::ios::binary) << text;
-  }
-  testsupport::TempDir dir_;
-  std::string saved_;
+  void WriteTable(const std::string& name, const std::string& text) { content_.WriteTable(name, text); }
+  testsupport::TempContentDir content_;
 };
 
 TEST_F(CommonDataTest, DialogueLinesKeepFileOrderAndDuplicateKeysAreReported) {
