@@ -1,0 +1,53 @@
+#include "tutorial/guide_gift.h"
+
+#include "core/loader_manager.h"
+#include "core/system_language.h"
+#include "data/common_data.h"
+#include "data/game_data.h"
+#include "platform/log.h"
+#include "platform/scene/node.h"
+#include "platform/ui/image.h"
+
+namespace atelier {
+
+std::vector<int> GuideGift::Items(const char* key) {
+  return CommonData::Instance().GlobalIntList(key);
+}
+
+void GuideGift::Grant(const std::vector<int>& items) {
+  GameData& data = CommonData::Instance().GameData();
+  for (int id : items) {
+    data.SetDressItem(id);
+    data.SetDressItemNewUnUsered(id);
+  }
+}
+
+platform::SpritePtr GuideGift::ItemPicture(int itemId) {
+  CommonData& common = CommonData::Instance();
+  const DressJsonObject* item = common.DressTableData.TryFind(itemId);
+  const PathJsonObject* slot =
+      item != nullptr ? common.DressPath.TryFind(static_cast<int>(item->BigEquipTypeID)) : nullptr;
+  ILoader* loader = LoaderManager::Instance().loader.get();
+  if (slot == nullptr || loader == nullptr) {
+    platform::Log("tutorial gift: no picture for item " + std::to_string(itemId));
+    return nullptr;
+  }
+  return loader->GetSpriteFromAB(slot->picName, std::to_string(itemId));
+}
+
+std::string GuideGift::BannerSpriteName() {
+  const std::string language = SystemLanguageName();
+  if (language == "Chinese" || language == "ChineseSimplified") return "gongxizw";
+  if (language == "ChineseTraditional") return "gongxifanti";
+  return "gongxiyw";
+}
+
+void GuideGift::ShowBanner(platform::Node* banner) {
+  auto* image = banner != nullptr ? banner->GetComponent<platform::Image>() : nullptr;
+  ILoader* loader = LoaderManager::Instance().loader.get();
+  if (image == nullptr || loader == nullptr) return;
+  image->SetSprite(loader->GetSpriteFromAB(kBannerBundle, BannerSpriteName()));
+  image->SetNativeSize();
+}
+
+}  // namespace atelier
