@@ -133,9 +133,7 @@ PlotItem::PlotItem(PlotCommand& command, platform::Node* content) {
     }
   }
 
-  if (GuideEntry::IsRunning()) {
-    GuideEntry::TargetAndStep(continueNode ? continueNode->GetComponent<platform::Image>() : nullptr);
-  }
+  GuideEntry::OnDialogueLine(continueNode ? continueNode->GetComponent<platform::Image>() : nullptr);
 
   platform::NodeWeak autoContinue = continue_;
   common.DialogIsAutoCallBack = [autoContinue] {

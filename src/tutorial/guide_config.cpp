@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "services/analytics_controller.h"
 #include "tutorial/guide.h"
+#include "tutorial/scroll_into_view.h"
 
 namespace atelier {
 namespace {
@@ -65,6 +66,8 @@ void FocusTarget(Guide& guide, int step, platform::Image* target, std::optional<
   } else if (world) {
     guide.FocusOn(target, Guide::Shape::Circle, false, *world);
   } else {
+    // A cell further down a list is brought into sight first: the mask lets no scrolling through.
+    ScrollIntoView(target->node());
     guide.FocusOn(target, Guide::Shape::Circle, false, target->node()->worldPosition());
     guide.FollowTarget();
   }
@@ -127,6 +130,10 @@ void GuideConfig::ShowFrame(bool on) {
 
 void GuideConfig::Focus() {
   FocusTarget(*guide, index, target, std::nullopt);
+}
+
+void GuideConfig::Refocus() {
+  if (guide != nullptr) Focus();
 }
 
 void GuideConfig::FocusAt(platform::Vec2 anchoredPosition) {
@@ -245,7 +252,7 @@ void GuideConfig::Step() {
       MarkStep(19);
       break;
     case 20:
-      if (dialogBg != nullptr) dialogBg->SetAnchoredPosition(kDialogLowPosition);
+      if (dialogBg != nullptr) dialogBg->SetAnchoredPosition(kDialogAboveLabelsPosition);
       ShowText(10126);
       Focus();
       ReportStepOnce(index, 14);

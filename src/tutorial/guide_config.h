@@ -29,7 +29,9 @@ class GuideConfig {
   // Delay of a "later" focus, and where the speech box normally sits.
   static constexpr float kLaterSeconds = 0.3f;
   static constexpr platform::Vec2 kDialogPosition{0, -430};
-  static constexpr platform::Vec2 kDialogLowPosition{0, -665};
+  // Over the level note the box sits just above its wanted labels, clear of its close button
+  // (the usual place, at the bottom of the screen, would hide both).
+  static constexpr platform::Vec2 kDialogAboveLabelsPosition{0, -130};
   static constexpr platform::Vec2 kBesideCharacter{-100, 0};
   // The level map's node the chapter-2 step circles (under the level selection panel).
   static constexpr const char* kLevel2DotPath = "LevelMenu/bg/Level2Dot";
@@ -49,6 +51,9 @@ class GuideConfig {
 
   // Advances one step and shows it.
   void Step();
+  // Moves the hole onto `target` as a plain focus step would, without advancing: the same step
+  // goes on on a new widget (the next line of a dialogue longer than its steps).
+  void Refocus();
   // Whether some step from 1 to 22 was shown since the mask was created. The mask's own start
   // steps only when none was: it stands in for a screen that set the counter without stepping,
   // and never runs a second step on top of one a screen just showed.

@@ -14,6 +14,9 @@ namespace {
 
 constexpr const char* kLevelSavedKey = "_guideStep10";
 constexpr int kLevelSavedStep = 10;
+// The dialogue's own steps: 1-4 in the first level, 17-18 in the second.
+constexpr int kLastFirstDialogueStep = 4;
+constexpr int kLastSecondDialogueStep = 18;
 
 void Send(const AnalyticsValue& step) {
   if (auto& analytics = AnalyticsController::Instance().analyticsInstance) {
@@ -80,7 +83,19 @@ void GuideEntry::OnDialogueBuilt() {
 }
 
 void GuideEntry::OnDialogueLine(platform::Image* continueButton) {
-  if (IsRunning()) TargetAndStep(continueButton);
+  Guide* guide = Guide::Instance;
+  if (!IsRunning() || guide == nullptr) return;
+  GuideConfig& script = guide->guideConfig;
+  // Only the first lines of a dialogue are steps of the script; the lines after them keep the
+  // hole on their own continue button instead of running the dress panel's steps early.
+  const int lastStep =
+      CommonData::Instance().GameData().IsGuidePart1() ? kLastFirstDialogueStep : kLastSecondDialogueStep;
+  if (script.index < lastStep) {
+    TargetAndStep(continueButton);
+    return;
+  }
+  script.target = continueButton;
+  script.Refocus();
 }
 
 void GuideEntry::OnDialogueLeft(int level) {

@@ -39,7 +39,9 @@ class GuideEntry {
 
   // The screens' tutorial points, each doing nothing while the tutorial does not run.
   // Dialogue: built (the mask is created if there is none), a line shown (step with its
-  // continue button), left for dressing in `level` (mask hidden; "guidedia1" / "guidedia2").
+  // continue button while the dialogue's steps last: up to 4 in the first part, 18 in the
+  // second; later lines only move the hole onto their button), left for dressing in `level`
+  // (mask hidden; "guidedia1" / "guidedia2").
   static void OnDialogueBuilt();
   static void OnDialogueLine(platform::Image* continueButton);
   static void OnDialogueLeft(int level);

@@ -111,7 +111,7 @@ TEST_F(GuideConfigTest, TheDressPanelStepsOfPartOneShowTextsFramesAndReportOnceP
   EXPECT_EQ(ReportedSteps(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
-TEST_F(GuideConfigTest, TheSpeechBoxSitsLowForTheLevelNoteAndStepsPastTheEndOnlyHideIt) {
+TEST_F(GuideConfigTest, TheSpeechBoxMovesAboveTheLevelNotesLabelsAndStepsPastTheEndOnlyHideIt) {
   // Step 15 on the level map is only marked; report 15 (step 21) still goes out.
   config().index = 14;
   config().target = buttons_[0]->image;
@@ -120,11 +120,11 @@ TEST_F(GuideConfigTest, TheSpeechBoxSitsLowForTheLevelNoteAndStepsPastTheEndOnly
   EXPECT_EQ(ReportedSteps(), (std::vector<int>{14, 15, 16}));
   EXPECT_FALSE(EventTempData::Instance().GuideIndex("19"));
 
-  // Step 20 moved the box down; the next step puts it back and hides it.
+  // Step 20 moved the box up over the note; the next step puts it back and hides it.
   config().index = 19;
   config().target = buttons_[0]->image;
   config().Step();
-  EXPECT_EQ(config().dialogBg->anchoredPosition(), GuideConfig::kDialogLowPosition);
+  EXPECT_EQ(config().dialogBg->anchoredPosition(), GuideConfig::kDialogAboveLabelsPosition);
   EXPECT_TRUE(config().dialogBg->activeSelf());
 
   config().index = 22;
