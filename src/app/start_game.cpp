@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/store_script_commands.h"
 #include "core/common_object.h"
 #include "core/game_lanuch.h"
 #include "core/panel_controller.h"
@@ -115,7 +116,10 @@ void WireDataSteps(LaunchSteps& steps) {
 
 }  // namespace
 
-void RegisterGameScriptCommands() { RegisterPrefsScriptCommands(); }
+void RegisterGameScriptCommands() {
+  RegisterPrefsScriptCommands();
+  RegisterStoreScriptCommands();
+}
 
 void StartGame(const LaunchOptions& options) {
   ApplyLanguageChoice(options.language);
