@@ -246,3 +246,65 @@ TEST_F(PlotDialogueTest, TheTutorialsDialogueReportIsSentOncePerLevel) {
 
 }  // namespace
 }  // namespace atelier
+
+namespace atelier {
+namespace {
+
+// The tutorial's dialogue steps are only the first lines of its level (1-4 in the first part,
+// 17-18 in the second); a longer dialogue must not run the dress panel's steps early, and the
+// hole must stay on each new line's continue button so that the player can go on.
+struct DialogueStepsCase {
+  int level;
+  bool partOne;
+  int lastStep;
+};
+
+class TutorialDialogueTest : public PlotDialogueTest,
+                             public ::testing::WithParamInterface<DialogueStepsCase> {};
+
+TEST_P(TutorialDialogueTest, OnlyTheDialoguesOwnStepsRunAndTheHoleFollowsEveryLine) {
+  const DialogueStepsCase& c = GetParam();
+  RegisterGuideComponents();
+  GameData& data = CommonData::Instance().GameData();
+  data.SetIsGuide(true);
+  data.SetIsGuidePart1(c.partOne);
+  if (!c.partOne) {
+    // The level details showed step 16 on the mask the level map made.
+    Guide* guide = Guide::Create();
+    ASSERT_NE(guide, nullptr);
+    guide->guideConfig.index = 15;
+    guide->guideConfig.Step();
+  }
+  PlotGuidePanel* panel = OpenDialogue(c.level);
+  const int lines = panel->command()->dialogLength;
+  ASSERT_GT(lines, 4) << "the shipped dialogue is longer than its tutorial steps";
+  for (int line = 0; line < lines; ++line) {
+    SCOPED_TRACE(line);
+    RunSeconds(0.5);
+    ASSERT_NE(Guide::Instance, nullptr);
+    PlotItem* shown = panel->command()->currentPlotItem.get();
+    ASSERT_NE(shown, nullptr);
+    platform::Node* button = shown->box()->Find(std::string(BoxName(shown->userType())) + "/BG/ContinueBtn");
+    ASSERT_NE(button, nullptr);
+    const int expected = c.partOne ? std::min(line + 1, c.lastStep) : std::min(17 + line, c.lastStep);
+    EXPECT_EQ(Guide::Instance->guideConfig.index, expected);
+    EXPECT_EQ(Guide::Instance->target(), button->GetComponent<platform::Image>());
+    EXPECT_FALSE(Guide::Instance->guideConfig.dialogBg->activeSelf()) << "no lesson text over the dialogue";
+    TapBox(panel);
+  }
+  RunFrame();
+  std::vector<std::string> dressReports;
+  for (const std::string& event : events_) {
+    if (event.starts_with("Guide Step=") && event != "Guide Step=12" && event != "Guide Step=13" &&
+        !event.starts_with("Guide Step=guidedia"))
+      dressReports.push_back(event);
+  }
+  EXPECT_TRUE(dressReports.empty()) << dressReports.front();
+  EXPECT_EQ(DressOpenings(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothParts, TutorialDialogueTest,
+                         ::testing::Values(DialogueStepsCase{1, true, 4}, DialogueStepsCase{2, false, 18}));
+
+}  // namespace
+}  // namespace atelier
