@@ -199,7 +199,8 @@ TEST_F(GuideRewardPanelTest, TheCelebrationFadesInTheVideoGiftAndLeadsToTheMapOn
   EXPECT_FLOAT_EQ(icon->localScale().x, GetGuideRewardPanel::kIconScale);
   EXPECT_TRUE(Data().GetDressItem().empty()) << "the celebration grants nothing itself";
 
-  TapQuickly(panel, "bg/YesButton", 3);
+  // A second confirm in the same frame (the window closes only at the end of it) leads on once.
+  panel->OnConfirm();
   panel->OnConfirm();
   RunFrame();
   EXPECT_FALSE(IsOpen("GetGuideRewardPanel"));
