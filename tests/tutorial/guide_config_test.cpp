@@ -285,7 +285,10 @@ TEST_F(GuideConfigTest, TheStoryScreensDriveTheDialogueAndLevelMapSteps) {
   EXPECT_EQ(reports_[0][0].second, AnalyticsValue("guidedia1"));
   reports_.clear();
 
-  // Part 2 with the mask still there: level map, details, tip.
+  // Part 2 with the mask still there, in the order a player meets the screens: level map,
+  // details, the dialogue's two steps (later lines only move the hole), the dress panel's jump
+  // to 18 and its step onto the tip button, the tip shown and closed.
+  CommonData::Instance().GameData().SetIsGuidePart1(false);
   {
     testsupport::LogCapture log;
     GuideEntry::OnLevelSelectBuilt(buttons_[1]->image);
@@ -294,12 +297,26 @@ TEST_F(GuideConfigTest, TheStoryScreensDriveTheDialogueAndLevelMapSteps) {
   EXPECT_EQ(script.index, 15);
   GuideEntry::OnLevelDetailsShown(buttons_[2]->image);
   EXPECT_EQ(script.index, 16);
-  GuideEntry::OnLevelTipShown(buttons_[3]->image);
-  EXPECT_EQ(script.index, 17);
-  GuideEntry::OnLevelTipClosed(buttons_[0]->image);
+  for (int line = 0; line < 4; ++line) GuideEntry::OnDialogueLine(buttons_[line]->image);
   EXPECT_EQ(script.index, 18);
-  EXPECT_EQ(Guide::Instance->target(), buttons_[0]->image);
-  EXPECT_EQ(ReportedSteps(), (std::vector<int>{12, 13}));
+  EXPECT_EQ(Guide::Instance->target(), buttons_[3]->image);
+  GuideEntry::OnDialogueLeft(2);
+  GuideEntry::SetIndex(18);
+  GuideEntry::ShowOrCreate();
+  GuideEntry::TargetAndStep(buttons_[0]->image);
+  EXPECT_EQ(script.index, 19);
+  GuideEntry::OnLevelTipShown(buttons_[1]->image);
+  EXPECT_EQ(script.index, 20);
+  EXPECT_EQ(Guide::Instance->target(), buttons_[1]->image);
+  GuideEntry::OnLevelTipClosed(buttons_[2]->image);
+  EXPECT_EQ(script.index, 21);
+  RunSeconds(0.35);
+  EXPECT_EQ(Guide::Instance->target(), buttons_[2]->image);
+  std::vector<int> steps;
+  for (const AnalyticsParams& params : reports_) {
+    if (params[0].second.Text() != "guidedia2") steps.push_back(std::stoi(params[0].second.Text()));
+  }
+  EXPECT_EQ(steps, (std::vector<int>{12, 13, 14, 15}));
 
   // After a restart the level map is the first to create the mask: its start steps to 15.
   Guide::Instance->node()->Destroy();
