@@ -4,10 +4,15 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
-#include "platform/fs/file_io.h"
 #include "platform/log.h"
+
+// Faces are resized in place rather than opened once per size.
+#if !SDL_TTF_VERSION_ATLEAST(2, 0, 18)
+#error "SDL_ttf 2.0.18 or later is needed (TTF_SetFontSize)"
+#endif
 
 namespace platform {
 
@@ -15,16 +20,22 @@ std::unique_ptr<IFont> OpenTtfFont(const std::string& path) {
   return TtfFont::Open(path);
 }
 
-std::unique_ptr<TtfFont> TtfFont::Open(const std::string& path, std::size_t cacheLines) {
+std::unique_ptr<TtfFont> TtfFont::Open(const std::string& path, std::size_t cacheLines, std::size_t faces) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     Log(std::string("font: cannot start SDL_ttf: ") + TTF_GetError());
     return nullptr;
   }
-  std::unique_ptr<TtfFont> font(new TtfFont(path, std::max<std::size_t>(cacheLines, 1)));
-  // Open one size now so that a missing or broken file is reported here, once.
-  if (!FileExists(path) || !font->FaceAt(16)) {
-    Log("font: cannot open " + path +
-        (FileExists(path) ? std::string(": ") + TTF_GetError() : ": no such file"));
+  std::unique_ptr<TtfFont> font(
+      new TtfFont(path, std::max<std::size_t>(cacheLines, 1), std::max<std::size_t>(faces, 1)));
+  std::string error;
+  font->file_ = FontFile::Open(path, &error);
+  if (!font->file_) {
+    Log("font: " + error);
+    return nullptr;
+  }
+  // Open one size now so that a broken file is reported here, once.
+  if (!font->FaceAt(16)) {
+    Log("font: cannot open " + path + ": " + TTF_GetError());
     return nullptr;
   }
   return font;
@@ -34,19 +45,45 @@ TtfFont::~TtfFont() {
   lru_.clear();
   index_.clear();
   if (TTF_WasInit()) {
-    for (auto& [size, face] : faces_) TTF_CloseFont(face);
+    for (Face& face : faces_) TTF_CloseFont(face.font);
   }
+}
+
+TTF_Font* TtfFont::OpenFace(int pixelSize) {
+  if (file_->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
+  SDL_RWops* bytes = SDL_RWFromConstMem(file_->data(), static_cast<int>(file_->size()));
+  if (!bytes) return nullptr;
+  TTF_Font* font = TTF_OpenFontIndexRW(bytes, 1, pixelSize, 0);  // Closes `bytes` in any case.
+  if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  return font;
 }
 
 TTF_Font* TtfFont::FaceAt(int pixelSize) {
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-  auto found = faces_.find(pixelSize);
-  if (found != faces_.end()) return found->second;
-  TTF_Font* face = TTF_OpenFontIndex(path_.c_str(), pixelSize, 0);
-  if (!face) return nullptr;
-  TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-  faces_[pixelSize] = face;
-  return face;
+  ++useCount_;
+  for (Face& face : faces_) {
+    if (face.pixelSize == pixelSize) {
+      face.lastUse = useCount_;
+      return face.font;
+    }
+  }
+  if (faces_.size() < maxFaces_) {
+    TTF_Font* font = OpenFace(pixelSize);
+    if (!font) return nullptr;
+    faces_.push_back({font, pixelSize, useCount_});
+    return font;
+  }
+  Face& oldest = *std::min_element(faces_.begin(), faces_.end(),
+                                   [](const Face& a, const Face& b) { return a.lastUse < b.lastUse; });
+  if (TTF_SetFontSize(oldest.font, pixelSize) != 0) {
+    // Its size is unknown now; it is opened afresh when next needed.
+    TTF_CloseFont(oldest.font);
+    faces_.erase(faces_.begin() + (&oldest - faces_.data()));
+    return nullptr;
+  }
+  oldest.pixelSize = pixelSize;
+  oldest.lastUse = useCount_;
+  return oldest.font;
 }
 
 int TtfFont::MeasureWidth(std::string_view utf8, int pixelSize) {

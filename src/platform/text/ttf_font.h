@@ -1,17 +1,26 @@
-// The UI font over SDL_ttf: one opened face per pixel size (TTF/TTC files, face 0), lines
-// rendered blended (anti-aliased) as white glyphs on transparent pixels, and a bounded
-// least-recently-used cache of rendered lines keyed by (text, size).
+// The UI font over SDL_ttf (TTF/TTC files, face 0): lines rendered blended (anti-aliased) as
+// white glyphs on transparent pixels, and a bounded least-recently-used cache of rendered lines
+// keyed by (text, size).
+//
+// Faces are opened from one mapped copy of the file, and only a few of them: a face that is asked
+// for a size it does not have is resized (the least recently used one when all are taken).
+// Opening a face of a large CJK font costs about a millisecond, more than most lines take to
+// draw, and texts pass through many sizes (each is measured at its layout size and drawn at its
+// pixel size; a scale tween asks for every size in between); a resized face draws exactly what a
+// face opened at that size would.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/text/font.h"
+#include "platform/text/font_file.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -20,11 +29,15 @@ namespace platform {
 class TtfFont final : public IFont {
  public:
   static constexpr std::size_t kDefaultCacheLines = 512;
+  // Enough for the layout and pixel sizes of two texts drawn in turn.
+  static constexpr std::size_t kDefaultFaces = 4;
   static constexpr int kMinPixelSize = 1;
   static constexpr int kMaxPixelSize = 512;
 
-  // Null (and a log line naming the file) when SDL_ttf cannot open it.
-  static std::unique_ptr<TtfFont> Open(const std::string& path, std::size_t cacheLines = kDefaultCacheLines);
+  // Null (and a log line naming the file) when SDL_ttf cannot open it. At most `faces` faces
+  // (at least one) are kept open at a time.
+  static std::unique_ptr<TtfFont> Open(const std::string& path, std::size_t cacheLines = kDefaultCacheLines,
+                                       std::size_t faces = kDefaultFaces);
   ~TtfFont() override;
 
   int MeasureWidth(std::string_view utf8, int pixelSize) override;
@@ -33,12 +46,16 @@ class TtfFont final : public IFont {
   RenderedLine RenderLine(std::string_view utf8, int pixelSize) override;
 
   std::size_t cachedLines() const { return lru_.size(); }
+  std::size_t openFaces() const { return faces_.size(); }
   const std::string& path() const { return path_; }
 
  private:
-  TtfFont(std::string path, std::size_t cacheLines) : path_(std::move(path)), cacheLines_(cacheLines) {}
-  // The face at `pixelSize` (clamped to the supported range); null if it cannot be opened.
+  TtfFont(std::string path, std::size_t cacheLines, std::size_t maxFaces)
+      : path_(std::move(path)), cacheLines_(cacheLines), maxFaces_(maxFaces) {}
+  // A face set to `pixelSize` (clamped to the supported range); null if none can be opened or
+  // resized.
   TTF_Font* FaceAt(int pixelSize);
+  TTF_Font* OpenFace(int pixelSize);
   RenderedLine Rasterise(const std::string& text, int pixelSize);
 
   struct Key {
@@ -53,9 +70,18 @@ class TtfFont final : public IFont {
   };
   using Entry = std::pair<Key, RenderedLine>;
 
+  struct Face {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+    std::uint64_t lastUse = 0;
+  };
+
   std::string path_;
   std::size_t cacheLines_;
-  std::map<int, TTF_Font*> faces_;
+  std::size_t maxFaces_;
+  std::shared_ptr<const FontFile> file_;
+  std::vector<Face> faces_;
+  std::uint64_t useCount_ = 0;
   std::list<Entry> lru_;  // Most recently used first.
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
 };

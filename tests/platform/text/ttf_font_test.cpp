@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/log_capture.h"
 
 namespace platform {
 namespace {
 
-std::unique_ptr<TtfFont> OpenUiFont(std::size_t cacheLines = TtfFont::kDefaultCacheLines) {
-  return TtfFont::Open(ATELIER_FONT_FILE, cacheLines);
+std::unique_ptr<TtfFont> OpenUiFont(std::size_t cacheLines = TtfFont::kDefaultCacheLines,
+                                    std::size_t faces = TtfFont::kDefaultFaces) {
+  return TtfFont::Open(ATELIER_FONT_FILE, cacheLines, faces);
 }
 
 // Pixels of a rendered line with any coverage, and whether every pixel is white.
@@ -91,6 +94,44 @@ TEST(TtfFontTest, LineCacheReturnsTheSameTextureAndEvictsTheLeastRecentlyUsed) {
   EXPECT_EQ(font->cachedLines(), 2u);
   EXPECT_EQ(font->RenderLine("a", 20).texture, a);
   EXPECT_NE(font->RenderLine("a", 30).texture, a30);  // Evicted, rendered afresh.
+}
+
+// Faces are few and resized in place; whatever face serves a size, a line measures and draws
+// exactly as on a face opened at that size alone. The sizes go up, down, repeat and alternate
+// the way a text's layout and pixel sizes and a scale tween ask for them.
+TEST(TtfFontTest, ResizedFacesMeasureAndDrawAsFacesOpenedAtThatSize) {
+  auto shared = OpenUiFont(TtfFont::kDefaultCacheLines, 2);
+  ASSERT_TRUE(shared);
+  const int sizes[] = {120, 80, 40, 27, 120, 84, 56, 55, 54, 53, 80, 16, 300, 16};
+  const char* texts[] = {"Doll Atelier", "加载中...", "gjpqy ÀÉ 123"};
+  for (int size : sizes) {
+    auto alone = OpenUiFont(TtfFont::kDefaultCacheLines, 1);
+    ASSERT_TRUE(alone);
+    SCOPED_TRACE("size " + std::to_string(size));
+    for (const char* text : texts) {
+      // Measure first on the shared font, as a layout pass does, then draw on it.
+      EXPECT_EQ(shared->MeasureWidth(text, size), alone->MeasureWidth(text, size)) << text;
+      EXPECT_EQ(shared->LineHeight(size), alone->LineHeight(size));
+      EXPECT_EQ(shared->Ascent(size), alone->Ascent(size));
+      RenderedLine a = shared->RenderLine(text, size);
+      RenderedLine b = alone->RenderLine(text, size);
+      ASSERT_TRUE(a.texture && b.texture);
+      EXPECT_EQ(a.width, b.width);
+      EXPECT_EQ(a.texture->width(), b.texture->width());
+      EXPECT_EQ(a.texture->height(), b.texture->height());
+      EXPECT_TRUE(a.texture->pixels() == b.texture->pixels()) << text;
+    }
+    EXPECT_LE(shared->openFaces(), 2u);
+  }
+}
+
+TEST(TtfFontTest, OpensNoMoreFacesThanAllowed) {
+  auto font = OpenUiFont(TtfFont::kDefaultCacheLines, 3);
+  ASSERT_TRUE(font);
+  EXPECT_EQ(font->openFaces(), 1u);  // The size opened to check the file.
+  for (int size = 10; size < 60; ++size) font->MeasureWidth("Play", size);
+  EXPECT_EQ(font->openFaces(), 3u);
+  EXPECT_GT(font->MeasureWidth("Play", 59), font->MeasureWidth("Play", 10));
 }
 
 TEST(TtfFontTest, CurrentFontIsInstalledAndReplaced) {
