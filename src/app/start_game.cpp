@@ -121,6 +121,10 @@ void RegisterGameScriptCommands() {
   RegisterStoreScriptCommands();
 }
 
+bool LaunchFinished() {
+  return GameLanuch::_instance != nullptr && GameLanuch::_instance->isLaunched;
+}
+
 void StartGame(const LaunchOptions& options) {
   ApplyLanguageChoice(options.language);
   adsMode = ParseRewardedVideoMode(options.adsMode).value_or(RewardedVideoMode::Fill);

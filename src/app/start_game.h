@@ -8,7 +8,7 @@
 namespace atelier {
 
 struct LaunchOptions {
-  std::string language;        // --lang value, empty for the device language.
+  std::string language;          // --lang value, empty for the device language.
   std::string adsMode = "fill";  // --ads value.
   bool headless = false;
 };
@@ -19,5 +19,8 @@ void RegisterGameScriptCommands();
 
 // Builds the start scene. Called once, after the engine is up and before the first frame.
 void StartGame(const LaunchOptions& options);
+
+// The launch sequence has run to its end: the start screen is up.
+bool LaunchFinished();
 
 }  // namespace atelier

@@ -1,18 +1,27 @@
 #include "platform/audio/audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include <optional>
+
+#include "platform/audio/mixer_library.h"
 #include "platform/fs/file_io.h"
 #include "platform/log.h"
 
 namespace platform {
 namespace {
 
+struct Request {
+  std::string path;
+  bool loop = true;
+};
+
 struct AudioState {
+  bool held = false;
   bool triedOpen = false;
-  bool deviceOpen = false;
-  bool silentPlaying = false;  // What would play when there is no device.
+  bool subsystemStarted = false;
+  const MixerLibrary* mixer = nullptr;  // Set while the device is open.
+  std::optional<Request> wanted;        // Asked to play and not stopped.
   Mix_Music* music = nullptr;
 };
 
@@ -21,30 +30,60 @@ AudioState& State() {
   return state;
 }
 
+void NoDevice(const std::string& why) {
+  Log("audio: no audio device, running silent: " + why);
+}
+
 bool EnsureDevice() {
   AudioState& s = State();
-  if (s.triedOpen) return s.deviceOpen;
+  if (s.triedOpen) return s.mixer != nullptr;
   s.triedOpen = true;
+  std::string error;
+  const MixerLibrary* mixer = MixerLibrary::Get(&error);
+  if (!mixer) {
+    NoDevice(error);
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log(std::string("audio: no audio device, running silent: ") + SDL_GetError());
+    NoDevice(SDL_GetError());
     return false;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    Log(std::string("audio: no audio device, running silent: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The subsystem stays up even when no device opens: shutting it down waits for SDL's device
+  // watcher thread, a pause of 0.1 s in the middle of the game.
+  s.subsystemStarted = true;
+  if (mixer->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    NoDevice(SDL_GetError());
     return false;
   }
-  s.deviceOpen = true;
+  s.mixer = mixer;
   return true;
 }
 
 void FreeMusic() {
   AudioState& s = State();
   if (s.music) {
-    Mix_HaltMusic();
-    Mix_FreeMusic(s.music);
+    s.mixer->HaltMusic();
+    s.mixer->FreeMusic(s.music);
     s.music = nullptr;
   }
+}
+
+bool StartOnDevice(const Request& request) {
+  AudioState& s = State();
+  FreeMusic();
+  s.music = s.mixer->LoadMUS(request.path.c_str());
+  if (!s.music) {
+    Log("audio: cannot play " + request.path + ": " + SDL_GetError());
+    s.wanted.reset();
+    return false;
+  }
+  if (s.mixer->PlayMusic(s.music, request.loop ? -1 : 1) != 0) {
+    Log("audio: cannot play " + request.path + ": " + SDL_GetError());
+    FreeMusic();
+    s.wanted.reset();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -56,50 +95,49 @@ bool Audio::PlayMusic(const std::string& path, bool loop) {
     StopMusic();
     return false;
   }
-  if (!EnsureDevice()) {
-    s.silentPlaying = true;
-    return true;
-  }
-  FreeMusic();
-  s.music = Mix_LoadMUS(path.c_str());
-  if (!s.music) {
-    Log("audio: cannot play " + path + ": " + Mix_GetError());
-    return false;
-  }
-  if (Mix_PlayMusic(s.music, loop ? -1 : 1) != 0) {
-    Log("audio: cannot play " + path + ": " + Mix_GetError());
-    FreeMusic();
-    return false;
-  }
-  return true;
+  s.wanted = Request{path, loop};
+  if (s.held && !s.triedOpen) return true;
+  if (!EnsureDevice()) return true;  // Silent, but what plays is still known.
+  return StartOnDevice(*s.wanted);
 }
 
 void Audio::StopMusic() {
   AudioState& s = State();
-  s.silentPlaying = false;
-  if (s.deviceOpen) FreeMusic();
+  s.wanted.reset();
+  if (s.mixer) FreeMusic();
 }
 
 bool Audio::IsPlaying() {
   AudioState& s = State();
-  if (!s.deviceOpen) return s.silentPlaying;
-  return s.music && Mix_PlayingMusic() != 0;
+  if (!s.mixer) return s.wanted.has_value();
+  return s.music && s.mixer->PlayingMusic() != 0;
 }
 
 bool Audio::hasDevice() {
-  return State().deviceOpen;
+  return State().mixer != nullptr;
+}
+
+void Audio::HoldDevice(bool hold) {
+  AudioState& s = State();
+  const bool released = s.held && !hold;
+  s.held = hold;
+  if (!released || !s.wanted || s.triedOpen) return;
+  if (EnsureDevice()) StartOnDevice(*s.wanted);
+}
+
+void Audio::EndOfProcess() {
+  StopMusic();
 }
 
 void Audio::Shutdown() {
   AudioState& s = State();
-  s.silentPlaying = false;
-  if (s.deviceOpen) {
+  s.wanted.reset();
+  if (s.mixer) {
     FreeMusic();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.mixer->CloseAudio();
   }
-  s.deviceOpen = false;
-  s.triedOpen = false;
+  if (s.subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  s = AudioState{};
 }
 
 }  // namespace platform

@@ -1,6 +1,11 @@
 // Background music through SDL2_mixer. When no audio device can be opened (CI, a headless
 // server) that is logged once and the game runs silent: the calls still keep track of what
 // should be playing, so game logic behaves the same with or without sound.
+//
+// The device opens on the first music request, or, while opening is held back (the game holds
+// it during its launch), when HoldDevice(false) is called: opening a device, or finding there is
+// none, can take 100 ms and more, and nothing needs to be heard before the start screen. What
+// was asked to play meanwhile starts then.
 #pragma once
 
 #include <string>
@@ -10,14 +15,23 @@ namespace platform {
 class Audio {
  public:
   // Starts `path` (OGG, WAV, ...) from the beginning, replacing what plays; false (and a log line
-  // naming the file) if the file cannot be played. `loop` repeats it for ever.
+  // naming the file) if the file cannot be played. `loop` repeats it for ever. A file that is
+  // there but cannot be decoded is only found out once the device is open.
   static bool PlayMusic(const std::string& path, bool loop = true);
   static void StopMusic();
   // Music was started and neither stopped nor (when not looping, with a device) finished.
   static bool IsPlaying();
   // True when a device is open and sound is actually heard.
   static bool hasDevice();
-  // Closes the device and frees the music (end of the run, tests).
+
+  // While held, music requests are remembered without opening the device; releasing the hold
+  // opens it if music is wanted and starts that music.
+  static void HoldDevice(bool hold);
+
+  // End of the process: halts the music and leaves the device to the process exit. Closing it
+  // would wait for the audio thread's next buffer (about 0.1 s) for nothing.
+  static void EndOfProcess();
+  // Closes the device and frees the music (tests, a full reset); the hold is released.
   static void Shutdown();
 };
 

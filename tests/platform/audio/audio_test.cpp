@@ -81,6 +81,46 @@ TEST_F(AudioTest, MissingOrUnreadableMusicIsLoggedAndStopsWhatPlayed) {
   }
 }
 
+// While the device is held back, requests are only remembered; releasing the hold opens the
+// device for what is still wanted, and only then.
+TEST_F(AudioTest, HeldDeviceOpensOnReleaseWithTheMusicStillWanted) {
+  const std::string path = dir_.str() + "/bgm.wav";
+  ASSERT_TRUE(WriteFileAtomic(path, SilentWav()));
+
+  Audio::HoldDevice(true);
+  EXPECT_TRUE(Audio::PlayMusic(path, true));
+  EXPECT_TRUE(Audio::IsPlaying());
+  EXPECT_FALSE(Audio::hasDevice());
+  testsupport::LogCapture log;
+  EXPECT_FALSE(Audio::PlayMusic(dir_.str() + "/missing.ogg", true));  // Still checked at once.
+  EXPECT_TRUE(log.Contains("missing.ogg"));
+  EXPECT_FALSE(Audio::IsPlaying());
+  EXPECT_TRUE(Audio::PlayMusic(path, true));
+  Audio::HoldDevice(false);
+  EXPECT_TRUE(Audio::IsPlaying());
+  // The tests run with SDL's dummy driver, which always opens.
+  if (std::getenv("SDL_AUDIODRIVER") && std::string(std::getenv("SDL_AUDIODRIVER")) == "dummy") {
+    EXPECT_TRUE(Audio::hasDevice());
+  }
+  Audio::Shutdown();
+
+  // Nothing wanted at the release: the device waits for the first request.
+  Audio::HoldDevice(true);
+  EXPECT_TRUE(Audio::PlayMusic(path, true));
+  Audio::StopMusic();
+  Audio::HoldDevice(false);
+  EXPECT_FALSE(Audio::hasDevice());
+  EXPECT_FALSE(Audio::IsPlaying());
+}
+
+TEST_F(AudioTest, EndOfProcessStopsTheMusic) {
+  const std::string path = dir_.str() + "/bgm.wav";
+  ASSERT_TRUE(WriteFileAtomic(path, SilentWav()));
+  ASSERT_TRUE(Audio::PlayMusic(path, true));
+  Audio::EndOfProcess();
+  EXPECT_FALSE(Audio::IsPlaying());
+}
+
 TEST_F(AudioTest, WithoutADeviceItIsLoggedOnceAndTheGameRunsSilent) {
   const char* previous = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = previous ? previous : "";
