@@ -1,25 +1,39 @@
-// From process start to the first drawn frames of the front screens: the atelier executable run
-// headless on the built content, pinned to one core, until the start screen has been drawn
-// (--frames 3: the launch opens it in its third frame) or, scripted as a returning player, until
-// the home screen has been drawn after the start button. Each time includes the process's own
-// teardown after that frame, so it is an upper bound. The peak resident memory of the home run
-// is reported as "peak_rss_MB".
+// From process start to the first drawn frames of the front screens: the real atelier executable,
+// forked and exec'd headless on the built content and pinned to one core (the first CPU this
+// benchmark may run on, so `taskset -c N atelier-bench` picks it), until
+//   - the start screen has been drawn: --frames 3, as the launch opens it in its third frame;
+//   - the home screen has been drawn: a returning player's script that presses start.
+// The time is taken when the game logs "atelier: stopped after N frames", which it does as soon
+// as its frame loop ends, right after the last frame was presented; the exit that follows (saving
+// what is kept on focus loss, closing sound, video and the GL driver) is reported apart as
+// "exit_ms". "cpu_ms" is the child's user + system time over its whole run: on a machine shared
+// with other work it moves less than the wall time does. "rss_MB" is the child's resident memory
+// when the line arrives (for the home run: resident memory at home), "peak_rss_MB" its peak.
+//
+// llvmpipe rasterises a presented frame only when the next flush needs its pixels (a read-back,
+// the driver's teardown); the times below are to the frame handed to the driver, as on a GPU.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kLoopEndLine = "atelier: stopped after ";
 
 fs::path GameExecutable() {
   std::error_code error;
@@ -27,13 +41,37 @@ fs::path GameExecutable() {
   return error ? fs::path() : self.parent_path() / "atelier";
 }
 
+// The first CPU in this process's affinity mask.
+int ChildCpu() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+      if (CPU_ISSET(cpu, &allowed)) return cpu;
+    }
+  }
+  return 0;
+}
+
+long ResidentKilobytesOf(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
 struct RunResult {
   bool ok = false;
-  double seconds = 0;
+  double toLoopEnd = 0;  // Seconds from fork to the "stopped after" line.
+  double toExit = 0;     // Seconds from fork to the child reaped.
+  double cpu = 0;        // The child's user + system seconds.
+  long rssKb = 0;        // When the line arrived.
   long peakRssKb = 0;
 };
 
-// Runs the game once on CPU 0 with its output discarded.
+// Runs the game once on one CPU; its log (stderr) is read line by line, stdout is discarded.
 RunResult RunGame(const std::vector<std::string>& args) {
   const std::string exe = GameExecutable().string();
   std::vector<std::string> all = {exe, "--headless", "--content-dir", ATELIER_DATA_DIR};
@@ -41,33 +79,83 @@ RunResult RunGame(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (std::string& arg : all) argv.push_back(arg.data());
   argv.push_back(nullptr);
+  const int cpu = ChildCpu();
 
-  const auto start = std::chrono::steady_clock::now();
+  RunResult result;
+  int log[2];
+  if (pipe(log) != 0) return result;
+  const auto start = Clock::now();
   const pid_t child = fork();
   if (child == 0) {
     cpu_set_t one;
     CPU_ZERO(&one);
-    CPU_SET(0, &one);
+    CPU_SET(cpu, &one);
     sched_setaffinity(0, sizeof(one), &one);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (std::FILE* null = std::fopen("/dev/null", "w")) {
-      dup2(fileno(null), STDOUT_FILENO);
-      dup2(fileno(null), STDERR_FILENO);
-    }
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(log[1], STDERR_FILENO);
+    close(log[0]);
+    close(log[1]);
     execv(exe.c_str(), argv.data());
     _exit(127);
   }
-  RunResult result;
-  if (child < 0) return result;
+  close(log[1]);
+  if (child < 0) {
+    close(log[0]);
+    return result;
+  }
+  std::string pending;
+  bool sawLoopEnd = false;
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(log[0], buffer, sizeof(buffer))) > 0) {
+    pending.append(buffer, static_cast<std::size_t>(got));
+    if (!sawLoopEnd && pending.find(kLoopEndLine) != std::string::npos) {
+      sawLoopEnd = true;
+      result.toLoopEnd = std::chrono::duration<double>(Clock::now() - start).count();
+      result.rssKb = ResidentKilobytesOf(child);
+    }
+    if (!sawLoopEnd && pending.size() > 2 * sizeof(buffer)) pending.erase(0, pending.size() - sizeof(buffer));
+  }
+  close(log[0]);
   int status = 0;
   rusage usage{};
   if (wait4(child, &status, 0, &usage) != child) return result;
-  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  result.toExit = std::chrono::duration<double>(Clock::now() - start).count();
+  result.ok = sawLoopEnd && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  result.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   result.peakRssKb = usage.ru_maxrss;
   return result;
 }
+
+// Sums of the runs, reported as per-run averages and the largest memory figures.
+class Totals {
+ public:
+  void Add(const RunResult& run) {
+    ++runs_;
+    exit_ += run.toExit;
+    cpu_ += run.cpu;
+    rssKb_ = std::max(rssKb_, run.rssKb);
+    peakRssKb_ = std::max(peakRssKb_, run.peakRssKb);
+  }
+  void Report(benchmark::State& state) const {
+    if (runs_ == 0) return;
+    state.counters["exit_ms"] = 1000.0 * exit_ / runs_;
+    state.counters["cpu_ms"] = 1000.0 * cpu_ / runs_;
+    state.counters["rss_MB"] = static_cast<double>(rssKb_) / 1024.0;
+    state.counters["peak_rss_MB"] = static_cast<double>(peakRssKb_) / 1024.0;
+  }
+
+ private:
+  int runs_ = 0;
+  double exit_ = 0;
+  double cpu_ = 0;
+  long rssKb_ = 0;
+  long peakRssKb_ = 0;
+};
 
 // A scratch folder for the player's data and the scripts; removed with the object.
 class Scratch {
@@ -98,6 +186,23 @@ bool Ready(benchmark::State& state) {
   return true;
 }
 
+// Runs `args` once per iteration; false (and the benchmark skipped) if a run fails.
+bool TimeRuns(benchmark::State& state, const std::function<std::vector<std::string>(int run)>& args) {
+  Totals totals;
+  int run = 0;
+  for (auto _ : state) {
+    const RunResult result = RunGame(args(run++));
+    if (!result.ok) {
+      state.SkipWithError("the game did not reach the end of its frames and exit cleanly");
+      return false;
+    }
+    totals.Add(result);
+    state.SetIterationTime(result.toLoopEnd);
+  }
+  totals.Report(state);
+  return true;
+}
+
 // arg 0: a new player's first launch (fresh data folder: the default saves are copied);
 // arg 1: a returning player's launch.
 void BM_ProcessStartToStartScreen(benchmark::State& state) {
@@ -106,16 +211,10 @@ void BM_ProcessStartToStartScreen(benchmark::State& state) {
   const bool returning = state.range(0) == 1;
   const std::string returningData = scratch.Data("returning");
   if (returning) RunGame({"--data-dir", returningData, "--frames", "3"});
-  int run = 0;
-  for (auto _ : state) {
-    const std::string data = returning ? returningData : scratch.Data("fresh" + std::to_string(run++));
-    const RunResult result = RunGame({"--data-dir", data, "--frames", "3"});
-    if (!result.ok) {
-      state.SkipWithError("the game did not exit cleanly");
-      return;
-    }
-    state.SetIterationTime(result.seconds);
-  }
+  TimeRuns(state, [&](int run) -> std::vector<std::string> {
+    const std::string data = returning ? returningData : scratch.Data("fresh" + std::to_string(run));
+    return {"--data-dir", data, "--frames", "3"};
+  });
 }
 BENCHMARK(BM_ProcessStartToStartScreen)
     ->Arg(0)
@@ -125,20 +224,14 @@ BENCHMARK(BM_ProcessStartToStartScreen)
     ->Iterations(10);
 
 // The same process with an empty content folder and one frame: the window-less video, GL and
-// audio start-up and teardown that every launch pays before any game content is read.
+// font start-up that every launch pays before any game content is read, and an empty frame.
 void BM_ProcessStartEngineOnly(benchmark::State& state) {
   if (!Ready(state)) return;
   Scratch scratch;
   fs::create_directories(scratch.Data("empty"));
-  for (auto _ : state) {
-    const RunResult result = RunGame(
-        {"--content-dir", scratch.Data("empty"), "--data-dir", scratch.Data("data"), "--frames", "1"});
-    if (!result.ok) {
-      state.SkipWithError("the game did not exit cleanly");
-      return;
-    }
-    state.SetIterationTime(result.seconds);
-  }
+  TimeRuns(state, [&](int) -> std::vector<std::string> {
+    return {"--content-dir", scratch.Data("empty"), "--data-dir", scratch.Data("data"), "--frames", "1"};
+  });
 }
 BENCHMARK(BM_ProcessStartEngineOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -158,17 +251,7 @@ void BM_ProcessStartToHomeScreen(benchmark::State& state) {
                                            "wait 1\n"
                                            "quit\n");
   const std::string data = scratch.Data("home");
-  long peakKb = 0;
-  for (auto _ : state) {
-    const RunResult result = RunGame({"--data-dir", data, "--script", script});
-    if (!result.ok) {
-      state.SkipWithError("the home screen was not reached");
-      return;
-    }
-    peakKb = std::max(peakKb, result.peakRssKb);
-    state.SetIterationTime(result.seconds);
-  }
-  state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
+  TimeRuns(state, [&](int) -> std::vector<std::string> { return {"--data-dir", data, "--script", script}; });
 }
 BENCHMARK(BM_ProcessStartToHomeScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

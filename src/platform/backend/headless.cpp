@@ -26,4 +26,8 @@ void HeadlessBackend::PollEvents(BackendEvents& out) {
   TranslateSdlEvents(*video_, out);
 }
 
+void HeadlessBackend::EndFrame(bool presented) {
+  if (presented) video_->FinishDrawing();
+}
+
 }  // namespace platform

@@ -23,7 +23,8 @@ class HeadlessBackend final : public IBackend {
   float dpi() const override { return dpi_; }
   FrameTiming NextFrameTiming() override;
   void PollEvents(BackendEvents& out) override;
-  void EndFrame(bool) override {}
+  // A presented frame is drawn to the end before the next one starts, as in a window.
+  void EndFrame(bool presented) override;
 
   const VirtualClock& clock() const { return clock_; }
 

@@ -88,6 +88,9 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const Config& config, std::string* erro
   }
   Log("video: " + std::string(SDL_GetCurrentVideoDriver()) + " driver, renderer " + video->rendererName_ +
       ", " + std::to_string(video->pixelWidth()) + "x" + std::to_string(video->pixelHeight()) + " pixels");
+  if (video->rendererName_ == "opengl" || video->rendererName_ == "opengles2") {
+    video->glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  }
   video->device_ = std::make_unique<SdlRenderDevice>(video->renderer_);
   // Text input starts only when an input field asks for it.
   SDL_StopTextInput();
@@ -98,6 +101,10 @@ SdlVideo::~SdlVideo() {
   device_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlVideo::FinishDrawing() {
+  if (glFinish_) glFinish_();
 }
 
 int SdlVideo::pixelWidth() const {

@@ -38,6 +38,10 @@ class SdlVideo {
   int pointHeight() const;
   // The display's dpi, or 96 when it does not say.
   float DisplayDpi() const;
+  // Waits until the GL driver has drawn everything handed to it. A window's buffer swap does
+  // that; an offscreen surface's does not, and llvmpipe would otherwise put off drawing every
+  // frame until something reads pixels or the driver shuts down.
+  void FinishDrawing();
 
  private:
   SdlVideo() = default;
@@ -45,6 +49,7 @@ class SdlVideo {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderDevice> device_;
   std::string rendererName_;
+  void (*glFinish_)() = nullptr;  // Null for SDL's software renderer.
 };
 
 // Turns SDL events into engine input (world coordinates) and window changes.
