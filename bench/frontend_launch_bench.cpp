@@ -1,7 +1,8 @@
 // From process start to the first drawn frames of the front screens: the real atelier executable,
 // forked and exec'd headless on the built content and pinned to one core (the first CPU this
 // benchmark may run on, so `taskset -c N atelier-bench` picks it), until
-//   - the start screen has been drawn: --frames 3, as the launch opens it in its third frame;
+//   - the start screen has been drawn: --frames 4; the launch opens it in its third frame, under
+//     the start overlay, and takes the overlay off in the fourth;
 //   - the home screen has been drawn: a returning player's script that presses start.
 // The time is taken when the game logs "atelier: stopped after N frames", which it does as soon
 // as its frame loop ends, right after the last frame was presented; the exit that follows (saving
@@ -210,10 +211,10 @@ void BM_ProcessStartToStartScreen(benchmark::State& state) {
   Scratch scratch;
   const bool returning = state.range(0) == 1;
   const std::string returningData = scratch.Data("returning");
-  if (returning) RunGame({"--data-dir", returningData, "--frames", "3"});
+  if (returning) RunGame({"--data-dir", returningData, "--frames", "4"});
   TimeRuns(state, [&](int run) -> std::vector<std::string> {
     const std::string data = returning ? returningData : scratch.Data("fresh" + std::to_string(run));
-    return {"--data-dir", data, "--frames", "3"};
+    return {"--data-dir", data, "--frames", "4"};
   });
 }
 BENCHMARK(BM_ProcessStartToStartScreen)

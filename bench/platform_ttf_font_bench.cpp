@@ -1,7 +1,7 @@
 // The UI font's cost where a screen first shows its texts and where a scale tween redraws one:
 // each text is measured at its layout size and drawn at its pixel size, and the start button's
 // press effect draws "Play" at every size from 56 down to 50 and back. Run with a fresh font each
-// time, so every size is new to it, for a few face counts: 1, the default, and one face per size.
+// time, so every size is new to it, for a few face counts up to one face per size.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -43,12 +43,14 @@ void BM_TtfFontFirstTextsOfTheStartScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_TtfFontFirstTextsOfTheStartScreen)
     ->Arg(1)
-    ->Arg(platform::TtfFont::kDefaultFaces)
+    ->Arg(2)
+    ->Arg(4)
     ->Arg(16)
     ->Unit(benchmark::kMillisecond);
 
-// Steady state on one font: two labels of different sizes measured and drawn anew in turn (their
-// texts change every time, so nothing comes from the line cache).
+// Steady state on one font: labels of one style (measured at 36, drawn at 24) and of another
+// (48 and 32) measured and drawn anew in turn; their texts change every time, so nothing comes
+// from the line cache. range(1) is the number of styles.
 void BM_TtfFontAlternatingSizes(benchmark::State& state) {
   auto font = platform::TtfFont::Open(kFontFile, platform::TtfFont::kDefaultCacheLines,
                                       static_cast<std::size_t>(state.range(0)));
@@ -59,12 +61,13 @@ void BM_TtfFontAlternatingSizes(benchmark::State& state) {
   int counter = 0;
   for (auto _ : state) {
     const std::string coins = std::to_string(1000 + counter++ % 9000);
-    for (int size : {48, 32, 36, 24}) {
-      benchmark::DoNotOptimize(font->MeasureWidth(coins, size));
-      benchmark::DoNotOptimize(font->RenderLine(coins, size).texture);
+    for (int label = 0; label < 4; ++label) {
+      const bool second = state.range(1) == 2 && label % 2 == 1;
+      benchmark::DoNotOptimize(font->MeasureWidth(coins, second ? 48 : 36));
+      benchmark::DoNotOptimize(font->RenderLine(coins + char('a' + label), second ? 32 : 24).texture);
     }
   }
 }
-BENCHMARK(BM_TtfFontAlternatingSizes)->Arg(1)->Arg(platform::TtfFont::kDefaultFaces)->Arg(16);
+BENCHMARK(BM_TtfFontAlternatingSizes)->ArgsProduct({{1, 2, 4, 16}, {1, 2}});
 
 }  // namespace

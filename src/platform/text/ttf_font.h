@@ -29,8 +29,9 @@ namespace platform {
 class TtfFont final : public IFont {
  public:
   static constexpr std::size_t kDefaultCacheLines = 512;
-  // Enough for the layout and pixel sizes of two texts drawn in turn.
-  static constexpr std::size_t kDefaultFaces = 4;
+  // A text style's layout size and pixel size: labels of one style, measured and drawn in turn,
+  // then never resize a face. Each further face costs its opening at start-up.
+  static constexpr std::size_t kDefaultFaces = 2;
   static constexpr int kMinPixelSize = 1;
   static constexpr int kMaxPixelSize = 512;
 
