@@ -5,14 +5,14 @@
 //     the start overlay, and takes the overlay off in the fourth;
 //   - the home screen has been drawn: a returning player's script that presses start.
 // The time is taken when the game logs "atelier: stopped after N frames", which it does as soon
-// as its frame loop ends, right after the last frame was presented; the exit that follows (saving
-// what is kept on focus loss, closing sound, video and the GL driver) is reported apart as
-// "exit_ms". "cpu_ms" is the child's user + system time over its whole run: on a machine shared
-// with other work it moves less than the wall time does. "rss_MB" is the child's resident memory
-// when the line arrives (for the home run: resident memory at home), "peak_rss_MB" its peak.
+// as its frame loop ends, right after the last frame was presented. "exit_ms" is the time to the
+// end of the process instead, with the exit that follows (saving what is kept on focus loss,
+// letting go of sound, video and the GL driver). "cpu_ms" is the child's user + system time over its whole
+// run: on a machine shared with other work it moves less than the wall time does. "rss_MB" is the child's
+// resident memory when the line arrives (for the home run: resident memory at home), "peak_rss_MB" its peak.
 //
-// llvmpipe rasterises a presented frame only when the next flush needs its pixels (a read-back,
-// the driver's teardown); the times below are to the frame handed to the driver, as on a GPU.
+// The headless backend waits for the GL driver to finish each presented frame, as a window's
+// buffer swap does, so the times include llvmpipe's rasterising of every frame shown.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
