@@ -14,7 +14,8 @@ namespace {
 TEST(FontFileTest, GivesTheFileBytes) {
   testsupport::TempDir dir;
   const std::string path = dir.str() + "/face.ttf";
-  const std::string bytes("\x00\x01\x00\x00 not really a font", 25);
+  const char raw[] = "\x00\x01\x00\x00 not really a font";
+  const std::string bytes(raw, sizeof(raw) - 1);
   ASSERT_TRUE(WriteFileAtomic(path, bytes));
   std::string error;
   auto file = FontFile::Open(path, &error);
