@@ -13,6 +13,11 @@ if(ATELIER_SANITIZE)
   target_link_options(atelier_warnings INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The standard headers and the JSON library are in most game files: precompiled once per library,
+# test program and the benchmark program, they are not parsed again for each file.
+set(ATELIER_COMMON_HEADERS <string> <string_view> <vector> <memory> <functional> <map> <unordered_map>
+    <optional> <algorithm> <nlohmann/json.hpp>)
+
 # atelier_library(<folder> [DEPS <targets>...])
 # Builds every .cpp under src/<folder>/ into the static library atelier_<folder>.
 function(atelier_library folder)
@@ -27,6 +32,8 @@ function(atelier_library folder)
   add_library(atelier_${folder} STATIC ${sources})
   target_include_directories(atelier_${folder} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(atelier_${folder} PUBLIC atelier_warnings ${ARG_DEPS})
+  target_link_libraries(atelier_${folder} PRIVATE nlohmann_json::nlohmann_json)
+  target_precompile_headers(atelier_${folder} PRIVATE ${ATELIER_COMMON_HEADERS})
 endfunction()
 
 # atelier_test(<folder> [DEPS <targets>...])
@@ -44,12 +51,13 @@ function(atelier_test folder)
     ATELIER_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests"
     ATELIER_CONTENT_SOURCE_DIR="${CMAKE_SOURCE_DIR}/content"
     ATELIER_DATA_DIR="${ATELIER_DATA_DIR}")
-  # Test code needs no -O3 of its own (the code under test keeps it), and compiles much faster.
-  target_compile_options(tests_${folder} PRIVATE $<$<CONFIG:Release>:-O1>)
+  # Test code needs no optimisation of its own: the code under test keeps its level, and most of
+  # the compile time of a test file (far more under the sanitizers) is the optimiser's.
+  target_compile_options(tests_${folder} PRIVATE -O0)
   # GoogleTest and the standard headers are in every test file; compiling them once per program
   # keeps the two CI builds inside their time budget.
-  target_precompile_headers(tests_${folder} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector>
-                            <memory> <functional> <map> <optional>)
+  target_link_libraries(tests_${folder} PRIVATE nlohmann_json::nlohmann_json)
+  target_precompile_headers(tests_${folder} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ATELIER_COMMON_HEADERS})
   gtest_discover_tests(tests_${folder} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
