@@ -1,4 +1,5 @@
-// The dress panel with the full content pack, headless at 1920x1080:
+// The dress panel with the full content pack, headless at 1920x1080. It is the busiest screen of
+// the game, so its frame is measured the way the engine's synthetic frame is (platform_frame_bench):
 //
 //   BM_DressPanelOpenToFirstFrame  opening the panel until its first frame is drawn: the build
 //                                  (menus, every item cell, the character), the starting outfit
@@ -7,9 +8,13 @@
 //   BM_DressPanelFrameCpuWork      one frame of the open panel, our CPU work alone (time, input,
 //                                  routines, components, tweens, layout, draw list; no drawing),
 //                                  with an item column sliding in and out
+//   BM_DressPanelFrameFull         a whole engine frame of the open panel, drawn, while a column
+//                                  slides in and out
+//   BM_DressPanelFrameRawSdl       the quads of one of those frames handed straight to SDL, one
+//                                  geometry call per texture and clip rect (raw_sdl_draw.h)
 //   BM_DressPanelFrameIdle         a whole engine frame of the open panel in which nothing moves
-//   BM_DressPanelOpenCloseMemory   resident memory before, halfway and after 100 open/close
-//                                  cycles, undrawn (/0) and drawn once per opening (/1)
+//   BM_DressPanelOpenCloseMemory   resident memory over 1,000 open/close cycles after a warm-up,
+//                                  undrawn (/0) and drawn once per opening (/1)
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -21,6 +26,7 @@
 
 #include "bench_memory.h"
 #include "core/asset_bundle_loader.h"
+#include "core/event_center.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "core/sprite_ref.h"
@@ -32,21 +38,28 @@
 #include "dress/dress_panel.h"
 #include "platform/app/engine.h"
 #include "platform/app/frame_steps.h"
+#include "platform/backend/sdl_render_device.h"
 #include "platform/fs/paths.h"
 #include "platform/input/input.h"
 #include "platform/layout/layout.h"
 #include "platform/log.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scene.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
+#include "raw_sdl_draw.h"
 
 namespace {
 
 using namespace atelier;
 
-constexpr int kCycles = 100;
+constexpr int kCycles = 1000;
+// Openings before the measured cycles: the bundles, templates and font glyphs the panel shares
+// with the rest of the game are loaded, and the allocator and the GL driver reach their
+// working set (the drawn cycles still grew for about the first thirty openings).
+constexpr int kWarmUpCycles = 50;
 
 // Our per-frame work in the app loop's order, without drawing; `dt` of game time.
 void CpuFrame(float dt, platform::DrawList* list = nullptr) {
@@ -72,6 +85,9 @@ class DressBench {
   }
 
   platform::Engine& engine() { return engine_; }
+  platform::SdlRenderDevice& device() {
+    return static_cast<platform::SdlRenderDevice&>(engine_.backend().device());
+  }
 
   // Opens the panel (FreeDom, the main character) and runs frames until it is shown.
   DressPanel* Open() {
@@ -150,6 +166,12 @@ void BM_DressPanelOpenToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DressPanelOpenToFirstFrame)->Unit(benchmark::kMillisecond);
 
+// The player browses: a column slides in, then out, every 30 frames.
+void Browse(DressPanel& panel, int frame) {
+  if (frame % 60 == 0) panel.OnMenuItemClick(static_cast<int>(BigEquipType::Dress));
+  if (frame % 60 == 30) panel.OnBackgroundTap();
+}
+
 void BM_DressPanelFrameCpuWork(benchmark::State& state) {
   DressBench& bench = DressBench::Get();
   DressPanel* panel = bench.Open();
@@ -160,10 +182,7 @@ void BM_DressPanelFrameCpuWork(benchmark::State& state) {
   platform::DrawList list;
   int frame = 0;
   for (auto _ : state) {
-    // A column slides in, then out, every 30 frames, as when the player browses.
-    if (frame % 60 == 0) panel->OnMenuItemClick(static_cast<int>(BigEquipType::Dress));
-    if (frame % 60 == 30) panel->OnBackgroundTap();
-    ++frame;
+    Browse(*panel, frame++);
     CpuFrame(1.0f / 60.0f, &list);
     benchmark::DoNotOptimize(list.vertices().data());
   }
@@ -172,6 +191,53 @@ void BM_DressPanelFrameCpuWork(benchmark::State& state) {
   bench.Close();
 }
 BENCHMARK(BM_DressPanelFrameCpuWork)->Unit(benchmark::kMillisecond);
+
+void BM_DressPanelFrameFull(benchmark::State& state) {
+  DressBench& bench = DressBench::Get();
+  DressPanel* panel = bench.Open();
+  if (panel == nullptr) {
+    state.SkipWithError("the dress panel did not open");
+    return;
+  }
+  for (int i = 0; i < 60; ++i) bench.engine().RunFrame();
+  const auto drawnBefore = bench.engine().framesDrawn();
+  int frame = 0;
+  double batches = 0, calls = 0;
+  for (auto _ : state) {
+    Browse(*panel, frame++);
+    // The slide settles for a few frames of each 30; those frames are drawn as well, so that
+    // every iteration is a drawn frame like the raw one it is compared with.
+    platform::Scene::Get().MarkDirty();
+    bench.engine().RunFrame();
+    RawSdlDraw::Finish(bench.device());
+    batches += double(bench.engine().lastDrawList().batches().size());
+    calls += double(bench.device().lastCallCount());
+  }
+  // Per frame, over the slide in and out.
+  state.counters["batches"] = benchmark::Counter(batches, benchmark::Counter::kAvgIterations);
+  state.counters["calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
+  state.counters["drawn"] = double(bench.engine().framesDrawn() - drawnBefore);
+  bench.Close();
+}
+BENCHMARK(BM_DressPanelFrameFull)->Unit(benchmark::kMillisecond);
+
+void BM_DressPanelFrameRawSdl(benchmark::State& state) {
+  DressBench& bench = DressBench::Get();
+  DressPanel* panel = bench.Open();
+  if (panel == nullptr) {
+    state.SkipWithError("the dress panel did not open");
+    return;
+  }
+  // A frame halfway through a column's slide, as BM_DressPanelFrameFull draws most of the time.
+  for (int i = 0; i < 60; ++i) bench.engine().RunFrame();
+  panel->OnMenuItemClick(static_cast<int>(BigEquipType::Dress));
+  for (int i = 0; i < 12; ++i) bench.engine().RunFrame();
+  RawSdlDraw raw(bench.engine().lastDrawList(), bench.device());
+  for (auto _ : state) raw.DrawFrame();
+  state.counters["calls"] = double(raw.calls());
+  bench.Close();
+}
+BENCHMARK(BM_DressPanelFrameRawSdl)->Unit(benchmark::kMillisecond);
 
 void BM_DressPanelFrameIdle(benchmark::State& state) {
   DressBench& bench = DressBench::Get();
@@ -187,35 +253,54 @@ void BM_DressPanelFrameIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_DressPanelFrameIdle)->Unit(benchmark::kMicrosecond);
 
+// What the panel may leave behind when it closes, counted between the cycles.
+struct Leftovers {
+  long residentKb = ResidentKilobytes();
+  std::size_t textures = platform::Texture::LiveCount();
+  std::size_t deviceTextures = 0;
+  std::size_t coinListeners = EventCenter::ListenerCount(EventType::Coin);
+};
+
 void BM_DressPanelOpenCloseMemory(benchmark::State& state) {
   const bool drawn = state.range(0) != 0;
   DressBench& bench = DressBench::Get();
-  // One warm-up cycle: the bundles, templates and font glyphs of the panel are loaded once.
-  if (bench.Open() == nullptr) {
-    state.SkipWithError("the dress panel did not open");
-    return;
-  }
-  bench.engine().RunFrame();
-  bench.Close();
-  long before = 0;
-  long halfway = 0;
-  long after = 0;
-  for (auto _ : state) {
-    before = ResidentKilobytes();
-    for (int i = 0; i < kCycles; ++i) {
-      bench.Open();
-      if (drawn) bench.engine().RunFrame();
-      bench.Close();
-      if (i == kCycles / 2 - 1) halfway = ResidentKilobytes();
+  auto cycle = [&] {
+    if (bench.Open() == nullptr) return false;
+    if (drawn) bench.engine().RunFrame();
+    bench.Close();
+    return true;
+  };
+  auto leftovers = [&] {
+    Leftovers now;
+    now.deviceTextures = bench.device().uploadedCount();
+    return now;
+  };
+  const long first = ResidentKilobytes();
+  for (int i = 0; i < kWarmUpCycles; ++i) {
+    if (!cycle()) {
+      state.SkipWithError("the dress panel did not open");
+      return;
     }
-    after = ResidentKilobytes();
   }
-  state.counters["rss_before_kb"] = double(before);
-  state.counters["rss_halfway_kb"] = double(halfway);
-  state.counters["rss_after_kb"] = double(after);
-  state.counters["growth_pct"] = before > 0 ? 100.0 * double(after - before) / double(before) : 0.0;
-  state.counters["growth_second_half_pct"] =
-      halfway > 0 ? 100.0 * double(after - halfway) / double(halfway) : 0.0;
+  Leftovers before, halfway, after;
+  for (auto _ : state) {
+    before = leftovers();
+    for (int i = 0; i < kCycles; ++i) {
+      cycle();
+      if (i == kCycles / 2 - 1) halfway = leftovers();
+    }
+    after = leftovers();
+  }
+  auto growth = [](long from, long to) { return from > 0 ? 100.0 * double(to - from) / double(from) : 0.0; };
+  state.counters["rss_first_kb"] = double(first);
+  state.counters["rss_before_kb"] = double(before.residentKb);
+  state.counters["rss_after_kb"] = double(after.residentKb);
+  state.counters["warm_up_growth_pct"] = growth(first, before.residentKb);
+  state.counters["growth_pct"] = growth(before.residentKb, after.residentKb);
+  state.counters["growth_second_half_pct"] = growth(halfway.residentKb, after.residentKb);
+  state.counters["textures_left"] = double(after.textures) - double(before.textures);
+  state.counters["device_textures_left"] = double(after.deviceTextures) - double(before.deviceTextures);
+  state.counters["coin_listeners_left"] = double(after.coinListeners) - double(before.coinListeners);
 }
 // Argument 0: the cycles build and tear down the panel without drawing (our own memory);
 // 1: each opening is also drawn once, so the render device uploads and frees its textures.

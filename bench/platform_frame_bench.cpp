@@ -13,7 +13,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -28,6 +27,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "raw_sdl_draw.h"
 
 namespace {
 
@@ -48,7 +48,6 @@ class FrameScene {
   }
 
   Engine& engine() { return engine_; }
-  SDL_Renderer* renderer() { return static_cast<SdlRenderDevice&>(engine_.backend().device()).renderer(); }
 
   void StartTweens() {
     StopTweens();
@@ -62,13 +61,7 @@ class FrameScene {
   }
   void StopTweens() { Tweens::Reset(); }
 
-  // Waits until everything submitted so far is drawn.
-  void Finish() {
-    Uint32 pixel = 0;
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(renderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-    benchmark::DoNotOptimize(pixel);
-  }
+  void Finish() { RawSdlDraw::Finish(static_cast<SdlRenderDevice&>(engine_.backend().device())); }
 
  private:
   FrameScene() {
@@ -160,6 +153,8 @@ void BM_FrameFull(benchmark::State& state) {
     scene.Finish();
   }
   state.counters["batches"] = double(scene.engine().lastDrawList().batches().size());
+  state.counters["calls"] =
+      double(static_cast<SdlRenderDevice&>(scene.engine().backend().device()).lastCallCount());
   scene.StopTweens();
 }
 BENCHMARK(BM_FrameFull)->Unit(benchmark::kMillisecond);
@@ -168,30 +163,11 @@ void BM_FrameRawSdl(benchmark::State& state) {
   FrameScene& scene = FrameScene::Get();
   scene.StartTweens();
   scene.engine().RunFrame();
-  // The same quads, grouped by texture into plain SDL vertex arrays.
-  const DrawList& list = scene.engine().lastDrawList();
-  auto& device = static_cast<SdlRenderDevice&>(scene.engine().backend().device());
-  std::map<SDL_Texture*, std::vector<SDL_Vertex>> byTexture;
-  const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
-  for (const DrawBatch& batch : list.batches()) {
-    SDL_Texture* texture = batch.texture ? device.Prepare(*batch.texture) : nullptr;
-    auto& out = byTexture[texture];
-    for (std::uint32_t i = 0; i < batch.indexCount; ++i) {
-      out.push_back(vertices[list.indices()[batch.firstIndex + i]]);
-    }
-  }
+  RawSdlDraw raw(scene.engine().lastDrawList(),
+                 static_cast<SdlRenderDevice&>(scene.engine().backend().device()));
   scene.StopTweens();
-  SDL_Renderer* renderer = scene.renderer();
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    for (auto& [texture, quads] : byTexture) {
-      SDL_RenderGeometry(renderer, texture, quads.data(), int(quads.size()), nullptr, 0);
-    }
-    SDL_RenderPresent(renderer);
-    scene.Finish();
-  }
-  state.counters["calls"] = double(byTexture.size());
+  for (auto _ : state) raw.DrawFrame();
+  state.counters["calls"] = double(raw.calls());
 }
 BENCHMARK(BM_FrameRawSdl)->Unit(benchmark::kMillisecond);
 

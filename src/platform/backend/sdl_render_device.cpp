@@ -10,6 +10,10 @@
 
 #include "platform/log.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 // The draw list hands its vertex array to SDL unchanged.
@@ -28,9 +32,27 @@ Uint8 ToByte(float channel) {
   return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+// Mesa's software rasteriser (headless runs, CI, machines without a GPU) allocates and frees its
+// vertex buffers around every draw call. With glibc's defaults the top of the heap is handed back
+// to the kernel at the end of each frame and faulted in again on the next: on a busy frame that
+// cost more than the draw calls themselves. Keeping a few megabytes of slack at the top of the
+// heap ends it; it also fixes the threshold above which blocks (decoded pictures) are mapped on
+// their own, so they go back to the system when freed instead of growing the heap.
+void KeepHeapSlackForTheDriver() {
+#if defined(__GLIBC__)
+  static const bool once = [] {
+    constexpr int kTopPadBytes = 8 << 20;
+    mallopt(M_TOP_PAD, kTopPadBytes);
+    return true;
+  }();
+  (void)once;
+#endif
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+  KeepHeapSlackForTheDriver();
   // Untextured batches (plain colour fills) blend with straight alpha like textured ones.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -116,40 +138,28 @@ void SdlRenderDevice::Clear(Color color) {
 }
 
 void SdlRenderDevice::Submit(const DrawList& list) {
-  const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
-  const int vertexCount = static_cast<int>(list.vertices().size());
-  const int* indices = list.indices().data();
+  calls_.Plan(list);
+  const auto* vertices = reinterpret_cast<const SDL_Vertex*>(calls_.vertices().data());
+  const int* indices = calls_.indices().data();
   bool clipped = false;
-  for (const DrawBatch& batch : list.batches()) {
-    if (batch.indexCount == 0) continue;
+  for (const DrawCall& call : calls_.calls()) {
     SDL_Texture* texture = nullptr;
-    if (batch.texture) {
-      texture = Prepare(*batch.texture);
+    if (call.texture) {
+      texture = Prepare(*call.texture);
       if (!texture) continue;
     }
-    if (batch.clip) {
-      const SDL_Rect clip{batch.clip->x, batch.clip->y, batch.clip->width, batch.clip->height};
-      if (clip.w <= 0 || clip.h <= 0) continue;  // Fully clipped away.
+    if (call.clip) {
+      const SDL_Rect clip{call.clip->x, call.clip->y, call.clip->width, call.clip->height};
       SDL_RenderSetClipRect(renderer_, &clip);
       clipped = true;
     } else if (clipped) {
       SDL_RenderSetClipRect(renderer_, nullptr);
       clipped = false;
     }
-    // Hand SDL only the vertices this batch uses: it checks every vertex it is given, so passing
-    // the whole list to each batch would cost batches x vertices.
-    const int* first = indices + batch.firstIndex;
-    const int* last = first + batch.indexCount;
-    int lowest = vertexCount, highest = -1;
-    for (const int* i = first; i != last; ++i) {
-      lowest = std::min(lowest, *i);
-      highest = std::max(highest, *i);
-    }
-    if (lowest < 0 || highest >= vertexCount) continue;  // A malformed batch is not drawn.
-    rebased_.resize(batch.indexCount);
-    for (std::uint32_t i = 0; i < batch.indexCount; ++i) rebased_[i] = first[i] - lowest;
-    SDL_RenderGeometry(renderer_, texture, vertices + lowest, highest - lowest + 1, rebased_.data(),
-                       static_cast<int>(batch.indexCount));
+    // Each call hands SDL only its own vertices: SDL checks every vertex it is given, so the
+    // whole list for every call would cost calls x vertices.
+    SDL_RenderGeometry(renderer_, texture, vertices + call.firstVertex, static_cast<int>(call.vertexCount),
+                       indices + call.firstIndex, static_cast<int>(call.indexCount));
   }
   if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
 }

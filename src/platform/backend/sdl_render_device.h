@@ -1,14 +1,15 @@
-// The render device over an SDL_Renderer (OpenGL or OpenGL ES 2 through SDL). Each DrawBatch is
-// one SDL_RenderGeometry call; textures are uploaded the first time they are drawn and again
-// only when their pixels change. Shared by the window and the headless backends.
+// The render device over an SDL_Renderer (OpenGL or OpenGL ES 2 through SDL). A frame's batches
+// are regrouped into as few SDL_RenderGeometry calls as draw the same picture (draw_calls.h);
+// textures are uploaded the first time they are drawn and again only when their pixels change.
+// Shared by the window and the headless backends.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
+#include "platform/render/draw_calls.h"
 #include "platform/render/render_device.h"
 
 struct SDL_Renderer;
@@ -40,6 +41,10 @@ class SdlRenderDevice final : public IRenderDevice {
   SDL_Texture* Prepare(Texture& texture);
   SDL_Renderer* renderer() const { return renderer_; }
   std::uint64_t framesDrawn() const { return framesDrawn_; }
+  // Textures this device holds on the GPU now.
+  std::size_t uploadedCount() const { return uploaded_.size(); }
+  // Geometry calls of the frame last drawn (fewer than its batches where they could be joined).
+  std::size_t lastCallCount() const { return calls_.calls().size(); }
 
  private:
   void Submit(const DrawList& list);
@@ -49,7 +54,7 @@ class SdlRenderDevice final : public IRenderDevice {
   SDL_Renderer* renderer_;
   std::unordered_map<Texture*, SDL_Texture*> uploaded_;
   std::unordered_set<std::uint64_t> failedUploads_;  // Logged once, not retried every frame.
-  std::vector<int> rebased_;                         // Indices of one batch relative to its first vertex.
+  DrawCalls calls_;  // The plan of the frame being drawn, its buffers kept from frame to frame.
   std::optional<PixelImage> readBack_;
   bool readBackRequested_ = false;
   std::uint64_t framesDrawn_ = 0;

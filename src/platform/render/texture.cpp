@@ -7,21 +7,28 @@
 namespace platform {
 namespace {
 std::atomic<std::uint64_t> nextTextureId{1};
-}
+std::atomic<std::size_t> liveTextures{0};
+}  // namespace
 
 std::shared_ptr<Texture> Texture::FromRgba(int width, int height, std::vector<std::uint8_t> rgba,
                                            std::string debugName) {
   std::shared_ptr<Texture> texture(new Texture());
   texture->id_ = nextTextureId++;
+  ++liveTextures;
   texture->debugName_ = std::move(debugName);
   texture->SetPixels(width, height, std::move(rgba));
   return texture;
 }
 
 Texture::~Texture() {
+  --liveTextures;
   if (deviceHandle) {
     if (IRenderDevice* device = IRenderDevice::Current()) device->ReleaseTexture(*this);
   }
+}
+
+std::size_t Texture::LiveCount() {
+  return liveTextures.load();
 }
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {

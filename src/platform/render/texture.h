@@ -26,6 +26,8 @@ class Texture {
   int height() const { return height_; }
   const std::string& debugName() const { return debugName_; }
   std::uint64_t id() const { return id_; }  // Unique for the run; never reused.
+  // Textures alive now, over every owner (leak checks in tests and benchmarks).
+  static std::size_t LiveCount();
 
   // Pixels still held in memory (empty after the device uploaded them and released the copy).
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
@@ -35,7 +37,10 @@ class Texture {
   // For the render device only: its handle for this texture, and whether it must upload again.
   void* deviceHandle = nullptr;
   bool needsUpload = true;
-  void ReleasePixelsAfterUpload() { pixels_.clear(); pixels_.shrink_to_fit(); }
+  void ReleasePixelsAfterUpload() {
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+  }
 
  private:
   Texture() = default;

@@ -1,0 +1,78 @@
+// The yardstick for the engine's drawn frames: the quads of a finished draw list handed straight
+// to SDL, regrouped into one plain vertex array per texture and clip rect, so a frame costs as few
+// geometry calls as SDL can take. (Regrouping ignores draw order, so the picture may differ where
+// quads of different textures overlap; only the cost is compared.) Frames end with a one-pixel
+// read-back so that the GPU, or llvmpipe, has finished them inside the timed region.
+#pragma once
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "platform/backend/sdl_render_device.h"
+#include "platform/render/draw_list.h"
+
+class RawSdlDraw {
+ public:
+  RawSdlDraw(const platform::DrawList& list, platform::SdlRenderDevice& device) : device_(device) {
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
+    std::map<std::tuple<SDL_Texture*, bool, int, int, int, int>, std::size_t> slot;
+    for (const platform::DrawBatch& batch : list.batches()) {
+      SDL_Texture* texture = batch.texture ? device.Prepare(*batch.texture) : nullptr;
+      if (batch.texture && texture == nullptr) continue;
+      const platform::ClipRect clip = batch.clip.value_or(platform::ClipRect{});
+      const auto key =
+          std::make_tuple(texture, batch.clip.has_value(), clip.x, clip.y, clip.width, clip.height);
+      auto [found, added] = slot.try_emplace(key, groups_.size());
+      if (added) groups_.push_back({texture, batch.clip, {}});
+      auto& out = groups_[found->second].vertices;
+      for (std::uint32_t i = 0; i < batch.indexCount; ++i) {
+        out.push_back(vertices[list.indices()[batch.firstIndex + i]]);
+      }
+    }
+  }
+
+  void DrawFrame() {
+    SDL_Renderer* renderer = device_.renderer();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const Group& group : groups_) {
+      if (group.clip) {
+        const SDL_Rect rect{group.clip->x, group.clip->y, group.clip->width, group.clip->height};
+        if (rect.w <= 0 || rect.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer, &rect);
+      } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+      }
+      SDL_RenderGeometry(renderer, group.texture, group.vertices.data(),
+                         static_cast<int>(group.vertices.size()), nullptr, 0);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderPresent(renderer);
+    Finish(device_);
+  }
+
+  std::size_t calls() const { return groups_.size(); }
+
+  // Waits until everything submitted so far is drawn.
+  static void Finish(platform::SdlRenderDevice& device) {
+    Uint32 pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(device.renderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    benchmark::DoNotOptimize(pixel);
+  }
+
+ private:
+  struct Group {
+    SDL_Texture* texture;
+    std::optional<platform::ClipRect> clip;
+    std::vector<SDL_Vertex> vertices;
+  };
+  platform::SdlRenderDevice& device_;
+  std::vector<Group> groups_;
+};
