@@ -1,5 +1,6 @@
 # Runs the atelier executable once in a fresh folder and checks its exit code and output.
-# -DEXE -DARGS (separated by |) -DEXIT -DWORK [-DOUTPUT regex] [-DFILE produced file] [-DONE_LINE ON]
+# -DEXE -DARGS (separated by |) -DEXIT -DWORK [-DOUTPUT regex] [-DNOT_OUTPUT regex] [-DFILE produced file]
+# [-DONE_LINE ON]
 # [-DCONTENT data folder, used when it exists]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -15,6 +16,9 @@ if(NOT code EQUAL EXIT)
 endif()
 if(OUTPUT AND NOT "${out}${err}" MATCHES "${OUTPUT}")
   message(FATAL_ERROR "output does not match \"${OUTPUT}\"\n${report}")
+endif()
+if(NOT_OUTPUT AND "${out}${err}" MATCHES "${NOT_OUTPUT}")
+  message(FATAL_ERROR "output matches \"${NOT_OUTPUT}\"\n${report}")
 endif()
 if(ONE_LINE)
   string(REGEX MATCHALL "\n" breaks "${err}")
