@@ -11,7 +11,7 @@ endif()
 set(run 0)
 foreach(script IN LISTS scripts)
   math(EXPR run "${run} + 1")
-  execute_process(COMMAND "${EXE}" --headless --lang en ${content_args} --data-dir "${WORK}/data" --script "${script}"
+  execute_process(COMMAND "${EXE}" --headless --draw read --lang en ${content_args} --data-dir "${WORK}/data" --script "${script}"
                   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
     set(log "")

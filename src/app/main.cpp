@@ -35,6 +35,7 @@ struct CommandLine {
   std::string language;
   std::string ads = "fill";
   int frames = 0;
+  std::string draw = "every";
 };
 
 // A language number of the language table, or a locale such as "en", "zh-CN", "zh_Hant".
@@ -103,6 +104,11 @@ platform::OptionTable BuildOptions(CommandLine& cl) {
               });
   table.Value("--frames", "N", "Quit after N frames (quick smoke runs).",
               [&](std::string_view v) { return platform::ParseIntOption(v, 1, 100'000'000, &cl.frames); });
+  table.Value("--draw", "every|read",
+              "Headless: draw every changed frame (default), or only those a script's screenshot reads.",
+              [&](std::string_view v) {
+                return platform::ParseChoiceOption(v, {"every", "read"}, &cl.draw);
+              });
   table.Value("--log", "FILE", "Also write the log to FILE; default <data>/atelier.log.",
               [&](std::string_view v) -> std::string {
                 if (v.empty()) return "expected a file name";
@@ -158,6 +164,7 @@ int main(int argc, char** argv) {
   engineOptions.backend.width = cl.width;
   engineOptions.backend.height = cl.height;
   engineOptions.backend.dpiOverride = cl.dpi;
+  engineOptions.drawOnlyCaptures = cl.headless && cl.draw == "read";
   std::string error;
   if (!engine.Start(engineOptions, &error)) {
     platform::Log("atelier: cannot start: " + error);

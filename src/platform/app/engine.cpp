@@ -100,7 +100,12 @@ void Engine::RunFrame() {
 
   // 10. Drawing; an unchanged screen is not drawn again.
   const bool capture = !pendingCaptures_.empty();
-  const bool draw = scene.dirty() || capture;
+  const bool draw = capture || (scene.dirty() && !options_.drawOnlyCaptures);
+  if (!draw && scene.dirty()) {
+    drawList_.Clear();
+    scene.BuildDrawList(drawList_);
+    scene.ClearDirty();
+  }
   if (draw) {
     IRenderDevice& device = backend_->device();
     drawList_.Clear();

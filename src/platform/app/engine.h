@@ -27,6 +27,9 @@ namespace platform {
 struct EngineOptions {
   BackendOptions backend;
   Color clearColor = Color::Black();
+  // Draws only the frames a capture reads (headless script runs): the game's work and its draw
+  // lists go on every frame, the pixels are filled only where someone looks at them.
+  bool drawOnlyCaptures = false;
 };
 
 class Engine {

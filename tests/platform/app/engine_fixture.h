@@ -34,6 +34,7 @@ class EngineFixture : public ::testing::Test {
     options.backend.headless = true;
     options.backend.width = kWidth;
     options.backend.height = kHeight;
+    options.drawOnlyCaptures = drawOnlyCaptures_;
     std::string error;
     ASSERT_TRUE(engine_.Start(options, &error)) << error;
     canvas_ = Node::Create("Canvas");
@@ -42,6 +43,9 @@ class EngineFixture : public ::testing::Test {
     Scene::Get().root()->AddChild(canvas_);
   }
   void TearDown() override { ResetEngineState(); }
+
+  // Set before SetUp by fixtures that run the engine as headless script runs may.
+  bool drawOnlyCaptures_ = false;
 
   // A plain-colour image node of `size` with its centre at `centre` (world), under the canvas.
   Node* AddBox(const std::string& name, Vec2 centre, Vec2 size, Color color, Node* parent = nullptr) {

@@ -158,6 +158,38 @@ TEST_F(EngineTest, ACaptureDrawsAnIdleFrameAndHandsItOver) {
   EXPECT_EQ(calls, 1);
 }
 
+class DrawOnlyCapturesTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    drawOnlyCaptures_ = true;
+    EngineTest::SetUp();
+  }
+};
+
+TEST_F(DrawOnlyCapturesTest, ChangedFramesAreBuiltButOnlyCapturedOnesAreDrawn) {
+  auto journal = std::make_shared<std::vector<std::string>>();
+  Node* box = AddBox("Box", {80, 60}, {20, 20}, {1, 0, 0, 1});
+  auto recorded = Node::Create("Recorded");
+  recorded->AddComponent<DrawRecorder>(journal);
+  canvas_->AddChild(recorded);
+  engine_.RunFrame();
+  box->SetAnchoredPosition({100, 100});
+  engine_.RunFrame();
+  EXPECT_EQ(engine_.framesDrawn(), 0u);
+  EXPECT_EQ(std::count(journal->begin(), journal->end(), "draw"), 2) << "the draw list is still built";
+
+  // The captured frame shows the screen as it is now, not as it was when last drawn.
+  box->SetAnchoredPosition({80, 60});
+  std::optional<PixelImage> captured;
+  engine_.CaptureNextFrame([&](std::optional<PixelImage> frame) { captured = std::move(frame); });
+  engine_.RunFrame();
+  EXPECT_EQ(engine_.framesDrawn(), 1u);
+  ASSERT_TRUE(captured);
+  const std::size_t at = (static_cast<std::size_t>(kHeight - 60) * kWidth + 80) * 4;
+  EXPECT_EQ(captured->pixels[at], 255);
+  EXPECT_EQ(captured->pixels[at + 1], 0);
+}
+
 TEST_F(EngineTest, HeadlessTimeAdvancesExactlyOneSixtiethPerFrame) {
   for (int i = 0; i < 90; ++i) engine_.RunFrame();
   EXPECT_EQ(Time::frameCount(), 90u);
