@@ -1,6 +1,7 @@
 #include "platform/fs/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -46,35 +45,58 @@ void SyncParentFolder(const std::string& path) {
   }
 }
 
+// Reads with the system calls rather than a file stream: a stream opens a folder as if it were a
+// file and then throws from its first read, where a player's misplaced folder must be one error.
+template <typename Buffer>
+bool ReadWholeFile(const std::string& path, Buffer& out, std::string* error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    SetError(error, ErrnoText("cannot open", path));
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    SetError(error, ErrnoText("cannot read", path));
+    ::close(fd);
+    return false;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    SetError(error, "cannot read " + path + ": it is a folder");
+    ::close(fd);
+    return false;
+  }
+  // Sized from the file and read in place; a pipe (size 0) or a file that grows is read to its end.
+  out.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == out.size()) out.resize(out.size() + 64 * 1024);
+    const ssize_t n = ::read(fd, out.data() + filled, out.size() - filled);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      SetError(error, ErrnoText("cannot read", path));
+      ::close(fd);
+      return false;
+    }
+    filled += static_cast<std::size_t>(n);
+  }
+  out.resize(filled);
+  ::close(fd);
+  return true;
+}
+
 }  // namespace
 
 std::optional<Bytes> ReadFileBytes(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    SetError(error, ErrnoText("cannot open", path));
-    return std::nullopt;
-  }
-  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    SetError(error, ErrnoText("cannot read", path));
-    return std::nullopt;
-  }
+  Bytes bytes;
+  if (!ReadWholeFile(path, bytes, error)) return std::nullopt;
   return bytes;
 }
 
 std::optional<std::string> ReadFileText(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    SetError(error, ErrnoText("cannot open", path));
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    SetError(error, ErrnoText("cannot read", path));
-    return std::nullopt;
-  }
-  return text.str();
+  std::string text;
+  if (!ReadWholeFile(path, text, error)) return std::nullopt;
+  return text;
 }
 
 FileResult WriteFileAtomic(const std::string& path, const void* data, std::size_t size) {

@@ -159,7 +159,9 @@ TEST_F(DrawCallsTest, NeverReordersQuadsThatTouchAndKeepsEveryVertex) {
         const TaggedRect& p = rects[a];
         const TaggedRect& q = rects[b];
         const bool touch = p.x <= q.x + q.w && q.x <= p.x + p.w && p.y <= q.y + q.h && q.y <= p.y + p.h;
-        if (touch) EXPECT_LT(rank[a], rank[b]) << "scene " << scene << ": quads " << a << " and " << b;
+        if (touch) {
+          EXPECT_LT(rank[a], rank[b]) << "scene " << scene << ": quads " << a << " and " << b;
+        }
       }
     }
     // The vertices arrive unchanged with their quads.
