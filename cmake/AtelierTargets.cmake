@@ -5,7 +5,8 @@ target_compile_options(atelier_warnings INTERFACE -Wall -Wextra -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports std::string copies inlined at -O1 and above as overlapping or out-of-bounds
   # memcpy (GCC bugs 105329, 105651); clang, the default compiler here, has no such reports.
-  target_compile_options(atelier_warnings INTERFACE -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow)
+  target_compile_options(atelier_warnings INTERFACE -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow
+                                                    -Wno-stringop-overread)
 endif()
 if(ATELIER_SANITIZE)
   target_compile_options(atelier_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
