@@ -8,17 +8,14 @@
 #include "platform/bundle/png_codec.h"
 #include "platform/render/draw_list.h"
 #include "support/log_capture.h"
+#include "support/pixels.h"
 #include "support/temp_dir.h"
 
 namespace platform {
 namespace {
 
-using Rgba = std::array<int, 4>;
-
-Rgba PixelAt(const PixelImage& image, int x, int y) {
-  const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
-  return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2], image.pixels[i + 3]};
-}
+using testsupport::PixelAt;
+using testsupport::Rgba;
 
 void ExpectNear(const Rgba& got, const Rgba& want, const char* where) {
   for (int c = 0; c < 4; ++c) EXPECT_NEAR(got[c], want[c], 2) << where << " channel " << c;

@@ -9,16 +9,13 @@
 #include <string>
 
 #include "platform/backend/headless.h"
+#include "support/pixels.h"
 
 namespace platform {
 namespace {
 
-using Rgba = std::array<int, 4>;
-
-Rgba PixelAt(const PixelImage& image, int x, int y) {
-  const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
-  return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2], image.pixels[i + 3]};
-}
+using testsupport::PixelAt;
+using testsupport::Rgba;
 
 void AddRect(DrawList& list, Texture* texture, float x, float y, float w, float h) {
   const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
