@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
+#include <set>
 
 #include "platform/bundle/sprite_bundle_writer.h"
 
@@ -91,6 +93,38 @@ bool WriteAtlasBundle(const std::string& data_dir, const std::string& atlas,
   out.reserve(sprites.size());
   for (const NamedImage& s : sprites) out.push_back(ToSprite(s));
   return platform::WriteSpriteBundle(path, out, error);
+}
+
+bool StoreSpritesRaw(const std::string& bundle_file, const std::vector<std::string>& names,
+                     std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = bundle_file + ": " + why;
+    return false;
+  };
+  // The reader logs what is wrong with a damaged file; the caller gets a line of its own.
+  std::optional<platform::SpriteBundle> bundle = platform::ReadSpriteBundle(bundle_file);
+  if (!bundle) return fail("not a readable sprite bundle");
+  const std::set<std::string> raw(names.begin(), names.end());
+  for (const std::string& name : raw)
+    if (!bundle->Find(name)) return fail("no sprite \"" + name + "\" to store raw");
+  std::vector<platform::SpriteToWrite> out;
+  out.reserve(bundle->sprites.size());
+  for (const platform::SpriteEntry& e : bundle->sprites) {
+    std::optional<platform::RgbaImage> pixels = platform::DecodeSprite(*bundle, e);
+    if (!pixels) return fail("sprite \"" + e.name + "\" does not decode");
+    platform::SpriteToWrite s;
+    s.name = e.name;
+    s.image = std::move(*pixels);
+    s.pivot_x = e.pivot_x;
+    s.pivot_y = e.pivot_y;
+    s.offset_x = e.offset_x;
+    s.offset_y = e.offset_y;
+    s.canvas_width = e.canvas_width;
+    s.canvas_height = e.canvas_height;
+    s.encoding = raw.count(e.name) ? platform::SpriteEncoding::kRawRgba : e.encoding;
+    out.push_back(std::move(s));
+  }
+  return platform::WriteSpriteBundle(bundle_file, out, error);
 }
 
 }  // namespace pack

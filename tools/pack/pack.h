@@ -36,4 +36,12 @@ bool WriteItemBundle(const std::string& data_dir, const NamedImage& sprite, std:
 bool WriteAtlasBundle(const std::string& data_dir, const std::string& atlas,
                       const std::vector<NamedImage>& sprites, std::string* error);
 
+// Rewrites a packed bundle so the named sprites are stored as raw RGBA rows instead of PNG:
+// the few big pictures the launch waits for are then read rather than inflated. Raw costs four
+// bytes a pixel on disk, so it is kept for those few. Every sprite keeps its pixels, size, offset,
+// canvas and pivot; sprites already raw stay raw. Fails without touching the file if the bundle
+// cannot be read, a sprite does not decode or a named sprite is not in it.
+bool StoreSpritesRaw(const std::string& bundle_file, const std::vector<std::string>& names,
+                     std::string* error);
+
 }  // namespace pack
