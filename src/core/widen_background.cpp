@@ -29,11 +29,9 @@ void SetOffsetMax(platform::Node& node, platform::Vec2 offsetMax) {
 
 }  // namespace
 
-void WidenBackground(platform::Node& background, float widen, int screenHeight) {
+void WidenBackground(platform::Node& background, float widen, float screenHeight) {
   SetOffsetMin(background, {-widen, 0});
-  if (background.rect().height < static_cast<float>(screenHeight)) {
-    SetOffsetMax(background, {widen, static_cast<float>(screenHeight)});
-  }
+  if (background.rect().height < screenHeight) SetOffsetMax(background, {widen, screenHeight});
 }
 
 }  // namespace atelier

@@ -11,6 +11,7 @@
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "core/toast_tip.h"
+#include "core/widen_background.h"
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
@@ -275,16 +276,7 @@ void DressPanel::StretchBackground() {
   if (background == nullptr) return;
   // The art is drawn a little wider than the screen so that the whole-body slide never shows an
   // edge; it is anchored at the bottom and made as tall as the screen when it would fall short.
-  const float screenHeight = panelTransform->rect().height;
-  platform::Vec2 offsetMin{-81, 0};
-  const platform::Vec2 size = background->sizeDelta();
-  const platform::Vec2 pivot = background->pivot();
-  platform::Vec2 offsetMax{background->anchoredPosition().x + size.x * (1 - pivot.x),
-                           background->anchoredPosition().y + size.y * (1 - pivot.y)};
-  if (background->rect().height < screenHeight) offsetMax = {81, screenHeight};
-  const platform::Vec2 newSize{offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y};
-  background->SetSizeDelta(newSize);
-  background->SetAnchoredPosition({offsetMin.x + newSize.x * pivot.x, offsetMin.y + newSize.y * pivot.y});
+  WidenBackground(*background, 81, panelTransform->rect().height);
 }
 
 void DressPanel::BuildMenus() {

@@ -117,7 +117,7 @@ void HomePanel::OnShow(const PanelParams&) {
 void HomePanel::StretchBackground() {
   platform::Node* background = FindNode("BG");
   if (background == nullptr) return;
-  WidenBackground(*background, kBackgroundWiden, platform::Scene::Get().screenHeight());
+  WidenBackground(*background, kBackgroundWiden, panelTransform->rect().height);
 }
 
 void HomePanel::Bind(const char* path, std::function<void()> action) {

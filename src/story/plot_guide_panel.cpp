@@ -7,6 +7,7 @@
 #include "core/helper.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
+#include "core/widen_background.h"
 #include "data/common_data.h"
 #include "data/game_enums.h"
 #include "data/language_manager.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "story/level_select_panel.h"
-#include "core/widen_background.h"
 #include "story/plot_command.h"
 #include "tutorial/guide.h"
 #include "tutorial/guide_entry.h"
@@ -70,7 +70,7 @@ void PlotGuidePanel::Inited() {
                                                                            level->dialogSene));
       }
     }
-    WidenBackground(*background, kBackgroundWiden, platform::Scene::Get().screenHeight());
+    WidenBackground(*background, kBackgroundWiden, panelTransform->rect().height);
   }
 
   autoPlayButton_ = FindWidget<platform::Image>("Top/AutoPlayBtn");

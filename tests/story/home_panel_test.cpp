@@ -7,6 +7,7 @@
 #include "core/toast_tip.h"
 #include "data/game_data.h"
 #include "frontend/screen_fixture.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "story/home_role.h"
@@ -64,6 +65,24 @@ TEST_F(HomePanelTest, ShowsTheMainCharacterCountersAndTheFullWidthBackground) {
   const platform::Rect parent = panel->panelTransform->rect();
   const platform::Rect own = background->rect();
   EXPECT_NEAR(background->localPosition().x + own.x - parent.x, -81, 0.5f);
+}
+
+// A 4:3 window on a desktop (no tablet): the canvas matches the width, so it is taller than the
+// 16:9 art, which must reach its top instead of leaving a band.
+TEST_F(HomePanelTest, TheBackgroundReachesTheTopOfAScreenTallerThanTheArt) {
+  platform::Node* canvasRoot = platform::Scene::Get().root()->Find("CanvasRoot");
+  auto* scaler = canvasRoot->AddComponent<platform::CanvasScaler>();
+  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1920, 1080});
+  scaler->SetMatchWidthOrHeight(0);
+  platform::Scene::Get().SetScreen(800, 600, 96);
+  platform::Scene::Get().UpdateLayout();
+  HomePanel* panel = Open();
+  platform::Node* background = Find(panel, "BG");
+  const platform::Rect parent = panel->panelTransform->rect();
+  const platform::Rect own = background->rect();
+  EXPECT_GT(parent.height, 1080 + 1);
+  EXPECT_NEAR(background->localPosition().y + own.y - parent.y + own.height, parent.height, 0.5f);
 }
 
 TEST_F(HomePanelTest, CoinsAndTheClaimedGiftFollowTheBusUntilTheScreenGoes) {
