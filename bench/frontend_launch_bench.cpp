@@ -13,6 +13,11 @@
 //
 // The headless backend waits for the GL driver to finish each presented frame, as a window's
 // buffer swap does, so the times include llvmpipe's rasterising of every frame shown.
+//
+// BM_StartScreenPictures reads, in this process, the pictures the start screen's layout resolves
+// from the built "thumb/common" bundle: arg 0 as the content build stored them, arg 1 the same
+// pixels as PNG payloads (how every sprite used to be stored), so the two show what storing them
+// raw saves a launch.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -26,8 +31,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/bundle/png_codec.h"
+#include "platform/bundle/sprite_bundle.h"
 
 namespace {
 
@@ -255,5 +264,37 @@ void BM_ProcessStartToHomeScreen(benchmark::State& state) {
   TimeRuns(state, [&](int) -> std::vector<std::string> { return {"--data-dir", data, "--script", script}; });
 }
 BENCHMARK(BM_ProcessStartToHomeScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartScreenPictures(benchmark::State& state) {
+  const std::string file = std::string(ATELIER_DATA_DIR) + "/thumb/common.bytes";
+  const std::vector<std::string> names = {"start_bg", "start_title_en", "start_title_cn", "button"};
+  std::optional<platform::SpriteBundle> bundle = platform::ReadSpriteBundle(file);
+  if (!bundle) {
+    state.SkipWithError("no built thumb/common bundle");
+    return;
+  }
+  const bool asPng = state.range(0) == 1;
+  std::vector<std::vector<std::uint8_t>> pngs;
+  for (const std::string& name : names) {
+    if (!bundle->Find(name)) {
+      state.SkipWithError(("no sprite " + name + " in " + file).c_str());
+      return;
+    }
+    if (asPng) pngs.push_back(*platform::EncodePng(*platform::DecodeSprite(*bundle, name)));
+  }
+  std::size_t pixels = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const platform::SpriteEntry& entry = *bundle->Find(names[i]);
+      std::optional<platform::RgbaImage> image =
+          asPng ? platform::DecodePng(pngs[i].data(), pngs[i].size(), platform::kMaxSpriteSide)
+                : platform::DecodeSprite(*bundle, entry);
+      pixels += image ? image->pixels.size() / 4 : 0;
+      benchmark::DoNotOptimize(image);
+    }
+  }
+  state.counters["Mpixels"] = static_cast<double>(pixels) / 1e6 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StartScreenPictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
