@@ -172,13 +172,23 @@ void Browse(DressPanel& panel, int frame) {
   if (frame % 60 == 30) panel.OnBackgroundTap();
 }
 
-void BM_DressPanelFrameCpuWork(benchmark::State& state) {
+// Opens the panel and lets it run `settleFrames` frames; null, with the benchmark marked as
+// failed, if it did not open.
+DressPanel* OpenSettled(benchmark::State& state, int settleFrames) {
   DressBench& bench = DressBench::Get();
   DressPanel* panel = bench.Open();
   if (panel == nullptr) {
     state.SkipWithError("the dress panel did not open");
-    return;
+    return nullptr;
   }
+  for (int i = 0; i < settleFrames; ++i) bench.engine().RunFrame();
+  return panel;
+}
+
+void BM_DressPanelFrameCpuWork(benchmark::State& state) {
+  DressBench& bench = DressBench::Get();
+  DressPanel* panel = OpenSettled(state, 0);
+  if (panel == nullptr) return;
   platform::DrawList list;
   int frame = 0;
   for (auto _ : state) {
@@ -194,12 +204,8 @@ BENCHMARK(BM_DressPanelFrameCpuWork)->Unit(benchmark::kMillisecond);
 
 void BM_DressPanelFrameFull(benchmark::State& state) {
   DressBench& bench = DressBench::Get();
-  DressPanel* panel = bench.Open();
-  if (panel == nullptr) {
-    state.SkipWithError("the dress panel did not open");
-    return;
-  }
-  for (int i = 0; i < 60; ++i) bench.engine().RunFrame();
+  DressPanel* panel = OpenSettled(state, 60);
+  if (panel == nullptr) return;
   const auto drawnBefore = bench.engine().framesDrawn();
   int frame = 0;
   double batches = 0, calls = 0;
@@ -223,13 +229,9 @@ BENCHMARK(BM_DressPanelFrameFull)->Unit(benchmark::kMillisecond);
 
 void BM_DressPanelFrameRawSdl(benchmark::State& state) {
   DressBench& bench = DressBench::Get();
-  DressPanel* panel = bench.Open();
-  if (panel == nullptr) {
-    state.SkipWithError("the dress panel did not open");
-    return;
-  }
+  DressPanel* panel = OpenSettled(state, 60);
+  if (panel == nullptr) return;
   // A frame halfway through a column's slide, as BM_DressPanelFrameFull draws most of the time.
-  for (int i = 0; i < 60; ++i) bench.engine().RunFrame();
   panel->OnMenuItemClick(static_cast<int>(BigEquipType::Dress));
   for (int i = 0; i < 12; ++i) bench.engine().RunFrame();
   RawSdlDraw raw(bench.engine().lastDrawList(), bench.device());
@@ -241,11 +243,7 @@ BENCHMARK(BM_DressPanelFrameRawSdl)->Unit(benchmark::kMillisecond);
 
 void BM_DressPanelFrameIdle(benchmark::State& state) {
   DressBench& bench = DressBench::Get();
-  if (bench.Open() == nullptr) {
-    state.SkipWithError("the dress panel did not open");
-    return;
-  }
-  for (int i = 0; i < 60; ++i) bench.engine().RunFrame();
+  if (OpenSettled(state, 60) == nullptr) return;
   const auto drawnBefore = bench.engine().framesDrawn();
   for (auto _ : state) bench.engine().RunFrame();
   state.counters["drawn"] = double(bench.engine().framesDrawn() - drawnBefore);
