@@ -67,8 +67,7 @@ void SetMenuButtonLook(platform::Image* root, platform::Image* select, bool sele
   }
 }
 
-DressMenuItem::DressMenuItem(platform::Node* node, int id, bool hasSecondLevel)
-    : id(id), hasSecondLevel(hasSecondLevel), node_(WeakOf(node)) {
+DressMenuButton::DressMenuButton(platform::Node* node) : node_(WeakOf(node)) {
   if (node == nullptr) return;
   rootImage = node->GetComponent<platform::Image>();
   icon = ChildWidget<platform::Image>(node, "Image");
@@ -76,13 +75,16 @@ DressMenuItem::DressMenuItem(platform::Node* node, int id, bool hasSecondLevel)
   caption = ChildWidget<platform::Text>(node, "Text");
 }
 
-platform::Node* DressMenuItem::node() const {
+platform::Node* DressMenuButton::node() const {
   return Lock(node_);
 }
 
-void DressMenuItem::SetSelected(bool selected) {
+void DressMenuButton::SetSelected(bool selected) {
   SetMenuButtonLook(rootImage, selectImage, selected);
 }
+
+DressMenuItem::DressMenuItem(platform::Node* node, int id, bool hasSecondLevel)
+    : DressMenuButton(node), id(id), hasSecondLevel(hasSecondLevel) {}
 
 DressMenuVerticleItem::DressMenuVerticleItem(platform::Node* node) : node_(WeakOf(node)) {
   if (node == nullptr) return;
@@ -109,21 +111,7 @@ void DressMenuVerticleItem::Hide() {
 }
 
 DressHorizontalItem::DressHorizontalItem(platform::Node* node, BigEquipType slot)
-    : slot(slot), node_(WeakOf(node)) {
-  if (node == nullptr) return;
-  rootImage = node->GetComponent<platform::Image>();
-  icon = ChildWidget<platform::Image>(node, "Image");
-  selectImage = ChildWidget<platform::Image>(node, "select");
-  caption = ChildWidget<platform::Text>(node, "Text");
-}
-
-platform::Node* DressHorizontalItem::node() const {
-  return Lock(node_);
-}
-
-void DressHorizontalItem::SetSelected(bool selected) {
-  SetMenuButtonLook(rootImage, selectImage, selected);
-}
+    : DressMenuButton(node), slot(slot) {}
 
 DressVerticalItem::DressVerticalItem(platform::Node* node, BigEquipType slot)
     : slot(slot), node_(WeakOf(node)) {

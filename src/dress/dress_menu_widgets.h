@@ -34,15 +34,10 @@ struct DressMenuPlaces {
 // the "select" image swap alpha, both white.
 void SetMenuButtonLook(platform::Image* root, platform::Image* select, bool selected);
 
-// A first-level button ("Prefabs/Dress/DressHorizontalItem"): entry `id` of the vertical menu
-// table; with a second level it opens a column of slot buttons, without one the item column
-// registered under its ID.
-class DressMenuItem {
+// The parts of a menu button ("Prefabs/Dress/DressHorizontalItem"), shared by category and slot
+// buttons, which use the same template.
+class DressMenuButton {
  public:
-  DressMenuItem(platform::Node* node, int id, bool hasSecondLevel);
-
-  int id;
-  bool hasSecondLevel;
   platform::Image* rootImage = nullptr;
   platform::Image* icon = nullptr;         // "Image"
   platform::Image* selectImage = nullptr;  // "select"
@@ -51,8 +46,22 @@ class DressMenuItem {
   platform::Node* node() const;
   void SetSelected(bool selected);
 
+ protected:
+  explicit DressMenuButton(platform::Node* node);
+
  private:
   platform::NodeWeak node_;
+};
+
+// A first-level button ("Prefabs/Dress/DressHorizontalItem"): entry `id` of the vertical menu
+// table; with a second level it opens a column of slot buttons, without one the item column
+// registered under its ID.
+class DressMenuItem : public DressMenuButton {
+ public:
+  DressMenuItem(platform::Node* node, int id, bool hasSecondLevel);
+
+  int id;
+  bool hasSecondLevel;
 };
 
 // A second-level column ("Prefabs/Dress/DressVerticalItem"): slot buttons under "Viewport/Content".
@@ -74,21 +83,11 @@ class DressMenuVerticleItem {
 };
 
 // A slot button ("Prefabs/Dress/DressHorizontalItem"), the same template as a category button.
-class DressHorizontalItem {
+class DressHorizontalItem : public DressMenuButton {
  public:
   DressHorizontalItem(platform::Node* node, BigEquipType slot);
 
   BigEquipType slot;
-  platform::Image* rootImage = nullptr;
-  platform::Image* icon = nullptr;         // "Image"
-  platform::Image* selectImage = nullptr;  // "select"
-  platform::Text* caption = nullptr;       // "Text"
-
-  platform::Node* node() const;
-  void SetSelected(bool selected);
-
- private:
-  platform::NodeWeak node_;
 };
 
 // An item column ("Prefabs/Dress/VerticalItem"): the cells of one slot under
