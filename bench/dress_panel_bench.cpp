@@ -24,6 +24,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_game.h"
 #include "bench_memory.h"
 #include "core/asset_bundle_loader.h"
 #include "core/event_center.h"
@@ -108,15 +109,8 @@ class DressBench {
  private:
   DressBench() {
     platform::SetLogSink([](std::string_view) {});
-    dataDir_ = std::filesystem::temp_directory_path() / ("atelier-dress-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataDir_);
-    static const std::filesystem::path removeAtExit = dataDir_;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(removeAtExit, ignored);
-    });
-    platform::Paths::SetContentDir(ATELIER_DATA_DIR);
-    platform::Paths::SetDataDir(dataDir_.string());
+    dataDir_ = benchsupport::DataFolderRemovedAtExit("atelier-dress-bench");
+    benchsupport::UseBuiltContent(dataDir_);
     platform::EngineOptions options;
     options.backend.headless = true;
     options.backend.width = 1920;
@@ -127,18 +121,11 @@ class DressBench {
       platform::Log("bench: cannot start the engine: " + error);
       std::abort();
     }
-    PrefsStore::SetInstance(std::make_unique<PrefsStore>((dataDir_ / "prefs.sqlite").string()));
-    if (!CommonData::Instance().Init()) {
+    if (!benchsupport::LoadTablesTextsAndSprites()) {
       platform::SetLogSink({});
       platform::Log("bench: the tables of " + std::string(ATELIER_DATA_DIR) + " do not load");
       std::abort();
     }
-    LanguageManager::Instance().SetOverrideRow(LanguageManager::kEnglishRow);
-    LanguageManager::Instance().Init();
-    LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
-    InstallLayoutSpriteResolver();
-    platform::SetLayoutTextResolver([](int id) { return LanguageManager::Instance().Text(id); });
-    platform::RegisterBuiltinComponents();
     RegisterCharacterComponents();
     platform::NodePtr root = platform::InstantiateLayout("Scene/CanvasRoot");
     if (!root) std::abort();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_game.h"
 #include "core/asset_bundle_loader.h"
 #include "core/launch_steps.h"
 #include "core/loader_manager.h"
@@ -37,16 +38,9 @@ namespace fs = std::filesystem;
 class ColdGame {
  public:
   ColdGame() : data_(fs::temp_directory_path() / ("atelier-screens-bench-" + std::to_string(::getpid()))) {
-    fs::create_directories(data_);
     previousContent_ = platform::Paths::ContentDir();
     previousData_ = platform::Paths::DataDir();
-    platform::Paths::SetContentDir(ATELIER_DATA_DIR);
-    platform::Paths::SetDataDir(data_.string());
-    atelier::PrefsStore::SetInstance(
-        std::make_unique<atelier::PrefsStore>((data_ / "prefs.sqlite").string()));
-    platform::RegisterBuiltinComponents();
-    atelier::InstallLayoutSpriteResolver();
-    platform::SetLayoutTextResolver([](int id) { return atelier::LanguageManager::Instance().Text(id); });
+    benchsupport::UseBuiltContent(data_);
   }
   ~ColdGame() {
     Reset();
@@ -62,10 +56,7 @@ class ColdGame {
   // Everything the launch builds before the start screen, from nothing.
   bool Launch() {
     Reset();
-    if (!atelier::CommonData::Instance().Init()) return false;
-    atelier::LanguageManager::Instance().SetOverrideRow(atelier::LanguageManager::kEnglishRow);
-    atelier::LanguageManager::Instance().Init();
-    atelier::LoaderManager::Instance().loader = std::make_unique<atelier::AssetBundleLoader>();
+    if (!benchsupport::LoadTablesTextsAndSprites()) return false;
     platform::NodePtr root = platform::InstantiateLayout("Scene/CanvasRoot");
     if (!root) return false;
     platform::Scene::Get().root()->AddChild(std::move(root));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_game.h"
 #include "core/asset_bundle_loader.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
@@ -33,20 +34,10 @@ namespace fs = std::filesystem;
 class CoinsGame {
  public:
   CoinsGame() : data_(fs::temp_directory_path() / ("atelier-coins-bench-" + std::to_string(::getpid()))) {
-    fs::create_directories(data_);
     previousContent_ = platform::Paths::ContentDir();
     previousData_ = platform::Paths::DataDir();
-    platform::Paths::SetContentDir(ATELIER_DATA_DIR);
-    platform::Paths::SetDataDir(data_.string());
-    atelier::PrefsStore::SetInstance(
-        std::make_unique<atelier::PrefsStore>((data_ / "prefs.sqlite").string()));
-    platform::RegisterBuiltinComponents();
-    atelier::InstallLayoutSpriteResolver();
-    platform::SetLayoutTextResolver([](int id) { return atelier::LanguageManager::Instance().Text(id); });
-    ok_ = atelier::CommonData::Instance().Init();
-    atelier::LanguageManager::Instance().SetOverrideRow(atelier::LanguageManager::kEnglishRow);
-    atelier::LanguageManager::Instance().Init();
-    atelier::LoaderManager::Instance().loader = std::make_unique<atelier::AssetBundleLoader>();
+    benchsupport::UseBuiltContent(data_);
+    ok_ = benchsupport::LoadTablesTextsAndSprites();
     platform::NodePtr root = platform::InstantiateLayout("Scene/CanvasRoot");
     ok_ = ok_ && root != nullptr;
     if (root) platform::Scene::Get().root()->AddChild(std::move(root));

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_game.h"
 #include "bench_memory.h"
 #include "core/asset_bundle_loader.h"
 #include "core/assets_path.h"
@@ -91,28 +92,14 @@ class StoryBench {
  private:
   StoryBench() {
     platform::SetLogSink([](std::string_view) {});
-    dataDir_ = std::filesystem::temp_directory_path() / ("atelier-story-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataDir_);
-    static const std::filesystem::path removeAtExit = dataDir_;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(removeAtExit, ignored);
-    });
-    platform::Paths::SetContentDir(ATELIER_DATA_DIR);
-    platform::Paths::SetDataDir(dataDir_.string());
-    PrefsStore::SetInstance(std::make_unique<PrefsStore>((dataDir_ / "prefs.sqlite").string()));
-    if (!CommonData::Instance().Init()) {
+    dataDir_ = benchsupport::DataFolderRemovedAtExit("atelier-story-bench");
+    benchsupport::UseBuiltContent(dataDir_);
+    if (!benchsupport::LoadTablesTextsAndSprites()) {
       platform::SetLogSink({});
       platform::Log("bench: the tables of " + std::string(ATELIER_DATA_DIR) + " do not load");
       std::abort();
     }
     CommonData::Instance().GameData().SetIsGuide(false);
-    LanguageManager::Instance().SetOverrideRow(LanguageManager::kEnglishRow);
-    LanguageManager::Instance().Init();
-    LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
-    InstallLayoutSpriteResolver();
-    platform::SetLayoutTextResolver([](int id) { return LanguageManager::Instance().Text(id); });
-    platform::RegisterBuiltinComponents();
     platform::NodePtr canvasRoot = platform::Node::Create("CanvasRoot");
     canvasRoot->SetAnchors({0, 0}, {1, 1});
     canvasRoot->SetSizeDelta({0, 0});
