@@ -6,10 +6,10 @@
 #include "core/loader_manager.h"
 #include "platform/layout/layout.h"
 #include "platform/log.h"
+#include "platform/math/smooth_damp.h"
 #include "platform/scene/scene.h"
 #include "platform/time/scheduler.h"
 #include "platform/ui/image.h"
-#include "tutorial/smooth_damp.h"
 
 namespace atelier {
 namespace {
@@ -233,7 +233,8 @@ void Guide::Update(float deltaTime) {
   KeepToTarget();
   GuideMaskMaterial& m = mask_->material;
   if (shape_ == Shape::Circle) {
-    const float next = SmoothDamp(current_, circleTargetRadius_, velocityY_, kSmoothTime, deltaTime);
+    const float next =
+        platform::SmoothDamp(current_, circleTargetRadius_, velocityY_, kSmoothTime, deltaTime);
     if (std::fabs(next - current_) > kChangeTolerance) {
       current_ = next;
       m._Silder = current_;
@@ -242,14 +243,14 @@ void Guide::Update(float deltaTime) {
     return;
   }
   const float width =
-      SmoothDamp(rectCurrentHalfWidth_, rectTargetHalfWidth_, velocityX_, kSmoothTime, deltaTime);
+      platform::SmoothDamp(rectCurrentHalfWidth_, rectTargetHalfWidth_, velocityX_, kSmoothTime, deltaTime);
   if (std::fabs(width - rectCurrentHalfWidth_) > kChangeTolerance) {
     rectCurrentHalfWidth_ = width;
     m._SliderX = width;
     platform::Scene::Get().MarkDirty();
   }
   const float height =
-      SmoothDamp(rectCurrentHalfHeight_, rectTargetHalfHeight_, velocityY_, kSmoothTime, deltaTime);
+      platform::SmoothDamp(rectCurrentHalfHeight_, rectTargetHalfHeight_, velocityY_, kSmoothTime, deltaTime);
   if (std::fabs(height - rectCurrentHalfHeight_) > kChangeTolerance) {
     rectCurrentHalfHeight_ = height;
     m._SliderY = height;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/smooth_damp.h"
 #include "platform/scene/node.h"
 
 namespace platform {
@@ -23,23 +24,6 @@ float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
   const float magnitude = (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize;
   return overStretching < 0 ? -magnitude : magnitude;
-}
-
-// Critically damped spring towards `target` (the elastic return).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2 / smoothTime;
-  const float x = omega * deltaTime;
-  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * decay;
-  float output = target + (change + temp) * decay;
-  if ((target - current > 0) == (output > target)) {
-    output = target;
-    velocity = 0;
-  }
-  return output;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "tutorial/smooth_damp.h"
+#include "platform/math/smooth_damp.h"
 
 #include <algorithm>
 
-namespace atelier {
+namespace platform {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
   if (deltaTime <= 0) return current;
@@ -23,4 +23,4 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return output;
 }
 
-}  // namespace atelier
+}  // namespace platform
