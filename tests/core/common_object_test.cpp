@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/event_center.h"
 #include "core/asset_bundle_loader.h"
-#include "core/event_center.h"
 #include "core/loader_manager.h"
 #include "platform/fs/paths.h"
 #include "platform/input/input.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/event_center.h"
+#include "base/event_center.h"
 #include "core/panel_controller.h"
 #include "core/toast_tip.h"
 #include "data/common_data.h"

@@ -4,7 +4,7 @@
 
 #include <any>
 
-#include "core/event_center.h"
+#include "base/event_center.h"
 #include "core/panel_controller.h"
 #include "core/toast_tip.h"
 #include "data/common_data.h"

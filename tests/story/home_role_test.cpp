@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/const_class.h"
 #include "core/assets_path.h"
-#include "core/const_class.h"
 #include "core/loader_manager.h"
 #include "data/local_data_manager.h"
 #include "dress/hair_color.h"

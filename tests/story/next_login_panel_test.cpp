@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/event_center.h"
+#include "base/event_center.h"
 #include "core/panel_controller.h"
 #include "data/common_data.h"
 #include "data/game_data.h"

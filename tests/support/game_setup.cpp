@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "base/event_center.h"
 #include "core/asset_bundle_loader.h"
-#include "core/event_center.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "core/sprite_ref.h"
