@@ -28,6 +28,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/script/script_runner.h"
+#include "scene/diary_panel.h"
 #include "services/sdk_manager.h"
 #include "story/evaluate_panel.h"
 #include "story/home_panel.h"
@@ -160,6 +161,7 @@ void BuildStartScene() {
   WireHome();
   WireLevelScreens();
   WireEvaluate();
+  WireDiary();
   WireCoinsAndRewards();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
   // The launch routine starts with the first frame.
