@@ -33,6 +33,8 @@ namespace atelier {
 namespace {
 
 constexpr const char* kRoomPanel = "RoomPanel";
+// Page nodes are named by their page ("DiaryContentParent_300002", "DiaryContentParent_Create").
+constexpr const char* kPageNodeName = "DiaryContentParent";
 
 void SetShown(platform::Button* button, bool shown) {
   if (button != nullptr) button->node()->SetActive(shown);
@@ -169,6 +171,7 @@ void DiaryPanel::BuildPages() {
     platform::NodePtr pageNode = LoaderManager::Instance().Instantiate(AssetsPath::Item_DiaryContentParent);
     if (!pageNode) continue;
     platform::Node* page = pageNode.get();
+    page->SetName(std::string(kPageNodeName) + "_" + std::to_string(record->SaveNameID));
     Content->AddChild(std::move(pageNode));
     ++TotalDiaryContentCount;
     diaryContentList.push_back(
@@ -186,6 +189,7 @@ void DiaryPanel::AppendCreatePage() {
   platform::NodePtr pageNode = LoaderManager::Instance().Instantiate(AssetsPath::Item_DiaryContentParent);
   if (!pageNode) return;
   platform::Node* page = pageNode.get();
+  page->SetName(std::string(kPageNodeName) + "_Create");
   Content->AddChild(std::move(pageNode));
   page->SetAsFirstSibling();
   ++TotalDiaryContentCount;
@@ -243,6 +247,11 @@ void DiaryPanel::OnUpdateArrow(int page, PageTurnAnimation animate, TurnDirectio
   if (TotalDiaryContentCount == 1) {
     SetShown(LeftArrowButton, false);
     SetShown(RightArrowButton, false);
+  }
+  // A page that will show locked offers nothing to delete or edit, even while the leaf still
+  // falls back over the page before it.
+  if (const DiaryContentParent* target = CurrentPage(); target != nullptr && target->IsLocked()) {
+    SetPageButtonsShown(false);
   }
   if (animate == PageTurnAnimation::Play) OnUpdatePageAni(MaskState::Shown, direction);
   if (change == PageChange::AfterAnimation && pageTurn != nullptr && DiaryMaskAni != nullptr &&
