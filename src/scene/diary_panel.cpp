@@ -11,7 +11,6 @@
 #include "core/system_language.h"
 #include "core/widen_background.h"
 #include "data/common_data.h"
-#include "data/event_temp_data.h"
 #include "data/language_manager.h"
 #include "data/local_data_manager.h"
 #include "effects/sprite_animation.h"
@@ -315,20 +314,16 @@ void DiaryPanel::OpenRoomPanel(int saveNameID) {
 }
 
 void DiaryPanel::CreateNewPage() {
-  EventTempData& counters = EventTempData::Instance();
-  const int saveNameID = counters.DiaryRoomCreateCount() + 1;
-  counters.SetDiaryRoomCreateCount(saveNameID);
-  OpenRoomPanel(saveNameID);
+  OpenRoomPanel(LocalDataManager::Instance().NewDiaryPageSaveID());
   if (auto& analytics = AnalyticsController::Instance().analyticsInstance) {
     analytics->EventTrack("ButtonClick", {{"Click", "CreatediaryBtn"}});
   }
 }
 
 void DiaryPanel::OpenEditor() {
-  EventTempData& counters = EventTempData::Instance();
-  // Raised also when an existing page is edited, so the next new page gets a higher ID.
-  const int newID = counters.DiaryRoomCreateCount() + 1;
-  counters.SetDiaryRoomCreateCount(newID);
+  // The counter goes up also when an existing page is edited, so the next new page gets a
+  // higher ID.
+  const int newID = LocalDataManager::Instance().NewDiaryPageSaveID();
   const DiaryContentParent* shown = CurrentPage();
   OpenRoomPanel(shown != nullptr && shown->localRoomData() ? shown->localRoomData()->SaveNameID : newID);
 }

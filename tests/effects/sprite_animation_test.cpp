@@ -122,7 +122,8 @@ TEST(SpriteAnimationRepeatIndex, WrapsIntoTheRangeAndIsZeroForAnEmptyOne) {
   struct Case {
     int index, length, wrapped;
   };
-  for (const Case& c : {Case{0, 9, 0}, {9, 9, 0}, {-1, 9, 8}, {19, 9, 1}, {-10, 9, 8}, {4, 0, 0}, {4, -3, 0}}) {
+  for (const Case& c :
+       {Case{0, 9, 0}, {9, 9, 0}, {-1, 9, 8}, {19, 9, 1}, {-10, 9, 8}, {4, 0, 0}, {4, -3, 0}}) {
     EXPECT_EQ(SpriteAnimation::RepeatIndex(c.index, c.length), c.wrapped) << c.index << " in " << c.length;
   }
 }
