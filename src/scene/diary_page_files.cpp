@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/const_class.h"
+#include "base/const_class.h"
 #include "data/local_data_manager.h"
 #include "platform/fs/file_io.h"
 #include "platform/log.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/assets_path.h"
-#include "core/const_class.h"
+#include "base/const_class.h"
 #include "core/helper.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"

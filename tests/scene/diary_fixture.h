@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/const_class.h"
+#include "base/const_class.h"
 #include "data/local_data_manager.h"
 #include "effects/effect_components.h"
 #include "frontend/screen_fixture.h"
