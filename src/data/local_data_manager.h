@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "data/nrbf_codec.h"
 #include "data/save_records.h"
 
