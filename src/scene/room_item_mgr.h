@@ -3,7 +3,7 @@
 // editor elements report to. A plain singleton, discarded with the editor.
 #pragma once
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "platform/scene/node.h"
 
 namespace atelier {
