@@ -19,6 +19,7 @@
 #include "data/game_data.h"
 #include "data/language_manager.h"
 #include "data/prefs_store.h"
+#include "dress/book_panel.h"
 #include "dress/dress_panel.h"
 #include "effects/effect_components.h"
 #include "frontend/frontend_wiring.h"
@@ -157,6 +158,7 @@ void BuildStartScene() {
   WireDataSteps(launch->steps);
   WireServices(*launch, adsMode);
   WireDressPanel(launch->steps);
+  WireBook();
   WireTutorial();
   WireFrontend(launch->steps);
   WireHome();
