@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "core/helper.h"
-#include "core/loader_manager.h"
 #include "data/event_temp_data.h"
 #include "data/language_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scene/room_page_builder.h"
 
 namespace atelier {
 
@@ -64,11 +64,7 @@ platform::Button* DiaryContentParent::AddDiaryButton() {
 void DiaryContentParent::BuildSaved() {
   Helper::SetActive(CreateDiary_CanvasGroup(), false);
   Helper::SetActive(Lock_CanvasGroup(), false);
-  if (platform::Node* bg = Child("bg")) {
-    if (auto* image = bg->GetComponent<platform::Image>()) {
-      image->SetSprite(LoaderManager::Instance().loader->GetABSprite(std::to_string(record_->BGID)));
-    }
-  }
+  if (platform::Node* bg = Child("bg")) RoomPageBuilder::ShowBackground(bg->GetComponent<platform::Image>(), record_->BGID);
   DrawElements();
   WireOverlays();
   if (IsLocked()) {
@@ -106,7 +102,8 @@ void DiaryContentParent::WireOverlays() {
 }
 
 void DiaryContentParent::DrawElements() {
-  // The page editor's read-only rebuild draws the elements and their characters here.
+  // As the editor rebuilds the page, without its counters, and taking no input.
+  if (platform::Node* page = node()) RoomPageBuilder::BuildPage(*record_, *page, ElementInput::ReadOnly);
 }
 
 }  // namespace atelier
