@@ -10,6 +10,7 @@
 #include "core/default_save_copy.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
+#include "core/player_notices.h"
 #include "core/system_language.h"
 #include "core/tablet_detection.h"
 #include "platform/log.h"
@@ -79,7 +80,10 @@ void GameLanuch::Awake() {
   FindSlider();
 }
 
-void GameLanuch::Update(float) {
+void GameLanuch::Update(float deltaTime) {
+  // The launch object lives for the whole run: it shows what the player must be told once the
+  // start screen is up.
+  if (isLaunched) PlayerNotices::Instance().Tick(deltaTime);
   if (launchStarted_) return;
   launchStarted_ = true;
   platform::Scheduler::Get().Start(Launch(), node()->id(), "GameLanuch::Launch");
