@@ -6,7 +6,7 @@
 #include <charconv>
 #include <climits>
 
-#include "core/const_class.h"
+#include "base/const_class.h"
 #include "data/event_temp_data.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"

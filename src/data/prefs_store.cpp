@@ -6,7 +6,7 @@
 #include <charconv>
 #include <optional>
 
-#include "core/player_notices.h"
+#include "base/player_notices.h"
 #include "platform/fs/paths.h"
 #include "platform/log.h"
 

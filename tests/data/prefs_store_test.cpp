@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/event_center.h"
-#include "core/player_notices.h"
+#include "base/event_center.h"
+#include "base/player_notices.h"
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "data/game_data.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/event_center.h"
-#include "core/player_notices.h"
+#include "base/event_center.h"
+#include "base/player_notices.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
 #include "data/prefs_store.h"

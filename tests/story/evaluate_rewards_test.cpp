@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/player_notices.h"
+#include "base/player_notices.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
 #include "data/prefs_store.h"

@@ -2,14 +2,15 @@
 // that cannot be saved, a store or a saved character that could not be read and was kept aside,
 // a data folder the game cannot write. Any part of the game may post one at any moment, also
 // before the first panel exists; the launch object shows them as toasts, one after another, once
-// the start screen is up.
+// the start screen is up (GameLanuch).
 //   PlayerNotices::Instance().Post(PlayerNotices::kProgressNotSaved);
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <set>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 
 namespace atelier {
 
@@ -21,13 +22,10 @@ class PlayerNotices : public SingleTon<PlayerNotices> {
   static constexpr int kDataFolderReadOnly = 10462;   // nothing can be saved this run
   static constexpr int kCharacterUnreadable = 10463;  // a saved character or page was kept aside
 
-  // Seconds between two notices, so that each toast has finished before the next.
-  static constexpr float kSecondsBetween = 2.0f;
-
   // Queues the text unless it was posted before in this run.
   void Post(int textId);
-  // Called every frame once the launch is over: opens the next toast when its turn has come.
-  void Tick(float deltaTime);
+  // The next text to show, taken off the queue.
+  std::optional<int> TakeNext();
 
   // Posted so far in this run, in order (shown or not).
   const std::deque<int>& posted() const { return posted_; }
@@ -37,7 +35,6 @@ class PlayerNotices : public SingleTon<PlayerNotices> {
   std::set<int> seen_;
   std::deque<int> posted_;
   std::deque<int> queue_;
-  float wait_ = 0;
 };
 
 }  // namespace atelier
