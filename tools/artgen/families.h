@@ -22,6 +22,9 @@ int MakeThumbnails(const ArtContext& ctx, const std::string& data_dir, int part 
 int MakeInterface(const ArtContext& ctx, const std::string& data_dir, int part = 0, int parts = 1);
 // "choosescene" and "colorscene": level covers, map cards and dialogue backgrounds.
 int MakeLevelArt(const ArtContext& ctx, const std::string& data_dir);
+// "matrix_icon" (the app icon of every game of the studio's family, by identifier) and
+// "contact" (network icons and the logos "CN" and "EN" of the contact window).
+int MakePromoArt(const ArtContext& ctx, const std::string& data_dir);
 // Review sheets: `out` gets every thumbnail in a labelled grid, `out` with "_outfits" before
 // the extension the doll in each suit.
 int MakeSheets(const ArtContext& ctx, const std::string& out);
