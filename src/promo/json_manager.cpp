@@ -22,6 +22,10 @@ void KeepFirst(std::map<Key, Value>& into, const std::string& table, const LineR
 
 void JsonManager::Init() {
   DataManager& data = DataManager::Instance();
+  // Read afresh for each scene: what an earlier scene read is replaced, not repeated.
+  data.DicLanguage.clear();
+  data.DicItemData.clear();
+  data.DicLink.clear();
   const std::string& language = AssetManager::Instance().Language();
   for (const auto& row : ReadLineTable<MutiLanguage>(language, ReadMutiLanguage))
     KeepFirst(data.DicLanguage, language, row, row.record.ID, row.record.text);

@@ -58,6 +58,14 @@ std::vector<LineRecord<nlohmann::json>> ParseLineObjects(std::string_view text, 
     start = end + 1;
   }
   std::vector<LineRecord<nlohmann::json>> objects;
+  auto bracket = [](std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    return line;
+  };
+  if (lines.size() < 2 || bracket(lines.front()) != "[") platform::Log(name + ":1: first line is not \"[\"");
+  if (lines.size() >= 2 && bracket(lines.back()) != "]")
+    platform::Log(name + ":" + std::to_string(lines.size()) +
+                  ": last line is not \"]\" (a line feed after the closing bracket?)");
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
     std::string_view line = lines[i];
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
