@@ -40,8 +40,8 @@ platform::Routine WatchOpener(std::shared_ptr<ProcessLauncher> launcher, long pi
   std::optional<int> status;
   while (!(status = launcher->ExitStatus(pid))) co_await platform::WaitNextFrame{};
   if (*status != 0) {
-    platform::Log(caller + ": " + std::string(Tools::kShareProgram) + " could not open " + target + " (exit status " +
-                  std::to_string(*status) + ")");
+    platform::Log(caller + ": " + std::string(Tools::kShareProgram) + " could not open " + target +
+                  " (exit status " + std::to_string(*status) + ")");
     if (onFailure) onFailure();
   }
 }
@@ -92,7 +92,7 @@ void Tools::ShareSprite(const std::string& imagePath, const std::string& title, 
     return;
   }
   GameLanuch::StartCoroutine(WatchOpener(launcher_, pid, path, "Tools.ShareSprite", ShowNoHandlerToast),
-                              "Tools.ShareSprite");
+                             "Tools.ShareSprite");
 }
 
 bool Tools::IsOpenableAddress(const std::string& address) {

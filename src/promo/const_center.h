@@ -10,7 +10,8 @@ struct ConstCenter {
   static constexpr const char* Path_AD = "Matrix/Tables/Config/ad";
   static constexpr const char* Path_Link = "Matrix/Tables/Config/link";
   static constexpr const char* Path_Language_CN = "Matrix/Tables/MutiLanguage/language_Chinese";
-  static constexpr const char* Path_Language_CN_Traditional = "Matrix/Tables/MutiLanguage/language_ChineseTraditional";
+  static constexpr const char* Path_Language_CN_Traditional =
+      "Matrix/Tables/MutiLanguage/language_ChineseTraditional";
   static constexpr const char* Path_Language_EN = "Matrix/Tables/MutiLanguage/language_English";
   static constexpr const char* Path_IconItem = "Matrix/Prefabs/IconItem";
   static constexpr const char* Path_MatrixPanel = "Matrix/Prefabs/MatrixPanel";

@@ -19,11 +19,11 @@ class DataManager : public SingleTon<DataManager> {
   DataManager();
   ~DataManager();
 
-  std::map<int, std::string> DicLanguage;                     // module text ID -> text
-  std::map<int, std::string> DicLink;                         // link ID -> address
-  std::map<std::string, std::vector<ItemData>> DicItemData;   // main_Game -> its entries, in file order
-  std::vector<std::unique_ptr<IconITem>> ListIconItem;        // the icons of the open window
-  std::vector<platform::NodeWeak> ListDisItem;                // the detail cards of the open window
+  std::map<int, std::string> DicLanguage;                    // module text ID -> text
+  std::map<int, std::string> DicLink;                        // link ID -> address
+  std::map<std::string, std::vector<ItemData>> DicItemData;  // main_Game -> its entries, in file order
+  std::vector<std::unique_ptr<IconITem>> ListIconItem;       // the icons of the open window
+  std::vector<platform::NodeWeak> ListDisItem;               // the detail cards of the open window
 
   // The entries game `identifier` shows; empty for a game the table does not name.
   const std::vector<ItemData>& EntriesOf(const std::string& identifier) const;

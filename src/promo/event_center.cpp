@@ -22,9 +22,10 @@ std::string EventTypeName(EventType type) {
 
 void EventCenter::ThrowSignatureError(ErrorKind kind, EventType type, const std::string& stored,
                                       const std::string& offered) {
-  const char* text = kind == kAddError
-                         ? "尝试为事件{0}添加不同类型的委托，当前事件所对应委托是{1}，要添加的委托类型为{2}"
-                         : "移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}";
+  const char* text =
+      kind == kAddError
+          ? "尝试为事件{0}添加不同类型的委托，当前事件所对应委托是{1}，要添加的委托类型为{2}"
+          : "移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}";
   throw EventCenterError(Fill(text, {EventTypeName(type), stored, offered}));
 }
 
@@ -33,8 +34,9 @@ void EventCenter::ThrowBroadcastError(EventType type) {
 }
 
 void EventCenter::LogMissing(MissingKind kind, EventType type) {
-  platform::Log(Fill(kind == kNoEventText ? "移除监听错误：没有事件码{0}" : "移除监听错误：事件{0}没有对应的委托",
-                     {EventTypeName(type)}));
+  platform::Log(
+      Fill(kind == kNoEventText ? "移除监听错误：没有事件码{0}" : "移除监听错误：事件{0}没有对应的委托",
+           {EventTypeName(type)}));
 }
 
 std::map<EventType, EventCenter::Entry>& EventCenter::Table() {

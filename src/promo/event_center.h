@@ -35,7 +35,8 @@ class EventCenter {
   using Callback = std::function<void(Args...)>;
 
   template <typename... Args>
-  static ListenerHandle<Args...> AddListener(EventType type, std::type_identity_t<Callback<Args...>> callback) {
+  static ListenerHandle<Args...> AddListener(EventType type,
+                                             std::type_identity_t<Callback<Args...>> callback) {
     Entry& entry = Table()[type];
     CheckSignature<Args...>(type, entry, kAddError);
     entry.signature = typeid(void (*)(Args...));
@@ -58,8 +59,9 @@ class EventCenter {
     } else {
       CheckSignature<Args...>(type, entry, kRemoveError);
       auto& list = entry.listeners;
-      list.erase(std::remove_if(list.begin(), list.end(), [&](const Listener& l) { return l.id == handle.id; }),
-                 list.end());
+      list.erase(
+          std::remove_if(list.begin(), list.end(), [&](const Listener& l) { return l.id == handle.id; }),
+          list.end());
     }
     if (entry.listeners.empty()) Table().erase(found);
   }
@@ -72,7 +74,8 @@ class EventCenter {
     if (entry.listeners.empty() || entry.signature != std::type_index(typeid(void (*)(Args...))))
       ThrowBroadcastError(type);
     const std::vector<Listener> calls = entry.listeners;
-    for (const Listener& listener : calls) (*static_cast<const Callback<Args...>*>(listener.callback.get()))(args...);
+    for (const Listener& listener : calls)
+      (*static_cast<const Callback<Args...>*>(listener.callback.get()))(args...);
   }
 
   static std::size_t ListenerCount(EventType type);

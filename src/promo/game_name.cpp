@@ -4,7 +4,8 @@ namespace matrix {
 
 std::string GameNameText(GameName game) {
   const int value = static_cast<int>(game);
-  if (value < static_cast<int>(kFirstGame) || value > static_cast<int>(kLastGame)) return std::to_string(value);
+  if (value < static_cast<int>(kFirstGame) || value > static_cast<int>(kLastGame))
+    return std::to_string(value);
   return std::string("sibling") + static_cast<char>('A' + value - 1);
 }
 

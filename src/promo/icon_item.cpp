@@ -31,11 +31,14 @@ IconITem::IconITem(platform::Node* node, const ItemData& data, platform::Node* p
   icon = WidgetAt<platform::Image>(node, "icon");
   iconbg = WidgetAt<platform::Image>(node, "iconbg");
   if (icon != nullptr)
-    icon->SetSprite(AssetManager::Instance().GetSpriteFromAB(ConstCenter::Path_matrix_icon, entry.rotate_Game));
-  if (auto* button = WidgetAt<platform::Button>(node, "icon")) button->onClick.AddListener([this] { OnTap(); });
+    icon->SetSprite(
+        AssetManager::Instance().GetSpriteFromAB(ConstCenter::Path_matrix_icon, entry.rotate_Game));
+  if (auto* button = WidgetAt<platform::Button>(node, "icon"))
+    button->onClick.AddListener([this] { OnTap(); });
 }
 
-IconITem* IconITem::Create(platform::Node* node, const ItemData& entry, platform::Node* detailParent, bool select) {
+IconITem* IconITem::Create(platform::Node* node, const ItemData& entry, platform::Node* detailParent,
+                           bool select) {
   auto& list = DataManager::Instance().ListIconItem;
   list.push_back(std::unique_ptr<IconITem>(new IconITem(node, entry, detailParent)));
   IconITem* item = list.back().get();

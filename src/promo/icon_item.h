@@ -19,7 +19,8 @@ class IconITem {
 
   // Fills the icon on `node`, registers it in DataManager::ListIconItem (which then owns it) and
   // selects it when `select`.
-  static IconITem* Create(platform::Node* node, const ItemData& entry, platform::Node* detailParent, bool select);
+  static IconITem* Create(platform::Node* node, const ItemData& entry, platform::Node* detailParent,
+                          bool select);
 
   platform::Image* icon = nullptr;
   platform::Image* iconbg = nullptr;  // the selection mark

@@ -15,7 +15,8 @@ template <typename Row, typename Key, typename Value>
 void KeepFirst(std::map<Key, Value>& into, const std::string& table, const LineRecord<Row>& row, Key key,
                Value value) {
   if (!into.emplace(key, std::move(value)).second)
-    platform::Log(table + ":" + std::to_string(row.line) + ": repeated ID " + std::to_string(key) + "; the first row is kept");
+    platform::Log(table + ":" + std::to_string(row.line) + ": repeated ID " + std::to_string(key) +
+                  "; the first row is kept");
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ std::vector<LineRecord<nlohmann::json>> ParseLineObjects(std::string_view text, 
   }
   std::vector<LineRecord<nlohmann::json>> objects;
   auto bracket = [](std::string_view line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+      line.remove_suffix(1);
     return line;
   };
   if (lines.size() < 2 || bracket(lines.front()) != "[") platform::Log(name + ":1: first line is not \"[\"");
@@ -68,7 +69,8 @@ std::vector<LineRecord<nlohmann::json>> ParseLineObjects(std::string_view text, 
                   ": last line is not \"]\" (a line feed after the closing bracket?)");
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
     std::string_view line = lines[i];
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+      line.remove_suffix(1);
     if (!line.empty() && line.back() == ',') line.remove_suffix(1);
     const int number = static_cast<int>(i) + 1;
     if (line.find_first_not_of(" \t") == std::string_view::npos) {

@@ -44,7 +44,8 @@ std::vector<std::string> MatrixIcon::RotationOf(GameName game, std::string& firs
   firstShown.clear();
   switch (game) {
     case GameName::siblingB:
-      names = {"siblingD", "siblingG", "siblingC", "siblingE", "siblingA", "siblingF", "siblingH", "siblingJ"};
+      names = {"siblingD", "siblingG", "siblingC", "siblingE",
+               "siblingA", "siblingF", "siblingH", "siblingJ"};
       firstShown = "siblingC";
       break;
     case GameName::siblingI:
@@ -63,10 +64,12 @@ void MatrixIcon::Start() {
   matrixBtn = node()->GetComponent<platform::Button>();
   platform::Node* imageNode = imagePath.empty() ? node() : node()->Find(imagePath);
   matrixImg = imageNode ? imageNode->GetComponent<platform::Image>() : nullptr;
-  if (matrixImg == nullptr) platform::Log("MatrixIcon: no icon image at \"" + imagePath + "\" under " + node()->name());
+  if (matrixImg == nullptr)
+    platform::Log("MatrixIcon: no icon image at \"" + imagePath + "\" under " + node()->name());
   if (matrixBtn != nullptr) matrixBtn->onClick.AddListener([this] { OnTap(); });
   platform::Scheduler::Get().Start(RotateEvery(this, kRotationSeconds), node()->id(), "MatrixIcon rotation");
-  if (IsShake && node()->parent() != nullptr) shake_ = Helper::Shake2D(node()->parent(), kShakeAngle, kShakeDelay);
+  if (IsShake && node()->parent() != nullptr)
+    shake_ = Helper::Shake2D(node()->parent(), kShakeAngle, kShakeDelay);
 
   std::string firstShown;
   iconNames = RotationOf(gameName, firstShown);
@@ -94,22 +97,22 @@ void MatrixIcon::OnTap() {
 }
 
 void RegisterMatrixComponents() {
-  platform::LayoutRegistry::Register(
-      "MatrixIcon", [](platform::Node& node, const nlohmann::json& desc, const platform::LayoutContext& context) {
-        auto* icon = node.AddComponent<MatrixIcon>();
-        context.ReadBool(desc, "IsShake", icon->IsShake);
-        context.ReadString(desc, "image", icon->imagePath);
-        std::string game;
-        if (context.ReadString(desc, "gameName", game)) {
-          if (std::optional<GameName> parsed = ParseGameName(game)) {
-            icon->gameName = *parsed;
-          } else {
-            context.Error("gameName", "\"" + game + "\" is not a game of the family");
-          }
-        }
-        context.AfterInstantiate([icon] { icon->Start(); });
-        return true;
-      });
+  platform::LayoutRegistry::Register("MatrixIcon", [](platform::Node& node, const nlohmann::json& desc,
+                                                      const platform::LayoutContext& context) {
+    auto* icon = node.AddComponent<MatrixIcon>();
+    context.ReadBool(desc, "IsShake", icon->IsShake);
+    context.ReadString(desc, "image", icon->imagePath);
+    std::string game;
+    if (context.ReadString(desc, "gameName", game)) {
+      if (std::optional<GameName> parsed = ParseGameName(game)) {
+        icon->gameName = *parsed;
+      } else {
+        context.Error("gameName", "\"" + game + "\" is not a game of the family");
+      }
+    }
+    context.AfterInstantiate([icon] { icon->Start(); });
+    return true;
+  });
 }
 
 }  // namespace matrix

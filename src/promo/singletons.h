@@ -5,8 +5,8 @@
 //   class DataManager : public matrix::SingleTon<DataManager> { ... };
 #pragma once
 
-#include "core/mono_singleton.h"
 #include "base/singleton.h"
+#include "core/mono_singleton.h"
 
 namespace matrix {
 

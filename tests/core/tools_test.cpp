@@ -202,7 +202,8 @@ TEST_F(ToolsTest, AddressesOpenWithTheDefaultHandlerAsOneArgumentAndOthersAreRef
     launcher_->started.clear();
     EXPECT_EQ(Tools::Instance().OpenURL(c.address), c.opened) << c.address;
     if (c.opened) {
-      EXPECT_EQ(launcher_->started, (std::vector<std::vector<std::string>>{{"xdg-open", c.address}})) << c.address;
+      EXPECT_EQ(launcher_->started, (std::vector<std::vector<std::string>>{{"xdg-open", c.address}}))
+          << c.address;
     } else {
       EXPECT_TRUE(launcher_->started.empty()) << c.address;
     }

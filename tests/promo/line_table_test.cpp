@@ -54,7 +54,9 @@ TEST(ModuleEventCenter, KeepsItsOwnTableWithTheGamesRules) {
     EventCenter::AddListener<bool>(EventType::Null, [](bool) {});
     FAIL() << "a second signature was accepted";
   } catch (const EventCenterError& error) {
-    EXPECT_STREQ(error.what(), "尝试为事件Null添加不同类型的委托，当前事件所对应委托是Callback<int>，要添加的委托类型为Callback<bool>");
+    EXPECT_STREQ(error.what(),
+                 "尝试为事件Null添加不同类型的委托，当前事件所对应委托是Callback<int>"
+                 "，要添加的委托类型为Callback<bool>");
   }
   EXPECT_EQ(EventCenter::ListenerCount(EventType::Null), 1u);
   EventCenter::RemoveListener(EventType::Null, handle);

@@ -50,7 +50,8 @@ class MatrixIconTest : public testing::MatrixTest {
     const std::string json = R"({"name": "Holder", "children": [{"name": "MatrixBtn", "components": [
         {"type": "Image"}, {"type": "Button"},
         {"type": "MatrixIcon", "IsShake": )" +
-                             std::string(shake ? "true" : "false") + R"(, "gameName": ")" + game + R"("}]}]})";
+                             std::string(shake ? "true" : "false") + R"(, "gameName": ")" + game +
+                             R"("}]}]})";
     auto layout = platform::ParseLayout(json, "test");
     platform::NodePtr holder = platform::Instantiate(*layout);
     platform::Node* raw = holder.get();

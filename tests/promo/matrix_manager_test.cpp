@@ -53,7 +53,8 @@ TEST_F(MatrixWindowTest, TheStripShowsTheGamesEntriesInTableOrderWithTheFirstSel
     if (entry.app_Google) expected.push_back(entry.rotate_Game);
   ASSERT_FALSE(expected.empty());
   std::vector<std::string> shown;
-  for (const auto& child : window->Find(MatrixManager::kStripContent)->children()) shown.push_back(child->name());
+  for (const auto& child : window->Find(MatrixManager::kStripContent)->children())
+    shown.push_back(child->name());
   EXPECT_EQ(shown, expected);
   const std::vector<IconITem*> icons = Icons();
   ASSERT_EQ(icons.size(), expected.size());
@@ -61,8 +62,9 @@ TEST_F(MatrixWindowTest, TheStripShowsTheGamesEntriesInTableOrderWithTheFirstSel
   EXPECT_TRUE(CardShown(*icons[0]));
   for (std::size_t i = 1; i < icons.size(); ++i) EXPECT_FALSE(Selected(*icons[i])) << i;
   EXPECT_EQ(CardText(*icons[0], "DownLoadBtn/Text"), "Download");
-  EXPECT_NE(CardText(*icons[0], "bg/Text").find(DataManager::Instance().Text(icons[0]->entry.rotate_language)),
-            std::string::npos);
+  EXPECT_NE(
+      CardText(*icons[0], "bg/Text").find(DataManager::Instance().Text(icons[0]->entry.rotate_language)),
+      std::string::npos);
 }
 
 TEST_F(MatrixWindowTest, ACardIsMadeOnceAndSelectingAnotherHidesIt) {

@@ -19,11 +19,11 @@ struct SiblingIcon {
 
 // One app icon per game: a rounded square in the game's colour with its emblem.
 const SiblingIcon kSiblings[] = {
-    {"siblingA", "7CC46A", "frog"},          {"siblingB", "F2B66B", "croissant"},
-    {"siblingC", "6A6FD0", "glowing-star"},  {"siblingD", "5DB7E8", "sailboat"},
-    {"siblingE", "F29AB8", "cat-face"},      {"siblingF", "3FA7B5", "tropical-fish"},
-    {"siblingG", "F28AA8", "dress"},         {"siblingH", "B98AD8", "books"},
-    {"siblingI", "9CC8F0", "yarn"},          {"siblingJ", "FFD45C", "wrapped-gift"},
+    {"siblingA", "7CC46A", "frog"},         {"siblingB", "F2B66B", "croissant"},
+    {"siblingC", "6A6FD0", "glowing-star"}, {"siblingD", "5DB7E8", "sailboat"},
+    {"siblingE", "F29AB8", "cat-face"},     {"siblingF", "3FA7B5", "tropical-fish"},
+    {"siblingG", "F28AA8", "dress"},        {"siblingH", "B98AD8", "books"},
+    {"siblingI", "9CC8F0", "yarn"},         {"siblingJ", "FFD45C", "wrapped-gift"},
 };
 
 pack::NamedImage AppIcon(const IconSet& icons, const SiblingIcon& game, int size) {
@@ -44,7 +44,8 @@ pack::NamedImage AppIcon(const IconSet& icons, const SiblingIcon& game, int size
   return {game.name, c.ToRgba()};
 }
 
-pack::NamedImage NetworkIcon(const IconSet& icons, const std::string& name, const char* icon, Rgb fill, int size) {
+pack::NamedImage NetworkIcon(const IconSet& icons, const std::string& name, const char* icon, Rgb fill,
+                             int size) {
   Canvas c(size, size);
   cairo_t* cr = c.cr();
   Ellipse(cr, size / 2.0, size / 2.0 + 3, size * 0.46, size * 0.46);
