@@ -30,6 +30,8 @@
 #include "platform/scene/scene.h"
 #include "platform/script/script_runner.h"
 #include "promo/promo_wiring.h"
+#include "scene/diary_panel.h"
+#include "scene/room_components.h"
 #include "services/sdk_manager.h"
 #include "story/evaluate_panel.h"
 #include "story/home_panel.h"
@@ -133,6 +135,7 @@ void StartGame(const LaunchOptions& options) {
   platform::RegisterBuiltinComponents();
   platform::RegisterWidgetComponents();
   RegisterEffectComponents();
+  RegisterRoomComponents();
   InstallLayoutSpriteResolver();
   platform::SetLayoutTextResolver([](int textId) { return LanguageManager::Instance().Text(textId); });
   platform::ScriptRunner::SetPanelQuery([](std::string_view panelName) {
@@ -163,6 +166,7 @@ void BuildStartScene() {
   WireHome();
   WireLevelScreens();
   WireEvaluate();
+  WireDiary();
   WireCoinsAndRewards();
   WirePromo();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
