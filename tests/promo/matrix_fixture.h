@@ -20,6 +20,7 @@
 #include "platform/layout/layout.h"
 #include "platform/scene/scene.h"
 #include "promo/asset_manager.h"
+#include "promo/contact_panel.h"
 #include "promo/data_manager.h"
 #include "promo/matrix_manager.h"
 
@@ -45,6 +46,7 @@ class MatrixTest : public ::testing::Test {
     ResetModule();
     platform::RegisterBuiltinComponents();
     RegisterMatrixComponents();
+    atelier::RegisterContactComponents();
     atelier::LoaderManager::Instance().loader = std::make_unique<atelier::AssetBundleLoader>();
     atelier::InstallLayoutSpriteResolver();
     platform::NodePtr canvasRoot = platform::Node::Create("CanvasRoot");
