@@ -14,29 +14,23 @@
 #include "promo/matrix_fixture.h"
 #include "promo/open_contact_btn.h"
 #include "promo/under_line.h"
-#include "support/temp_dir.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrames;
-using testing::RunSeconds;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
 
 class ContactPanelTest : public matrix::testing::MatrixTest {
  protected:
   void SetUp() override {
     MatrixTest::SetUp();
-    PrefsStore::SetInstance(std::make_unique<PrefsStore>((data_.path() / "prefs.sqlite").string()));
-    PanelController::SetInstance(nullptr);
-    PanelController::Instance().Init();
     ContactPanel::Today = [this] { return today_; };
     platform::Clipboard::Set("");
   }
   void TearDown() override {
     ContactPanel::Today = nullptr;
-    PanelController::SetInstance(nullptr);
     MatrixTest::TearDown();
-    PrefsStore::SetInstance(nullptr);
   }
 
   // A copy of the window placed in a screen's layout, greeting on its own.
@@ -63,7 +57,6 @@ class ContactPanelTest : public matrix::testing::MatrixTest {
     return toast != nullptr && !toast->isCaching ? toast->message() : "";
   }
 
-  testsupport::TempDir data_;
   int today_ = 20260105;
 };
 
