@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "core/toast_tip.h"
 #include "data/prefs_store.h"
 #include "platform/app/clipboard.h"
+#include "platform/layout/layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "promo/matrix_fixture.h"
