@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_panels.h"
 #include "bench_game.h"
 #include "core/asset_bundle_loader.h"
 #include "core/launch_steps.h"
@@ -62,6 +63,7 @@ class ColdGame {
     platform::Scene::Get().root()->AddChild(std::move(root));
     atelier::PanelController::Instance().Init();
     atelier::LaunchSteps steps;
+    atelier::RegisterGamePanels();
     atelier::WireFrontend(steps);
     atelier::WireHome();
     return true;

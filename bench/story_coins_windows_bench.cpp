@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_panels.h"
 #include "bench_game.h"
 #include "core/asset_bundle_loader.h"
 #include "core/loader_manager.h"
@@ -42,6 +43,7 @@ class CoinsGame {
     ok_ = ok_ && root != nullptr;
     if (root) platform::Scene::Get().root()->AddChild(std::move(root));
     atelier::PanelController::Instance().Init();
+    atelier::RegisterGamePanels();
     atelier::WireCoinsAndRewards();
   }
   ~CoinsGame() {
@@ -98,7 +100,7 @@ void BM_RewardWindowOpenAndClose(benchmark::State& state) {
   }
   const std::string gift = "11015#15010#18006";
   for (auto _ : state) {
-    atelier::PanelController::Instance().OpenByName("RewardPanel", {gift});
+    atelier::PanelController::Instance().Open<atelier::RewardPanel>({gift});
     benchmark::DoNotOptimize(atelier::PanelController::Instance().Get<atelier::RewardPanel>());
     atelier::PanelController::Instance().Close("RewardPanel");
     CoinsGame::EndFrame();

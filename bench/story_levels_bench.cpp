@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_panels.h"
 #include "bench_game.h"
 #include "bench_memory.h"
 #include "core/asset_bundle_loader.h"
@@ -111,8 +112,8 @@ class StoryBench {
     }
     platform::Scene::Get().root()->AddChild(std::move(canvasRoot));
     PanelController::Instance().Init();
-    WireLevelScreens();
-    PanelController::RegisterPanelType("DressPanel", [] { return std::make_unique<NoDressing>(); });
+    RegisterGamePanels();
+    PanelController::RegisterPanelType(PanelId::DressPanel, [] { return std::make_unique<NoDressing>(); });
     for (const auto& entry : CommonData::Instance().Dic_PlotLevelData) shipped_.push_back(entry);
   }
 

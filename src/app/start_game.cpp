@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_panels.h"
 #include "app/store_script_commands.h"
 #include "core/common_object.h"
 #include "core/game_lanuch.h"
@@ -31,7 +32,6 @@
 #include "services/sdk_manager.h"
 #include "story/evaluate_panel.h"
 #include "story/home_panel.h"
-#include "story/level_select_panel.h"
 #include "story/reward_wiring.h"
 #include "tutorial/tutorial_wiring.h"
 
@@ -152,13 +152,13 @@ void BuildStartScene() {
   platform::Node* launchNode = launchTree.get();
   sceneRoot->AddChild(std::move(launchTree));
   GameLanuch* launch = launchNode->AddComponent<GameLanuch>();
+  RegisterGamePanels();
   WireDataSteps(launch->steps);
   WireServices(*launch, adsMode);
   WireDressPanel(launch->steps);
   WireTutorial();
   WireFrontend(launch->steps);
   WireHome();
-  WireLevelScreens();
   WireEvaluate();
   WireCoinsAndRewards();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });

@@ -16,4 +16,10 @@ void PanelBase::OnClickEventForButton(platform::Button* button, std::function<vo
   platform::AddPressEffectListener(*button, std::move(callback));
 }
 
+platform::Button* PanelBase::Bind(std::string_view path, std::function<void()> action) {
+  platform::Button* button = FindWidget<platform::Button>(path);
+  if (button != nullptr) OnClickEventForButton(button, std::move(action));
+  return button;
+}
+
 }  // namespace atelier

@@ -121,8 +121,8 @@ class ScreenTest : public ::testing::Test {
     EventTempData::SetInstance(nullptr);
   }
 
-  static void RegisterStandIn(const std::string& typeName) {
-    PanelController::RegisterPanelType(typeName, [] { return std::make_unique<StandInPanel>(); });
+  static void RegisterStandIn(PanelId id) {
+    PanelController::RegisterPanelType(id, [] { return std::make_unique<StandInPanel>(); });
   }
   static bool IsOpen(const std::string& typeName) {
     const PanelBase* panel = PanelController::Instance().Find(typeName);

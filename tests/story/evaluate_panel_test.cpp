@@ -43,8 +43,8 @@ class EvaluatePanelTest : public testing::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     WireEvaluate();
-    for (const char* name : {"LevelSelectPanel", "GuideRewardPanel", "DiaryUnLockPanel"})
-      RegisterStandIn(name);
+    for (PanelId id : {PanelId::LevelSelectPanel, PanelId::GuideRewardPanel, PanelId::DiaryUnLockPanel})
+      RegisterStandIn(id);
     auto ads = std::make_unique<HandAnsweredAds>();
     ads_ = ads.get();
     AdsController::Instance().AdsInstance = std::move(ads);
@@ -61,8 +61,7 @@ class EvaluatePanelTest : public testing::ScreenTest {
     std::vector<int> worn = {40315, 1002, 40213, 4045, 4052, 4061};
     worn.insert(worn.end(), extra.begin(), extra.end());
     CommonData::Instance().localRoleDataItems = worn;
-    EvaluatePanel* panel =
-        static_cast<EvaluatePanel*>(PanelController::Instance().OpenByName("EvaluatePanel"));
+    EvaluatePanel* panel = PanelController::Instance().Open<EvaluatePanel>();
     EXPECT_NE(panel, nullptr);
     RunSeconds(16);  // lines, bar, grade, judge, outcome, star reveal and fades
     return panel;

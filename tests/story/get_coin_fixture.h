@@ -9,7 +9,10 @@
 
 #include "frontend/screen_fixture.h"
 #include "services/ads_controller.h"
+#include "story/get_coin_panel.h"
 #include "story/login_clock.h"
+#include "story/next_login_panel.h"
+#include "story/reward_panel.h"
 #include "story/reward_wiring.h"
 
 namespace atelier::testing {
@@ -59,6 +62,9 @@ class CoinsTest : public ScreenTest {
     ads_ = ads.get();
     AdsController::Instance().AdsInstance = std::move(ads);
     WireCoinsAndRewards();
+    PanelController::RegisterPanelType<GetCoinPanel>(PanelId::GetCoinPanel);
+    PanelController::RegisterPanelType<NextLoginPanel>(PanelId::NextLoginPanel);
+    PanelController::RegisterPanelType<RewardPanel>(PanelId::RewardPanel);
   }
   void TearDown() override {
     LoginClock::SetNow(nullptr);

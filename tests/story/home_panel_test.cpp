@@ -107,7 +107,7 @@ TEST_F(HomePanelTest, CoinsAndTheClaimedGiftFollowTheBusUntilTheScreenGoes) {
 }
 
 TEST_F(HomePanelTest, TheGiftWindowOpensByItselfOncePerLaunch) {
-  RegisterStandIn("NextLoginPanel");
+  RegisterStandIn(PanelId::NextLoginPanel);
   ASSERT_TRUE(CommonData::Instance().CurrentDayTheNextLogin);
   HomePanel* panel = Open();
   EXPECT_EQ(StandInPanel::opened, std::vector<std::string>{"NextLoginPanel"});
@@ -121,7 +121,7 @@ TEST_F(HomePanelTest, TheGiftWindowOpensByItselfOncePerLaunch) {
 
 TEST_F(HomePanelTest, TheGiftButtonOpensTheWindowAndTheButterflyFliesOnlyWhenRestarted) {
   CommonData::Instance().CurrentDayTheNextLogin = false;
-  RegisterStandIn("NextLoginPanel");
+  RegisterStandIn(PanelId::NextLoginPanel);
   HomePanel* panel = Open();
   platform::Node* butterfly = Find(panel, "Menu/TheNextLogin/HuDie");
   const platform::Vec2 start = butterfly->worldPosition();
@@ -168,7 +168,7 @@ TEST_F(HomePanelTest, TogglingMusicTwiceRestoresTheSwitchAndBothImagesMatchIt) {
 }
 
 TEST_F(HomePanelTest, TheDiaryStaysLockedWithAToastUntilLevelTwoIsWon) {
-  RegisterStandIn("DiaryPanel");
+  RegisterStandIn(PanelId::DiaryPanel);
   HomePanel* panel = Open();
   Press(Find(panel, "Menu/DiaryButton"));
   ToastTip* toast = PanelController::Instance().Get<ToastTip>();
@@ -186,8 +186,20 @@ TEST_F(HomePanelTest, TheDiaryStaysLockedWithAToastUntilLevelTwoIsWon) {
   EXPECT_EQ(events_, std::vector<std::string>{"ButtonClick Click=DiaryButton"});
 }
 
+TEST_F(HomePanelTest, AnUnlockedDiaryThatIsNotBuiltYetSaysComingSoonAndTheHomeScreenStays) {
+  EventTempData::Instance().SetIsFirstSuccessLevel2(true);
+  HomePanel* panel = Open();
+  Press(Find(panel, "Menu/DiaryButton"));
+  RunFrame();
+  ToastTip* toast = PanelController::Instance().Get<ToastTip>();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->message(), "Coming soon");
+  EXPECT_TRUE(IsOpen("HomePanel"));
+  EXPECT_TRUE(StandInPanel::opened.empty());
+}
+
 TEST_F(HomePanelTest, FreeDressingEditsTheMainCharacterAndLeavesTheHomeScreen) {
-  RegisterStandIn("DressPanel");
+  RegisterStandIn(PanelId::DressPanel);
   CommonData::Instance().dressType = DressType::Level;
   HomePanel* panel = Open();
   Press(Find(panel, "Menu/FreedomBtn"));
@@ -208,10 +220,10 @@ TEST_F(HomePanelTest, MenuEntriesWhoseScreensAreNotBuiltOnlyLogAndTheScreenStays
   Press(Find(panel, "Top/Coin/Addbtn"));
   RunFrame();
   EXPECT_TRUE(IsOpen("HomePanel"));
-  EXPECT_TRUE(log.Contains("HomePanel: LevelSelectPanel is not part of this build yet"));
-  EXPECT_TRUE(log.Contains("HomePanel: GetCoinPanel is not part of this build yet"));
+  EXPECT_TRUE(log.Contains("panel: no panel type \"LevelSelectPanel\" registered"));
+  EXPECT_TRUE(log.Contains("panel: no panel type \"GetCoinPanel\" registered"));
 
-  RegisterStandIn("LevelSelectPanel");
+  RegisterStandIn(PanelId::LevelSelectPanel);
   Press(Find(panel, "Menu/PlotBtn"));
   RunFrame();
   EXPECT_EQ(StandInPanel::opened, std::vector<std::string>{"LevelSelectPanel"});

@@ -26,8 +26,7 @@ class LevelScreensTest : public testing::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    WireLevelScreens();
-    RegisterStandIn("DressPanel");
+    RegisterStandIn(PanelId::DressPanel);
     Data().SetIsGuide(false);
   }
 

@@ -27,7 +27,7 @@ using testing::RunSeconds;
 class NextLoginPanelTest : public testing::CoinsTest {
  protected:
   NextLoginPanel* Open() {
-    PanelController::Instance().OpenByName("NextLoginPanel");
+    PanelController::Instance().Open<NextLoginPanel>();
     RunFrames(2);
     return PanelController::Instance().Get<NextLoginPanel>();
   }
