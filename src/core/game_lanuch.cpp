@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/const_class.h"
 #include "core/asset_bundle_loader.h"
-#include "core/const_class.h"
 #include "core/default_save_copy.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"

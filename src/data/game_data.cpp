@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/event_center.h"
+#include "base/event_center.h"
 #include "data/common_data.h"
 #include "data/date_time_codec.h"
 #include "data/prefs_store.h"

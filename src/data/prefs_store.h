@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

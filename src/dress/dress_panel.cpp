@@ -13,9 +13,9 @@
 #include "core/toast_tip.h"
 #include "core/widen_background.h"
 #include "data/common_data.h"
-#include "data/event_temp_data.h"
 #include "data/game_data.h"
 #include "data/language_manager.h"
+#include "data/local_data_manager.h"
 #include "data/prefs_store.h"
 #include "dress/character_components.h"
 #include "dress/color_panel.h"
@@ -508,9 +508,7 @@ void DressPanel::OnShow(const PanelParams& para) {
       if (mode == DressType::Level) {
         LoadOutfit(kBareCharacterSaveID);
       } else if (mode == DressType::Diary) {
-        EventTempData& counters = EventTempData::Instance();
-        counters.SetCreateNewPlayer(counters.CreateNewPlayer() + 1);
-        common.CurrentDiaryBodySaveID = counters.CreateNewPlayer();
+        common.CurrentDiaryBodySaveID = LocalDataManager::Instance().NewDiaryBodySaveID();
         hideDiaryControls();
         LoadOutfit(kDefaultDiaryCharacterSaveID);
       }

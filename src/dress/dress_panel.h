@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "core/event_center.h"
-#include "core/menu_panel_mgr.h"
+#include "base/event_center.h"
 #include "core/panel_base.h"
 #include "data/game_enums.h"
+#include "dress/menu_panel_mgr.h"
 #include "platform/math/geometry.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/const_class.h"
+#include "base/const_class.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
 #include "data/prefs_store.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/event_center.h"
+#include "base/event_center.h"
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
