@@ -2,10 +2,13 @@
 
 #include "core/panel_controller.h"
 #include "core/toast_tip.h"
+#include "dress/book_panel.h"
 #include "dress/dress_panel.h"
 #include "frontend/loading_panel.h"
 #include "frontend/open_ani_panel.h"
 #include "frontend/start_panel.h"
+#include "scene/diary_panel.h"
+#include "scene/diary_un_lock_panel.h"
 #include "story/evaluate_panel.h"
 #include "story/get_coin_panel.h"
 #include "story/home_panel.h"
@@ -35,8 +38,11 @@ void RegisterGamePanels() {
   Panels::RegisterPanelType<NextLoginPanel>(PanelId::NextLoginPanel);
   Panels::RegisterPanelType<RewardPanel>(PanelId::RewardPanel);
   Panels::RegisterPanelType<DressPanel>(PanelId::DressPanel);
+  Panels::RegisterPanelType<BookPanel>(PanelId::BookPanel);
   Panels::RegisterPanelType<GuideRewardPanel>(PanelId::GuideRewardPanel);
   Panels::RegisterPanelType<GetGuideRewardPanel>(PanelId::GetGuideRewardPanel);
+  Panels::RegisterPanelType<DiaryPanel>(PanelId::DiaryPanel);
+  Panels::RegisterPanelType<DiaryUnLockPanel>(PanelId::DiaryUnLockPanel);
   Panels::RegisterPanelType<ToastTip>(PanelId::ToastTip);
 }
 

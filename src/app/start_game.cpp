@@ -29,6 +29,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/script/script_runner.h"
+#include "scene/room_components.h"
 #include "services/sdk_manager.h"
 #include "story/evaluate_panel.h"
 #include "story/home_panel.h"
@@ -131,6 +132,7 @@ void StartGame(const LaunchOptions& options) {
   platform::RegisterBuiltinComponents();
   platform::RegisterWidgetComponents();
   RegisterEffectComponents();
+  RegisterRoomComponents();
   InstallLayoutSpriteResolver();
   platform::SetLayoutTextResolver([](int textId) { return LanguageManager::Instance().Text(textId); });
   platform::ScriptRunner::SetPanelQuery([](std::string_view panelName) {

@@ -87,6 +87,8 @@ class PanelBase {
   // Binds `action` to the button at `path` under panelTransform through OnClickEventForButton
   // (the press effect first). A missing node or button is one log line and no binding.
   platform::Button* Bind(std::string_view path, std::function<void()> action);
+  // The same for a button found earlier; nothing for null (its lookup has said so already).
+  platform::Button* Bind(platform::Button* button, std::function<void()> action);
   // Shows text `textId` of the text table in the label at `path`; a missing node or label is one
   // log line.
   platform::Text* SetLabel(std::string_view path, int textId);

@@ -17,7 +17,10 @@ void PanelBase::OnClickEventForButton(platform::Button* button, std::function<vo
 }
 
 platform::Button* PanelBase::Bind(std::string_view path, std::function<void()> action) {
-  platform::Button* button = FindWidget<platform::Button>(path);
+  return Bind(FindWidget<platform::Button>(path), std::move(action));
+}
+
+platform::Button* PanelBase::Bind(platform::Button* button, std::function<void()> action) {
   if (button != nullptr) OnClickEventForButton(button, std::move(action));
   return button;
 }

@@ -57,12 +57,9 @@ inline constexpr std::array kAllPanelIds = {ATELIER_PANEL_IDS(ATELIER_PANEL_ID_E
 // Screens with an ID whose panel is not built yet: opening one shows the "coming soon" toast.
 // One line each, so that the change that builds one takes its line out.
 inline constexpr std::array kScreensNotYetBuilt = {
-    PanelId::RoomPanel,         // the page editor
-    PanelId::DiaryPanel,        // the diary book
-    PanelId::DiaryUnLockPanel,  // the diary's unlock message
-    PanelId::BookPanel,         // the suit book
-    PanelId::MatrixPanel,       // the promotion window
-    PanelId::ContactPanel,      // the contact window
+    PanelId::RoomPanel,     // the page editor
+    PanelId::MatrixPanel,   // the promotion window
+    PanelId::ContactPanel,  // the contact window
 };
 
 // The class name of the panel ("HomePanel"): its key in PanelController::panels.

@@ -7,6 +7,7 @@
 #include "core/toast_tip.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
+#include "data/prefs_transaction.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -76,8 +77,11 @@ bool GetCoinPanel::GrantVideoCoins() {
   }
   const int coins = AdsCoins();
   GameData& data = CommonData::Instance().GameData();
-  data.SetCoinCount(data.CoinCount() + coins);
-  LoginClock::StartCoinCooldown();
+  {
+    PrefsTransaction videoCoins("coins by video");
+    data.SetCoinCount(data.CoinCount() + coins);
+    LoginClock::StartCoinCooldown();
+  }
   PanelController& panels = PanelController::Instance();
   panels.Close(PanelId::GetCoinPanel);
   panels.Open<ToastTip>({ToastType::LangID, kCoinsReceivedTextId});

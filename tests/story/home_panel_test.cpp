@@ -186,18 +186,6 @@ TEST_F(HomePanelTest, TheDiaryStaysLockedWithAToastUntilLevelTwoIsWon) {
   EXPECT_EQ(events_, std::vector<std::string>{"ButtonClick Click=DiaryButton"});
 }
 
-TEST_F(HomePanelTest, AnUnlockedDiaryThatIsNotBuiltYetSaysComingSoonAndTheHomeScreenStays) {
-  EventTempData::Instance().SetIsFirstSuccessLevel2(true);
-  HomePanel* panel = Open();
-  Press(Find(panel, "Menu/DiaryButton"));
-  RunFrame();
-  ToastTip* toast = PanelController::Instance().Get<ToastTip>();
-  ASSERT_NE(toast, nullptr);
-  EXPECT_EQ(toast->message(), "Coming soon");
-  EXPECT_TRUE(IsOpen("HomePanel"));
-  EXPECT_TRUE(StandInPanel::opened.empty());
-}
-
 TEST_F(HomePanelTest, FreeDressingEditsTheMainCharacterAndLeavesTheHomeScreen) {
   RegisterStandIn(PanelId::DressPanel);
   CommonData::Instance().dressType = DressType::Level;
