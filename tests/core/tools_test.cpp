@@ -180,5 +180,45 @@ TEST(PosixProcessLauncherTest, ReportsExitStatusesAndProgramsThatCannotStart) {
   EXPECT_EQ(launcher.Start({}), -1);
 }
 
+TEST_F(ToolsTest, AddressesOpenWithTheDefaultHandlerAsOneArgumentAndOthersAreRefused) {
+  struct Case {
+    std::string address;
+    bool opened;
+  };
+  const std::vector<Case> cases = {
+      {"https://games.example/puddle-jump/?from=atelier&lang=en", true},
+      {"http://example.org/a;b$(c)", true},
+      {"mailto:hello@example.org", true},
+      {"--help", false},
+      {"/etc/passwd", false},
+      {"file:///etc/passwd", false},
+      {"https://", false},
+      {"https://example.org/a b", false},
+      {"https://example.org/\n--print", false},
+      {"javascript:alert(1)", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    launcher_->started.clear();
+    EXPECT_EQ(Tools::Instance().OpenURL(c.address), c.opened) << c.address;
+    if (c.opened) {
+      EXPECT_EQ(launcher_->started, (std::vector<std::vector<std::string>>{{"xdg-open", c.address}}))
+          << c.address;
+    } else {
+      EXPECT_TRUE(launcher_->started.empty()) << c.address;
+    }
+  }
+  RunFrames(5);
+  EXPECT_FALSE(ToastShown("Saved!"));
+}
+
+TEST_F(ToolsTest, AnOpenerThatFailsIsLogged) {
+  testsupport::LogCapture log;
+  launcher_->exitStatus = 3;
+  EXPECT_TRUE(Tools::Instance().OpenURL("https://example.org/"));
+  RunFrames(5);
+  EXPECT_TRUE(log.Contains("Tools.OpenURL: xdg-open could not open https://example.org/ (exit status 3)"));
+}
+
 }  // namespace
 }  // namespace atelier
