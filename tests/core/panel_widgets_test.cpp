@@ -8,19 +8,19 @@
 #include "core/asset_bundle_loader.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
-#include "frame_driver.h"
 #include "platform/fs/paths.h"
 #include "platform/layout/layout.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunSeconds;
+using testsupport::RunSeconds;
 
 class FormPanel : public PanelBase {
  public:
@@ -30,7 +30,7 @@ class FormPanel : public PanelBase {
 class PanelWidgetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetEngine();
+    testsupport::ResetEngine();
     PanelController::SetInstance(nullptr);
     previousContent_ = platform::Paths::ContentDir();
     platform::Paths::SetContentDir(content_.str());
@@ -56,7 +56,7 @@ class PanelWidgetsTest : public ::testing::Test {
     PanelController::SetInstance(nullptr);
     LoaderManager::Instance().loader.reset();
     platform::SetLayoutTextResolver(nullptr);
-    testing::ResetEngine();
+    testsupport::ResetEngine();
     platform::Paths::SetContentDir(previousContent_);
   }
 

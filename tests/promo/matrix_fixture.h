@@ -1,6 +1,6 @@
-// The cross-promotion module on the built content pack (its tables, layouts and icon bundle)
-// under a bare "CanvasRoot" with its four layers, in English, with a launcher that records what
-// would be opened. Frames run on the virtual clock.
+// The cross-promotion module on the built content pack (its tables, layouts and icon bundle) in
+// the game set up as for a screen test, in English, with a launcher that records what would be
+// opened. Frames run on the virtual clock.
 #pragma once
 
 #include <map>
@@ -10,18 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/asset_bundle_loader.h"
-#include "core/frame_driver.h"
-#include "core/loader_manager.h"
-#include "core/sprite_ref.h"
 #include "core/system_language.h"
 #include "core/tools.h"
-#include "platform/fs/paths.h"
-#include "platform/layout/layout.h"
 #include "platform/scene/scene.h"
 #include "promo/asset_manager.h"
 #include "promo/data_manager.h"
 #include "promo/matrix_manager.h"
+#include "support/game_screen_test.h"
 
 namespace matrix::testing {
 
@@ -35,39 +30,26 @@ class RecordingLauncher : public atelier::ProcessLauncher {
   std::vector<std::vector<std::string>> started;
 };
 
-class MatrixTest : public ::testing::Test {
+class MatrixTest : public testsupport::GameScreenTest {
  protected:
+  // The module reads its own tables.
+  MatrixTest() : GameScreenTest({.tables = testsupport::GameTables::None}) {}
+
   void SetUp() override {
-    atelier::testing::ResetEngine();
-    previousContent_ = platform::Paths::ContentDir();
-    platform::Paths::SetContentDir(ATELIER_DATA_DIR);
+    GameScreenTest::SetUp();
     atelier::SetSystemLanguageOverride("en");
     ResetModule();
-    platform::RegisterBuiltinComponents();
     RegisterMatrixComponents();
-    atelier::LoaderManager::Instance().loader = std::make_unique<atelier::AssetBundleLoader>();
-    atelier::InstallLayoutSpriteResolver();
-    platform::NodePtr canvasRoot = platform::Node::Create("CanvasRoot");
-    canvasRoot->SetAnchors({0, 0}, {1, 1});
-    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"}) {
-      platform::NodePtr node = platform::Node::Create(layer);
-      node->SetAnchors({0, 0}, {1, 1});
-      canvasRoot->AddChild(std::move(node));
-    }
-    windows_ = canvasRoot->Find("CanvasWindows");
-    platform::Scene::Get().root()->AddChild(std::move(canvasRoot));
+    windows_ = platform::Scene::Get().Find("CanvasRoot/CanvasWindows");
     launcher_ = std::make_shared<RecordingLauncher>();
     atelier::Tools::Instance().SetLauncher(launcher_);
   }
   void TearDown() override {
     MatrixManager::CloseMatrixPanel();
-    atelier::testing::ResetEngine();
+    testsupport::ResetEngine();
     ResetModule();
-    atelier::Tools::SetInstance(nullptr);
-    atelier::LoaderManager::Instance().loader.reset();
-    platform::SetLayoutSpriteResolver(nullptr);
     atelier::SetSystemLanguageOverride("");
-    platform::Paths::SetContentDir(previousContent_);
+    GameScreenTest::TearDown();
   }
   static void ResetModule() {
     DataManager::SetInstance(nullptr);
@@ -76,7 +58,6 @@ class MatrixTest : public ::testing::Test {
 
   platform::Node* windows_ = nullptr;
   std::shared_ptr<RecordingLauncher> launcher_;
-  std::string previousContent_;
 };
 
 }  // namespace matrix::testing

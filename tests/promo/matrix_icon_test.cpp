@@ -13,8 +13,8 @@
 namespace matrix {
 namespace {
 
-using atelier::testing::RunFrames;
-using atelier::testing::RunSeconds;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
 
 TEST(MatrixIconRotation, EachGameShowsTheOthersAndSiblingBItsOwnOrder) {
   struct Case {

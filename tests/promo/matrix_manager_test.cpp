@@ -16,7 +16,7 @@
 namespace matrix {
 namespace {
 
-using atelier::testing::RunFrames;
+using testsupport::RunFrames;
 
 class MatrixWindowTest : public testing::MatrixTest {
  protected:
@@ -146,7 +146,7 @@ TEST_F(MatrixWindowTest, TheTablesLoadOnceAndTheEntriesAreForgottenWithTheManage
   EXPECT_GT(games, 0u);
   EXPECT_FALSE(DataManager::Instance().DicLanguage.empty());
   EXPECT_FALSE(DataManager::Instance().DicLink.empty());
-  atelier::testing::ResetEngine();  // a scene load takes the manager's node away
+  testsupport::ResetEngine();  // a scene load takes the manager's node away
   EXPECT_TRUE(DataManager::Instance().DicItemData.empty());
   testsupport::LogCapture log;
   MatrixManager::Instance();
