@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/panel_controller.h"
+#include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "effects/sprite_animation.h"
 #include "platform/ui/event_system.h"
@@ -12,9 +14,9 @@
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunSeconds;
-using testing::StandInPanel;
+using testsupport::RunFrame;
+using testsupport::RunSeconds;
+using testsupport::StandInPanel;
 
 class DiaryPanelTest : public testing::DiaryTest {};
 
