@@ -19,6 +19,7 @@
 #include "data/game_data.h"
 #include "data/language_manager.h"
 #include "data/prefs_store.h"
+#include "dress/book_panel.h"
 #include "dress/dress_panel.h"
 #include "effects/effect_components.h"
 #include "frontend/frontend_wiring.h"
@@ -28,6 +29,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/script/script_runner.h"
+#include "scene/room_components.h"
 #include "services/sdk_manager.h"
 #include "story/evaluate_panel.h"
 #include "story/home_panel.h"
@@ -131,6 +133,7 @@ void StartGame(const LaunchOptions& options) {
   platform::RegisterBuiltinComponents();
   platform::RegisterWidgetComponents();
   RegisterEffectComponents();
+  RegisterRoomComponents();
   InstallLayoutSpriteResolver();
   platform::SetLayoutTextResolver([](int textId) { return LanguageManager::Instance().Text(textId); });
   platform::ScriptRunner::SetPanelQuery([](std::string_view panelName) {
@@ -155,6 +158,7 @@ void BuildStartScene() {
   WireDataSteps(launch->steps);
   WireServices(*launch, adsMode);
   WireDressPanel(launch->steps);
+  WireBook();
   WireTutorial();
   WireFrontend(launch->steps);
   WireHome();

@@ -16,7 +16,7 @@ namespace atelier {
 
 class LocalDataManager : public SingleTon<LocalDataManager> {
  public:
-  // Prefixes are those of ConstClass (core/const_class.h), e.g. "/BodyDir/BodySave_".
+  // Prefixes are those of ConstClass (base/const_class.h), e.g. "/BodyDir/BodySave_".
   // Writes P + "/" + prefix + SaveNameID + ".data". On failure logs "Write:" + the reason and
   // returns false; the folder must exist.
   bool SaveData(const LocalRoleData& record, const std::string& prefix);

@@ -521,16 +521,31 @@ void DressPanel::OnShow(const PanelParams& para) {
       if (mode == DressType::Level) {
         LoadOutfit(kBareCharacterSaveID);
       } else if (mode == DressType::Diary) {
-        common.CurrentDiaryBodySaveID = LocalDataManager::Instance().NewDiaryBodySaveID();
+        StartNewDiaryCharacter();
         hideDiaryControls();
         LoadOutfit(kDefaultDiaryCharacterSaveID);
       }
       break;
     case DressOpenType::Suit:
-      // The suit book opens the panel to show one of its suits on the character.
-      if (DressRole* dressRole = role()) dressRole->CreateByBook(number);
+      // The suit book's wear button: a new diary character, so that saving it never replaces one
+      // the diary already has (whatever mode and save ID an earlier screen left behind), from the
+      // bare character with the whole suit on.
+      common.dressType = DressType::Diary;
+      StartNewDiaryCharacter();
+      hideDiaryControls();
+      if (DressRole* dressRole = role())
+        StartCoroutine(LoadThenWearSuit(*dressRole, number), "LoadThenWearSuit");
       break;
   }
+}
+
+void DressPanel::StartNewDiaryCharacter() {
+  CommonData::Instance().CurrentDiaryBodySaveID = LocalDataManager::Instance().NewDiaryBodySaveID();
+}
+
+platform::Routine DressPanel::LoadThenWearSuit(DressRole& dressRole, int bookId) {
+  co_await dressRole.CreateBuyLocalData(kBareCharacterSaveID);
+  dressRole.CreateByBook(bookId);
 }
 
 void DressPanel::LoadOutfit(int saveID) {

@@ -161,6 +161,9 @@ class DressPanel : public PanelBase {
   platform::Image* ChildImage(platform::Node* parent, std::size_t index) const;
   void SendButtonClick(const std::string& click);
   void LoadOutfit(int saveID);
+  // Takes the next diary character ID for a character the player creates.
+  void StartNewDiaryCharacter();
+  platform::Routine LoadThenWearSuit(DressRole& dressRole, int bookId);
   platform::Routine ReloadRoutine(int saveID);
   void HideColumnsAndOpen(int entryId, bool secondLevel);
 
