@@ -29,6 +29,8 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/script/script_runner.h"
+#include "promo/promo_wiring.h"
+#include "scene/diary_panel.h"
 #include "scene/room_components.h"
 #include "services/sdk_manager.h"
 #include "story/evaluate_panel.h"
@@ -164,7 +166,9 @@ void BuildStartScene() {
   WireHome();
   WireLevelScreens();
   WireEvaluate();
+  WireDiary();
   WireCoinsAndRewards();
+  WirePromo();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
   // The launch routine starts with the first frame.
 }

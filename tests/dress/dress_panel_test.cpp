@@ -9,18 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/asset_bundle_loader.h"
-#include "core/frame_driver.h"
-#include "core/loader_manager.h"
 #include "core/panel_controller.h"
-#include "core/sprite_ref.h"
 #include "core/toast_tip.h"
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
+#include "data/game_enums.h"
 #include "data/language_manager.h"
 #include "data/local_data_manager.h"
-#include "data/prefs_store.h"
 #include "dress/character_components.h"
 #include "dress/dress_data.h"
 #include "dress/dress_item.h"
@@ -28,51 +24,25 @@
 #include "dress/dress_layer_sink.h"
 #include "dress/dress_menu_widgets.h"
 #include "dress/dress_role.h"
-#include "platform/fs/paths.h"
-#include "platform/layout/layout.h"
-#include "platform/scene/scene.h"
+#include "dress_state_reset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/game_screen_test.h"
 #include "support/log_capture.h"
-#include "support/temp_dir.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrames;
-using testing::RunSeconds;
-
-// The dress panel on the built content pack (tables, layouts, bundles) under bare panel layers,
-// with a temporary player folder. Frames run on the virtual clock.
-class DressPanelTest : public ::testing::Test {
+// The dress panel on the built content pack under bare panel layers, with a temporary player
+// folder. Frames run on the virtual clock.
+class DressPanelTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    testing::ResetEngine();
-    previousContent_ = platform::Paths::ContentDir();
-    previousData_ = platform::Paths::DataDir();
-    platform::Paths::SetContentDir(ATELIER_DATA_DIR);
-    platform::Paths::SetDataDir(data_.str());
-    ResetSingletons();
-    PrefsStore::SetInstance(std::make_unique<PrefsStore>((data_.path() / "prefs.sqlite").string()));
-    ASSERT_TRUE(CommonData::Instance().Init());
-    LanguageManager::Instance().SetOverrideRow(LanguageManager::kEnglishRow);
-    LanguageManager::Instance().Init();
-    LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
-    InstallLayoutSpriteResolver();
-    platform::SetLayoutTextResolver([](int id) { return LanguageManager::Instance().Text(id); });
-    platform::RegisterBuiltinComponents();
+    GameScreenTest::SetUp();
+    testing::ResetDressState();
     RegisterCharacterComponents();
-    platform::NodePtr canvasRoot = platform::Node::Create("CanvasRoot");
-    canvasRoot->SetAnchors({0, 0}, {1, 1});
-    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"}) {
-      platform::NodePtr node = platform::Node::Create(layer);
-      node->SetAnchors({0, 0}, {1, 1});
-      canvasRoot->AddChild(std::move(node));
-    }
-    platform::Scene::Get().root()->AddChild(std::move(canvasRoot));
-    PanelController::Instance().Init();
     DressPanelServices::Installed() = {};
     DressPanelServices::Installed().sendButtonClick = [this](const std::string& click) {
       clicks_.push_back(click);
@@ -81,26 +51,9 @@ class DressPanelTest : public ::testing::Test {
 
   void TearDown() override {
     DressPanelServices::Installed() = {};
-    testing::ResetEngine();
-    ResetSingletons();
-    LoaderManager::Instance().loader.reset();
-    platform::SetLayoutSpriteResolver(nullptr);
-    platform::SetLayoutTextResolver(nullptr);
-    PrefsStore::SetInstance(nullptr);
-    platform::Paths::SetContentDir(previousContent_);
-    platform::Paths::SetDataDir(previousData_);
-  }
-
-  static void ResetSingletons() {
-    PanelController::SetInstance(nullptr);
-    CommonData::SetInstance(nullptr);
-    DressData::SetInstance(nullptr);
-    DressItemMgr::SetInstance(nullptr);
-    EventTempData::SetInstance(nullptr);
-    LanguageManager::SetInstance(nullptr);
-    LocalDataManager::SetInstance(nullptr);
-    DressLayers::sink = nullptr;
-    DressRole::instance = nullptr;
+    testsupport::ResetEngine();
+    testing::ResetDressState();
+    GameScreenTest::TearDown();
   }
 
   // Opens the panel as the game does (behind the loading screen) and lets the outfit load.
@@ -149,9 +102,6 @@ class DressPanelTest : public ::testing::Test {
     return toast ? toast->message() : std::string();
   }
 
-  testsupport::TempDir data_;
-  std::string previousContent_;
-  std::string previousData_;
   std::vector<std::string> clicks_;
 };
 
