@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/player_notices.h"
 #include "core/panel_controller.h"
 #include "core/toast_tip.h"
 #include "data/common_data.h"
@@ -410,6 +413,24 @@ TEST_F(DressPanelTest, FreeDressingBackSavesTheMainCharacterAndGoesHome) {
   EXPECT_TRUE(log.Contains("HomePanel"));
 }
 
+// The fault this guards against: leaving the panel on a damaged main character wrote an empty
+// outfit over the file. The damaged file is kept aside and the player is told.
+TEST_F(DressPanelTest, LeavingOnADamagedCharacterKeepsTheDamagedFileAside) {
+  PlayerNotices::SetInstance(nullptr);
+  std::filesystem::create_directories(data_.path() / "BodyDir");
+  const std::string damaged = "\x00\x01 half a save";
+  std::ofstream(data_.path() / "BodyDir/BodySave_10000.data", std::ios::binary) << damaged;
+  DressPanel* panel = Open(DressType::FreeDom, DressOpenType::Edit, 10000);
+  ASSERT_NE(panel, nullptr);
+  panel->OnBack();
+  RunFrames(2);
+  std::ifstream aside(data_.path() / "BodyDir/BodySave_10000.data.unreadable", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged);
+  EXPECT_EQ(PlayerNotices::Instance().posted(), std::deque<int>{PlayerNotices::kCharacterUnreadable});
+  PlayerNotices::SetInstance(nullptr);
+}
+
+// Until the page editor is built, the way back to it is a "coming soon" toast, not an empty screen.
 TEST_F(DressPanelTest, DiarySaveWritesTheDiaryCharacter) {
   CommonData::Instance().DiarySaveNameID = 301004;
   DressPanel* panel = Open(DressType::Diary, DressOpenType::Create, 0);
@@ -420,6 +441,9 @@ TEST_F(DressPanelTest, DiarySaveWritesTheDiaryCharacter) {
   RunFrames(2);
   EXPECT_EQ(SavedOutfit("DiaryBodyDir/DiaryBodySave_201001.data"), dressed);
   EXPECT_EQ(PanelController::Instance().Get<DressPanel>(), nullptr);
+  if (IsScreenNotYetBuilt(PanelId::RoomPanel)) {
+    EXPECT_EQ(ToastText(), LanguageManager::Instance().Text(PanelController::kComingSoonTextId));
+  }
 }
 
 // A save that cannot be written must not close the panel as if it had worked: the player gets a

@@ -78,8 +78,8 @@ TEST_F(DiaryPanelTest, PagesFollowTheNumbersInTheirNamesAndUnreadableOnesAreLeft
   DiaryPanel* book = Open();
   EXPECT_EQ(Pages(book), (std::vector<int>{300002, 301002, 301010, 0}));
   EXPECT_EQ(log.Count("fileInfo error"), 1);
-  // Nothing the player saved is touched by reading it.
-  EXPECT_TRUE(platform::FileExists(PageFile(301005)));
+  // Nothing the player saved is lost: the unreadable page is kept aside under its own name.
+  EXPECT_EQ(platform::ReadFileText(PageFile(301005) + ".unreadable"), std::string("not a page"));
 }
 
 TEST_F(DiaryPanelTest, AFullBookHasNoCreatePageAndDeletingPageThreeShowsTheFourthAsThree) {

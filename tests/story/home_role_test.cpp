@@ -104,7 +104,7 @@ TEST_F(HomeRoleTest, ThePlayersOwnCharacterIsDrawnAndNeverReplacedByTheShippedOn
   EXPECT_EQ(LayerNames().size(), 5u);
 }
 
-TEST_F(HomeRoleTest, AnUnreadableCharacterDrawsNothingAndIsLeftAsItWas) {
+TEST_F(HomeRoleTest, AnUnreadableCharacterDrawsNothingAndIsKeptAside) {
   ASSERT_TRUE(platform::CreateDirectories(platform::Paths::DataDir() + ConstClass::BodyDir));
   const std::string damaged = "not a save file";
   ASSERT_TRUE(platform::WriteFileAtomic(PlayerFile(10000), damaged).ok);
@@ -112,7 +112,7 @@ TEST_F(HomeRoleTest, AnUnreadableCharacterDrawsNothingAndIsLeftAsItWas) {
   Draw(10000);
   EXPECT_TRUE(LayerNames().empty());
   EXPECT_TRUE(log.Contains("HomeRole: no readable character 10000"));
-  EXPECT_EQ(platform::ReadFileText(PlayerFile(10000)), damaged);
+  EXPECT_EQ(platform::ReadFileText(PlayerFile(10000) + ".unreadable"), damaged);
 }
 
 TEST_F(HomeRoleTest, ASaveIdWithoutAnyFileDrawsNothing) {
