@@ -17,7 +17,13 @@
 #include "data/common_data.h"
 #include "data/language_manager.h"
 #include "data/prefs_store.h"
+#include "platform/app/frame_steps.h"
 #include "platform/fs/paths.h"
+#include "platform/input/input.h"
+#include "platform/render/draw_list.h"
+#include "platform/scene/scene.h"
+#include "platform/time/scheduler.h"
+#include "platform/time/time.h"
 #include "platform/layout/layout.h"
 
 namespace benchsupport {
@@ -56,6 +62,21 @@ inline bool LoadTablesTextsAndSprites() {
   atelier::LanguageManager::Instance().Init();
   atelier::LoaderManager::Instance().loader = std::make_unique<atelier::AssetBundleLoader>();
   return true;
+}
+
+// Our per-frame work in the app loop's order, without drawing; `dt` of game time. With a list, the
+// frame's draw list is built into it as well.
+inline void CpuFrame(float dt, platform::DrawList* list = nullptr) {
+  platform::Scene& graph = platform::Scene::Get();
+  platform::Time::Advance(dt, dt);
+  platform::Input::BeginFrame();
+  platform::RunGameSteps(dt);
+  if (list != nullptr) {
+    list->Clear();
+    graph.BuildDrawList(*list);
+    graph.ClearDirty();
+  }
+  platform::Scheduler::Get().RunEndOfFrame();
 }
 
 }  // namespace benchsupport

@@ -62,19 +62,7 @@ constexpr int kCycles = 1000;
 // working set (the drawn cycles still grew for about the first thirty openings).
 constexpr int kWarmUpCycles = 50;
 
-// Our per-frame work in the app loop's order, without drawing; `dt` of game time.
-void CpuFrame(float dt, platform::DrawList* list = nullptr) {
-  platform::Scene& graph = platform::Scene::Get();
-  platform::Time::Advance(dt, dt);
-  platform::Input::BeginFrame();
-  platform::RunGameSteps(dt);
-  if (list != nullptr) {
-    list->Clear();
-    graph.BuildDrawList(*list);
-    graph.ClearDirty();
-  }
-  platform::Scheduler::Get().RunEndOfFrame();
-}
+using benchsupport::CpuFrame;
 
 class DressBench {
  public:

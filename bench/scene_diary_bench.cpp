@@ -44,18 +44,7 @@ constexpr int kPages = 5;
 constexpr int kElementsPerPage = 100;
 constexpr int kCharactersPerPage = 5;
 
-void CpuFrame(float dt, platform::DrawList* list = nullptr) {
-  platform::Scene& graph = platform::Scene::Get();
-  platform::Time::Advance(dt, dt);
-  platform::Input::BeginFrame();
-  platform::RunGameSteps(dt);
-  if (list != nullptr) {
-    list->Clear();
-    graph.BuildDrawList(*list);
-    graph.ClearDirty();
-  }
-  platform::Scheduler::Get().RunEndOfFrame();
-}
+using benchsupport::CpuFrame;
 
 // A full page: decorations, words, notes and bubbles spread over it, and five characters.
 LocalRoomData FullPage(int id) {
