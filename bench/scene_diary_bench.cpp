@@ -18,23 +18,23 @@
 #include <string>
 
 #include "base/const_class.h"
-#include "bench_game.h"
+#include "bench_cpu_frame.h"
+#include "bench_data_folder.h"
 #include "core/panel_controller.h"
+#include "data/common_data.h"
+#include "data/game_enums.h"
 #include "data/local_data_manager.h"
 #include "effects/effect_components.h"
 #include "platform/app/engine.h"
-#include "platform/app/frame_steps.h"
 #include "platform/backend/sdl_render_device.h"
 #include "platform/fs/file_io.h"
-#include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/scene.h"
-#include "platform/time/scheduler.h"
-#include "platform/time/time.h"
 #include "raw_sdl_draw.h"
 #include "scene/diary_panel.h"
 #include "scene/room_components.h"
+#include "support/game_setup.h"
 
 namespace {
 
@@ -115,15 +115,16 @@ class DiaryBench {
   DiaryBench() {
     platform::SetLogSink([](std::string_view) {});
     dataDir_ = benchsupport::DataFolderRemovedAtExit("atelier-diary-bench");
-    benchsupport::UseBuiltContent(dataDir_);
     platform::EngineOptions options;
     options.backend.headless = true;
     options.backend.width = 1920;
     options.backend.height = 1080;
     std::string error;
-    if (!engine_.Start(options, &error) || !benchsupport::LoadTablesTextsAndSprites()) {
+    // The engine reads its font from the content folder the game set-up names.
+    if (!game_.Start(dataDir_, {.layers = testsupport::PanelLayers::Shipped}) ||
+        !engine_.Start(options, &error)) {
       platform::SetLogSink({});
-      platform::Log("bench: cannot start the engine or load the tables: " + error);
+      platform::Log("bench: cannot bring the game up on " + testsupport::BuiltContentDir() + ": " + error);
       std::abort();
     }
     RegisterEffectComponents();
@@ -132,14 +133,11 @@ class DiaryBench {
     files.CopyDefault("DiaryBodyDir/DiaryBodySave_200001.data");
     platform::CreateDirectories(LocalDataManager::PersistentPath(ConstClass::DiaryDir));
     for (int i = 1; i <= kPages; ++i) files.SaveData(FullPage(301000 + i), ConstClass::DiarySave);
-    platform::NodePtr root = platform::InstantiateLayout("Scene/CanvasRoot");
-    if (!root) std::abort();
-    platform::Scene::Get().root()->AddChild(std::move(root));
-    PanelController::Instance().Init();
   }
 
-  platform::Engine engine_;
   std::filesystem::path dataDir_;
+  testsupport::GameSetup game_;
+  platform::Engine engine_;
 };
 
 void BM_DiaryOpenFullBookToFirstFrame(benchmark::State& state) {

@@ -2,20 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "core/panel_controller.h"
 #include "scene/diary_fixture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunSeconds;
+using testsupport::RunFrame;
+using testsupport::RunSeconds;
 
 class DiaryUnLockPanelTest : public testing::DiaryTest {};
 
 TEST_F(DiaryUnLockPanelTest, PopsInWithItsTextsAndLeadsToTheLevelMapClosingItselfAndTheEvaluation) {
-  RegisterStandIn("EvaluatePanel");
-  PanelController::Instance().OpenByName("EvaluatePanel");
-  auto* window = static_cast<DiaryUnLockPanel*>(PanelController::Instance().OpenByName("DiaryUnLockPanel"));
+  RegisterStandIn(PanelId::EvaluatePanel);
+  PanelController::Instance().Open(PanelId::EvaluatePanel);
+  auto* window = PanelController::Instance().Open<DiaryUnLockPanel>();
   ASSERT_NE(window, nullptr);
   platform::Node* bg = window->panelTransform->Find("bg");
   RunFrame();
