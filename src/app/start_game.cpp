@@ -29,7 +29,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/script/script_runner.h"
-#include "scene/room_components.h"
+#include "scene/room_panel.h"
 #include "services/sdk_manager.h"
 #include "story/evaluate_panel.h"
 #include "story/home_panel.h"
@@ -133,7 +133,6 @@ void StartGame(const LaunchOptions& options) {
   platform::RegisterBuiltinComponents();
   platform::RegisterWidgetComponents();
   RegisterEffectComponents();
-  RegisterRoomComponents();
   InstallLayoutSpriteResolver();
   platform::SetLayoutTextResolver([](int textId) { return LanguageManager::Instance().Text(textId); });
   platform::ScriptRunner::SetPanelQuery([](std::string_view panelName) {
@@ -164,6 +163,7 @@ void BuildStartScene() {
   WireHome();
   WireLevelScreens();
   WireEvaluate();
+  WireRoomEditor();
   WireCoinsAndRewards();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
   // The launch routine starts with the first frame.
