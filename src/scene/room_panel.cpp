@@ -335,10 +335,27 @@ platform::ScriptStep OpenRoomFromScript(const platform::ScriptArgs& args) {
   return platform::ScriptStep::Done();
 }
 
+// expect-room ROLES PROPS: the open editor counts that many characters and other elements, and
+// its page has as many elements.
+platform::ScriptStep ExpectRoomFromScript(const platform::ScriptArgs& args) {
+  RoomPanel* panel = RoomPanel::_instance;
+  if (panel == nullptr) return platform::ScriptStep::Fail("expect-room: the page editor is not open");
+  if (args.words.size() != 2) return platform::ScriptStep::Fail("expect-room needs ROLES PROPS");
+  const LocalRoomData page = panel->Snapshot();
+  int roles = 0, props = 0;
+  for (const LocalRoomDataItem& item : *page.localRoomDataItems) (item.type == RoomMoveType::Body ? roles : props) += 1;
+  const std::string got = std::to_string(panel->RoleCount) + " " + std::to_string(panel->PropCount) + " (page " +
+                          std::to_string(roles) + " " + std::to_string(props) + ")";
+  const std::string want = args.words[0] + " " + args.words[1];
+  if (got != want + " (page " + want + ")") return platform::ScriptStep::Fail("expect-room: counts are " + got + ", not " + want);
+  return platform::ScriptStep::Done();
+}
+
 }  // namespace
 
 void WireRoomEditor() {
   platform::ScriptRunner::RegisterCommand("open-room", OpenRoomFromScript);
+  platform::ScriptRunner::RegisterCommand("expect-room", ExpectRoomFromScript);
   RegisterRoomComponents();
   PanelController::RegisterPanelType<RoomPanel>();
   BookWearHooks::Installed().saveEditorPage = [] {

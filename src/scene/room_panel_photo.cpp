@@ -50,6 +50,10 @@ void RoomPanel::ShareScreenPanel(bool open) {
   if (auto tween = platform::DOAnchorPosY(FindNode("ScreenPanel/UI"), open ? 0.0f : -380.0f, kMenuSeconds))
     tween->SetEase(platform::Ease::InFlash);
   if (Top != nullptr) Top->SetActive(!open);
+  // Done and Clear stand on the page; they are not part of the photo either.
+  for (const char* path : {"BG/OkButton", "BG/DeleteAll"}) {
+    if (platform::Node* button = FindNode(path)) button->SetActive(!open);
+  }
 }
 
 void RoomPanel::ScreenInit() {
