@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_panels.h"
 #include "app/store_script_commands.h"
 #include "core/common_object.h"
 #include "core/game_lanuch.h"
@@ -19,7 +20,6 @@
 #include "data/game_data.h"
 #include "data/language_manager.h"
 #include "data/prefs_store.h"
-#include "dress/book_panel.h"
 #include "dress/dress_panel.h"
 #include "effects/effect_components.h"
 #include "frontend/frontend_wiring.h"
@@ -29,11 +29,12 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/script/script_runner.h"
+#include "promo/promo_wiring.h"
+#include "scene/room_components.h"
 #include "scene/room_panel.h"
 #include "services/sdk_manager.h"
 #include "story/evaluate_panel.h"
 #include "story/home_panel.h"
-#include "story/level_select_panel.h"
 #include "story/reward_wiring.h"
 #include "tutorial/tutorial_wiring.h"
 
@@ -154,17 +155,17 @@ void BuildStartScene() {
   platform::Node* launchNode = launchTree.get();
   sceneRoot->AddChild(std::move(launchTree));
   GameLanuch* launch = launchNode->AddComponent<GameLanuch>();
+  RegisterGamePanels();
   WireDataSteps(launch->steps);
   WireServices(*launch, adsMode);
   WireDressPanel(launch->steps);
-  WireBook();
   WireTutorial();
   WireFrontend(launch->steps);
   WireHome();
-  WireLevelScreens();
   WireEvaluate();
   WireRoomEditor();
   WireCoinsAndRewards();
+  WirePromo();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
   // The launch routine starts with the first frame.
 }

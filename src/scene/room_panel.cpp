@@ -11,7 +11,6 @@
 #include "core/widen_background.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
-#include "data/language_manager.h"
 #include "data/local_data_manager.h"
 #include "dress/book_wear.h"
 #include "platform/fs/file_io.h"
@@ -127,9 +126,6 @@ void RoomPanel::Inited() {
 }
 
 void RoomPanel::BindControls() {
-  auto bind = [this](const char* path, std::function<void()> action) {
-    if (auto* button = FindWidget<platform::Button>(path)) OnClickEventForButton(button, std::move(action));
-  };
   // A tap on the empty page (the background, or the page node itself) acts at once.
   for (const char* path : {"Content", "BG"}) {
     if (auto* page = FindWidget<platform::Button>(path)) {
@@ -139,43 +135,37 @@ void RoomPanel::BindControls() {
       });
     }
   }
-  bind("UI/MenuPanel/Screen", [this] { OpenScreen(); });
-  bind("UI/MenuPanel/BookButton", [] { PanelController::Instance().OpenByName("BookPanel"); });
-  bind("UI/MenuPanel/Matrix", [] {
-    if (PanelController::IsPanelTypeRegistered("MatrixPanel"))
-      PanelController::Instance().OpenByName("MatrixPanel");
-  });
-  bind("BG/DeleteAll", [this] { ShowDialog("UI/DeleteTip", true); });
-  bind("UI/DeleteTip/bg/Yes", [this] {
+  Bind("UI/MenuPanel/Screen", [this] { OpenScreen(); });
+  Bind("UI/MenuPanel/BookButton", [] { PanelController::Instance().Open(PanelId::BookPanel); });
+  // "UI/MenuPanel/Matrix" opens the promotion window by itself (its MatrixIcon).
+  Bind("BG/DeleteAll", [this] { ShowDialog("UI/DeleteTip", true); });
+  Bind("UI/DeleteTip/bg/Yes", [this] {
     ClearPage();
     ShowDialog("UI/DeleteTip", false);
   });
-  bind("UI/DeleteTip/bg/No", [this] { ShowDialog("UI/DeleteTip", false); });
-  bind("UI/DeleteTip/Close", [this] { ShowDialog("UI/DeleteTip", false); });
-  bind("UI/MenuPanel/Music", [this] { ToggleMusic(); });
-  bind("UI/DeleteRole/bg/Yes", [this] {
+  Bind("UI/DeleteTip/bg/No", [this] { ShowDialog("UI/DeleteTip", false); });
+  Bind("UI/DeleteTip/Close", [this] { ShowDialog("UI/DeleteTip", false); });
+  Bind("UI/MenuPanel/Music", [this] { ToggleMusic(); });
+  Bind("UI/DeleteRole/bg/Yes", [this] {
     if (callBackDeleteRole) callBackDeleteRole();
     callBackDeleteRole = nullptr;
     Helper::SetActive(DeleteRoleCanvasGroup, false);
   });
-  bind("UI/DeleteRole/bg/No", [this] {
+  Bind("UI/DeleteRole/bg/No", [this] {
     callBackDeleteRole = nullptr;
     Helper::SetActive(DeleteRoleCanvasGroup, false);
   });
-  bind("UI/Top/Return", [this] { Helper::SetActive(ReturnPanelCanvasGroup, true); });
-  bind("UI/ReturnPanel/bg/No", [this] { LeaveWithoutSaving(); });
-  bind("UI/ReturnPanel/bg/Yes", [this] { Helper::SetActive(ReturnPanelCanvasGroup, false); });
-  bind("UI/ReturnPanel/bg/CloseButton", [this] { Helper::SetActive(ReturnPanelCanvasGroup, false); });
-  bind("BG/OkButton", [this] { OnOk(); });
-  bind("UI/Top/Undo", [this] { Undo(); });
-  bind("UI/Top/Redo", [this] { Redo(); });
+  Bind("UI/Top/Return", [this] { Helper::SetActive(ReturnPanelCanvasGroup, true); });
+  Bind("UI/ReturnPanel/bg/No", [this] { LeaveWithoutSaving(); });
+  Bind("UI/ReturnPanel/bg/Yes", [this] { Helper::SetActive(ReturnPanelCanvasGroup, false); });
+  Bind("UI/ReturnPanel/bg/CloseButton", [this] { Helper::SetActive(ReturnPanelCanvasGroup, false); });
+  Bind("BG/OkButton", [this] { OnOk(); });
+  Bind("UI/Top/Undo", [this] { Undo(); });
+  Bind("UI/Top/Redo", [this] { Redo(); });
 }
 
 void RoomPanel::SetTexts() {
-  LanguageManager& texts = LanguageManager::Instance();
-  for (const TextAt& entry : kTexts) {
-    if (auto* text = FindWidget<platform::Text>(entry.path)) text->SetText(texts.Text(entry.id));
-  }
+  for (const TextAt& entry : kTexts) SetLabel(entry.path, entry.id);
 }
 
 void RoomPanel::ShowDialog(const char* path, bool on) {
@@ -199,9 +189,7 @@ void RoomPanel::SetBGID(int id) {
 }
 
 void RoomPanel::OnShow(const PanelParams& para) {
-  const int* id = ParamAt<int>(para, 0);
-  if (id == nullptr) platform::Log("RoomPanel: opened without a page ID; editing page 0");
-  SaveNameID = id ? *id : 0;
+  SaveNameID = PanelParamReader(typeName(), para).Get<int>(0).value_or(0);
   // The dress panel comes back to this page after a character was saved.
   CommonData::Instance().DiarySaveNameID = SaveNameID;
   LoadPage();
@@ -259,11 +247,11 @@ bool RoomPanel::SaveOrWarn() {
 void RoomPanel::OnOk() {
   if (!SaveOrWarn()) return;
   Close();
-  PanelController::Instance().OpenByName("DiaryPanel");
+  PanelController::Instance().Open(PanelId::DiaryPanel);
 }
 
 void RoomPanel::LeaveWithoutSaving() {
-  PanelController::Instance().OpenByName("DiaryPanel");
+  PanelController::Instance().Open(PanelId::DiaryPanel);
   Close();
 }
 
@@ -357,7 +345,6 @@ void WireRoomEditor() {
   platform::ScriptRunner::RegisterCommand("open-room", OpenRoomFromScript);
   platform::ScriptRunner::RegisterCommand("expect-room", ExpectRoomFromScript);
   RegisterRoomComponents();
-  PanelController::RegisterPanelType<RoomPanel>();
   BookWearHooks::Installed().saveEditorPage = [] {
     RoomPanel* panel = RoomPanel::_instance;
     return panel == nullptr || panel->SaveOrWarn();

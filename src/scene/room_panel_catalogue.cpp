@@ -163,14 +163,14 @@ void RoomPanel::AddCharacter() {
   if (!SaveOrWarn()) return;
   Close();
   common.currentSaveID = 0;
-  PanelController::Instance().OpenByName("DressPanel", {DressOpenType::Create, 0});
+  PanelController::Instance().Open(PanelId::DressPanel, {DressOpenType::Create, 0});
 }
 
 void RoomPanel::EditCharacter(int saveNameId) {
   CommonData::Instance().dressType = DressType::Diary;
   if (!SaveOrWarn()) return;
   Close();
-  PanelController::Instance().OpenByName("DressPanel", {DressOpenType::Edit, saveNameId});
+  PanelController::Instance().Open(PanelId::DressPanel, {DressOpenType::Edit, saveNameId});
 }
 
 void RoomPanel::AskDeleteCharacter(std::function<void()> deleteAction) {

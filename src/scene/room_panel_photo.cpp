@@ -3,13 +3,11 @@
 // routines without the photo controls in the picture.
 #include "core/helper.h"
 #include "data/event_temp_data.h"
-#include "data/language_manager.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
-#include "platform/ui/text.h"
 #include "scene/room_item_mgr.h"
 #include "scene/room_move_item.h"
 #include "scene/room_panel.h"
@@ -58,15 +56,11 @@ void RoomPanel::ShareScreenPanel(bool open) {
 
 void RoomPanel::ScreenInit() {
   ScreenPanel = FindWidget<platform::CanvasGroup>("ScreenPanel");
-  auto bind = [this](const char* path, std::function<void()> action) {
-    if (auto* button = FindWidget<platform::Button>(path)) OnClickEventForButton(button, std::move(action));
-  };
-  bind("ScreenPanel/UI/Screen", [this] { TakePhoto(); });
-  bind("ScreenPanel/UI/Share", [this] { SharePhoto(); });
-  bind("ScreenPanel/Close", [this] { CloseScreen(); });
-  LanguageManager& texts = LanguageManager::Instance();
-  if (auto* text = FindWidget<platform::Text>("ScreenPanel/UI/Share/Text")) text->SetText(texts.Text(10212));
-  if (auto* text = FindWidget<platform::Text>("ScreenPanel/UI/Screen/Text")) text->SetText(texts.Text(10211));
+  Bind("ScreenPanel/UI/Screen", [this] { TakePhoto(); });
+  Bind("ScreenPanel/UI/Share", [this] { SharePhoto(); });
+  Bind("ScreenPanel/Close", [this] { CloseScreen(); });
+  SetLabel("ScreenPanel/UI/Share/Text", 10212);
+  SetLabel("ScreenPanel/UI/Screen/Text", 10211);
 }
 
 void RoomPanel::OpenScreen() {

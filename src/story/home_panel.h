@@ -29,6 +29,7 @@ class HomePanel : public PanelBase {
   static constexpr float kButterflySeconds = 3;
   static constexpr float kRingTurnSeconds = 3;
   static constexpr int kDiaryLockedTextId = 10251;
+  static constexpr int kNoEventTextId = 10341;
 
   // The home screen while it exists.
   static inline HomePanel* Instance = nullptr;
@@ -53,6 +54,8 @@ class HomePanel : public PanelBase {
   void OnNextLogin();
   void OnMusic();
   void OnAddCoin();
+  // The events button: no event runs in this game, and the player is told so.
+  void OnActivity();
 
   // The butterfly flight (paused until ReStartHuDie) and the ring's endless turn.
   const platform::TweenPtr& butterflyFlight() const { return butterfly_; }
@@ -66,8 +69,6 @@ class HomePanel : public PanelBase {
   void SetUpNextLogin();
   void ShowMusicState(bool on, bool includeButton);
   void SetCoinText(int coins);
-  void Bind(const char* path, std::function<void()> action);
-  void SetLabel(const char* path, int textId);
   void SendButtonClick(const std::string& click);
 
   platform::Image* musicButton_ = nullptr;
@@ -83,8 +84,7 @@ class HomePanel : public PanelBase {
   bool listening_ = false;
 };
 
-// Makes the home screen known to the game: its panel type (the dress panel and the start screen
-// open it by name) and the character component of its layout.
+// Makes the character component of the home screen's layout known to the layout loader.
 void WireHome();
 
 }  // namespace atelier

@@ -6,55 +6,35 @@
 #include <string>
 #include <vector>
 
-#include "core/asset_bundle_loader.h"
-#include "core/loader_manager.h"
 #include "core/panel_controller.h"
-#include "frame_driver.h"
-#include "platform/fs/paths.h"
 #include "platform/layout/layout.h"
-#include "platform/scene/scene.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "support/game_screen_test.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
-
-using testing::RunFrame;
-using testing::RunSeconds;
 
 float OutQuad(float t) {
   return 1 - (1 - t) * (1 - t);
 }
 
 // The real toast layout under bare panel layers, with a text table of two entries.
-class ToastTipTest : public ::testing::Test {
+class ToastTipTest : public testsupport::GameScreenTest {
  protected:
+  ToastTipTest()
+      : GameScreenTest(
+            {.contentDir = testsupport::SourceContentDir(), .tables = testsupport::GameTables::None}) {}
+
   void SetUp() override {
-    testing::ResetEngine();
-    PanelController::SetInstance(nullptr);
-    previousContent_ = platform::Paths::ContentDir();
-    platform::Paths::SetContentDir(ATELIER_CONTENT_SOURCE_DIR);
-    platform::RegisterBuiltinComponents();
+    GameScreenTest::SetUp();
     platform::SetLayoutTextResolver([](int id) {
       if (id == 10035) return std::string("Saved to your photos!");
       if (id == 10033) return std::string("No video is available right now.");
+      if (id == PanelController::kComingSoonTextId) return std::string("Coming soon");
       return std::string("missing");
     });
-    LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
-    platform::NodePtr canvasRoot = platform::Node::Create("CanvasRoot");
-    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"}) {
-      canvasRoot->AddChild(platform::Node::Create(layer));
-    }
-    platform::Scene::Get().root()->AddChild(canvasRoot);
-    PanelController::Instance().Init();
-  }
-  void TearDown() override {
-    PanelController::SetInstance(nullptr);
-    LoaderManager::Instance().loader.reset();
-    platform::SetLayoutTextResolver(nullptr);
-    testing::ResetEngine();
-    platform::Paths::SetContentDir(previousContent_);
   }
 
   ToastTip* Open(PanelParams para) { return PanelController::Instance().Open<ToastTip>(std::move(para)); }
@@ -64,8 +44,6 @@ class ToastTipTest : public ::testing::Test {
   static std::string ShownText(ToastTip* toast) {
     return toast->panelTransform->Find("Text")->GetComponent<platform::Text>()->text();
   }
-
-  std::string previousContent_;
 };
 
 TEST_F(ToastTipTest, ShowsTextIdsAndReadyTextsOnTheTipsLayer) {
@@ -89,7 +67,29 @@ TEST_F(ToastTipTest, ATextIdToastWithoutAnIdShowsNothingAndSaysSo) {
   ToastTip* toast = Open({ToastType::LangID, std::string("10035")});
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(ShownText(toast), "");
-  EXPECT_TRUE(log.Contains("ToastTip: a text-ID toast without an int text ID"));
+  EXPECT_TRUE(log.Contains("panel ToastTip: parameter 1 should be an int, got a string"));
+}
+
+// A screen that has an ID but no panel yet must not leave the player on an empty screen.
+TEST_F(ToastTipTest, OpeningAScreenNotYetBuiltShowsComingSoonInstead) {
+  for (PanelId id : kScreensNotYetBuilt) {
+    SCOPED_TRACE(std::string(PanelName(id)));
+    testsupport::LogCapture log;
+    EXPECT_EQ(PanelController::Instance().Open(id, {7}), nullptr);
+    EXPECT_EQ(PanelController::Instance().Find(id), nullptr);
+    ToastTip* toast = Shown();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(ShownText(toast), "Coming soon");
+    EXPECT_TRUE(log.Contains("panel: " + std::string(PanelName(id)) + " is not built yet"));
+  }
+}
+
+// A screen the wiring forgot is a log line (the ID walk of the app's tests catches it), not a toast.
+TEST_F(ToastTipTest, AnUnregisteredBuiltScreenIsALogLineOnly) {
+  testsupport::LogCapture log;
+  EXPECT_EQ(PanelController::Instance().Open(PanelId::HomePanel), nullptr);
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_TRUE(log.Contains("panel: no panel type \"HomePanel\" registered"));
 }
 
 TEST_F(ToastTipTest, ParameterTextForms) {

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/game_lanuch.h"
+#include "core/panel_controller.h"
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
+#include "data/game_enums.h"
 #include "data/language_manager.h"
 #include "data/prefs_store.h"
 #include "dress/book_wear.h"
@@ -22,15 +24,15 @@
 #include "dress/dress_layer_sink.h"
 #include "dress/dress_panel.h"
 #include "dress/dress_role.h"
-#include "frontend/screen_fixture.h"
 #include "platform/ui/text.h"
 #include "services/ads_controller.h"
+#include "support/game_screen_test.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrames;
-using testing::RunSeconds;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
 
 // A video service whose latest request pays out, or is closed early, when the test says so.
 class HandPaidAds : public IAds {
@@ -53,14 +55,14 @@ class HandPaidAds : public IAds {
 // The book on the built content, with a video service that pays out when the test says so and
 // table rows the test may change (the suit table starts empty, so no entry is granted unless a
 // test adds a suit).
-class BookPanelTest : public testing::ScreenTest {
+class BookPanelTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     ResetDress();
     RegisterCharacterComponents();
-    WireBook();
-    PanelController::RegisterPanelType<DressPanel>();
+    PanelController::RegisterPanelType<BookPanel>(PanelId::BookPanel);
+    PanelController::RegisterPanelType<DressPanel>(PanelId::DressPanel);
     auto ads = std::make_unique<HandPaidAds>();
     ads_ = ads.get();
     AdsController::Instance().AdsInstance = std::move(ads);
@@ -70,7 +72,7 @@ class BookPanelTest : public testing::ScreenTest {
   void TearDown() override {
     AdsController::Instance().AdsInstance.reset();
     BookWearHooks::Installed() = {};
-    ScreenTest::TearDown();
+    GameScreenTest::TearDown();
     ResetDress();
   }
   static void ResetDress() {
@@ -203,8 +205,8 @@ TEST_F(BookPanelTest, WearingFromTheEditorSavesThePageAndStartsANewDiaryCharacte
   // Left behind by an earlier edit of diary character 200001.
   common.dressType = DressType::Diary;
   common.CurrentDiaryBodySaveID = 200001;
-  RegisterStandIn("RoomPanel");
-  PanelController::Instance().OpenByName("RoomPanel", {300002});
+  RegisterStandIn(PanelId::RoomPanel);
+  PanelController::Instance().Open(PanelId::RoomPanel, {300002});
   int pageSaves = 0;
   BookWearHooks::Installed().saveEditorPage = [&] {
     ++pageSaves;
@@ -224,8 +226,8 @@ TEST_F(BookPanelTest, WearingFromTheEditorSavesThePageAndStartsANewDiaryCharacte
 }
 
 TEST_F(BookPanelTest, APageThatCannotBeSavedKeepsTheEditorOpen) {
-  RegisterStandIn("RoomPanel");
-  PanelController::Instance().OpenByName("RoomPanel", {300002});
+  RegisterStandIn(PanelId::RoomPanel);
+  PanelController::Instance().Open(PanelId::RoomPanel, {300002});
   BookWearHooks::Installed().saveEditorPage = [] { return false; };
   OpenBook();
   GameLanuch::StartCoroutine(WearSuit(1));

@@ -3,29 +3,30 @@
 #include <gtest/gtest.h>
 
 #include "core/launch_steps.h"
+#include "core/panel_controller.h"
+#include "data/common_data.h"
 #include "frontend/frontend_wiring.h"
-#include "frontend/screen_fixture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "support/game_screen_test.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunFrames;
-using testing::RunSeconds;
+using testsupport::RunFrame;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
 
-class LoadingPanelTest : public testing::ScreenTest {
+class LoadingPanelTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LaunchSteps steps;
     WireFrontend(steps);
+    PanelController::RegisterPanelType<LoadingPanel>(PanelId::LoadingPanel);
   }
-  static LoadingPanel* Open(float target) {
-    return static_cast<LoadingPanel*>(PanelController::Instance().OpenByName("LoadingPanel", {target}));
-  }
+  static LoadingPanel* Open(float target) { return PanelController::Instance().Open<LoadingPanel>({target}); }
 };
 
 TEST_F(LoadingPanelTest, ShowsOneLoadingBackgroundAndOneOfItsDecorations) {
@@ -103,9 +104,9 @@ TEST_F(LoadingPanelTest, CoversAHeavyPanelWhileItIsBuilt) {
 
 TEST_F(LoadingPanelTest, AMissingTargetRunsUpToOneAfterALogLine) {
   testsupport::LogCapture log;
-  auto* panel = static_cast<LoadingPanel*>(PanelController::Instance().OpenByName("LoadingPanel", {}));
+  auto* panel = PanelController::Instance().Open<LoadingPanel>({});
   ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(log.Contains("LoadingPanel: opened without a float progress target"));
+  EXPECT_TRUE(log.Contains("panel LoadingPanel: parameter 0 should be a float, got nothing"));
   RunFrames(60);
   EXPECT_FLOAT_EQ(panel->slider()->value(), 1.0f);
 }

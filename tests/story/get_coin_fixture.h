@@ -7,10 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "frontend/screen_fixture.h"
 #include "services/ads_controller.h"
+#include "story/get_coin_panel.h"
 #include "story/login_clock.h"
+#include "story/next_login_panel.h"
+#include "story/reward_panel.h"
 #include "story/reward_wiring.h"
+#include "support/game_screen_test.h"
 
 namespace atelier::testing {
 
@@ -49,21 +52,24 @@ class ScriptedAds : public IAds {
   std::function<void()> pending_;
 };
 
-class CoinsTest : public ScreenTest {
+class CoinsTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     now_ = LocalTime(2026, 6, 1, 12, 0, 0);
     LoginClock::SetNow([this] { return now_; });
     auto ads = std::make_unique<ScriptedAds>();
     ads_ = ads.get();
     AdsController::Instance().AdsInstance = std::move(ads);
     WireCoinsAndRewards();
+    PanelController::RegisterPanelType<GetCoinPanel>(PanelId::GetCoinPanel);
+    PanelController::RegisterPanelType<NextLoginPanel>(PanelId::NextLoginPanel);
+    PanelController::RegisterPanelType<RewardPanel>(PanelId::RewardPanel);
   }
   void TearDown() override {
     LoginClock::SetNow(nullptr);
     AdsController::SetInstance(nullptr);
-    ScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
 
   // Moves the device clock (forward or back) and lets the game run that long.

@@ -4,27 +4,35 @@
 
 #include <any>
 
+#include "base/event_center.h"
+#include "core/panel_controller.h"
 #include "core/toast_tip.h"
+#include "data/common_data.h"
+#include "data/event_temp_data.h"
 #include "data/game_data.h"
-#include "frontend/screen_fixture.h"
+#include "data/game_enums.h"
+#include "data/language_manager.h"
+#include "data/prefs_store.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "story/home_role.h"
+#include "support/game_screen_test.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunFrames;
-using testing::RunSeconds;
-using testing::StandInPanel;
+using testsupport::RunFrame;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
+using testsupport::StandInPanel;
 
-class HomePanelTest : public testing::ScreenTest {
+class HomePanelTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     WireHome();
   }
   HomePanel* Open() {
@@ -107,7 +115,7 @@ TEST_F(HomePanelTest, CoinsAndTheClaimedGiftFollowTheBusUntilTheScreenGoes) {
 }
 
 TEST_F(HomePanelTest, TheGiftWindowOpensByItselfOncePerLaunch) {
-  RegisterStandIn("NextLoginPanel");
+  RegisterStandIn(PanelId::NextLoginPanel);
   ASSERT_TRUE(CommonData::Instance().CurrentDayTheNextLogin);
   HomePanel* panel = Open();
   EXPECT_EQ(StandInPanel::opened, std::vector<std::string>{"NextLoginPanel"});
@@ -121,7 +129,7 @@ TEST_F(HomePanelTest, TheGiftWindowOpensByItselfOncePerLaunch) {
 
 TEST_F(HomePanelTest, TheGiftButtonOpensTheWindowAndTheButterflyFliesOnlyWhenRestarted) {
   CommonData::Instance().CurrentDayTheNextLogin = false;
-  RegisterStandIn("NextLoginPanel");
+  RegisterStandIn(PanelId::NextLoginPanel);
   HomePanel* panel = Open();
   platform::Node* butterfly = Find(panel, "Menu/TheNextLogin/HuDie");
   const platform::Vec2 start = butterfly->worldPosition();
@@ -168,7 +176,7 @@ TEST_F(HomePanelTest, TogglingMusicTwiceRestoresTheSwitchAndBothImagesMatchIt) {
 }
 
 TEST_F(HomePanelTest, TheDiaryStaysLockedWithAToastUntilLevelTwoIsWon) {
-  RegisterStandIn("DiaryPanel");
+  RegisterStandIn(PanelId::DiaryPanel);
   HomePanel* panel = Open();
   Press(Find(panel, "Menu/DiaryButton"));
   ToastTip* toast = PanelController::Instance().Get<ToastTip>();
@@ -186,8 +194,19 @@ TEST_F(HomePanelTest, TheDiaryStaysLockedWithAToastUntilLevelTwoIsWon) {
   EXPECT_EQ(events_, std::vector<std::string>{"ButtonClick Click=DiaryButton"});
 }
 
+TEST_F(HomePanelTest, TheEventsButtonTellsThePlayerNoEventIsRunning) {
+  HomePanel* panel = Open();
+  Press(Find(panel, "Menu/ActivityButton"));
+  ToastTip* toast = PanelController::Instance().Get<ToastTip>();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->message(), LanguageManager::Instance().Text(HomePanel::kNoEventTextId));
+  EXPECT_FALSE(toast->message().empty());
+  EXPECT_TRUE(IsOpen("HomePanel"));
+  EXPECT_TRUE(events_.empty());
+}
+
 TEST_F(HomePanelTest, FreeDressingEditsTheMainCharacterAndLeavesTheHomeScreen) {
-  RegisterStandIn("DressPanel");
+  RegisterStandIn(PanelId::DressPanel);
   CommonData::Instance().dressType = DressType::Level;
   HomePanel* panel = Open();
   Press(Find(panel, "Menu/FreedomBtn"));
@@ -208,10 +227,10 @@ TEST_F(HomePanelTest, MenuEntriesWhoseScreensAreNotBuiltOnlyLogAndTheScreenStays
   Press(Find(panel, "Top/Coin/Addbtn"));
   RunFrame();
   EXPECT_TRUE(IsOpen("HomePanel"));
-  EXPECT_TRUE(log.Contains("HomePanel: LevelSelectPanel is not part of this build yet"));
-  EXPECT_TRUE(log.Contains("HomePanel: GetCoinPanel is not part of this build yet"));
+  EXPECT_TRUE(log.Contains("panel: no panel type \"LevelSelectPanel\" registered"));
+  EXPECT_TRUE(log.Contains("panel: no panel type \"GetCoinPanel\" registered"));
 
-  RegisterStandIn("LevelSelectPanel");
+  RegisterStandIn(PanelId::LevelSelectPanel);
   Press(Find(panel, "Menu/PlotBtn"));
   RunFrame();
   EXPECT_EQ(StandInPanel::opened, std::vector<std::string>{"LevelSelectPanel"});
