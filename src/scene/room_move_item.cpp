@@ -5,8 +5,8 @@
 #include "data/common_data.h"
 #include "data/game_data.h"
 #include "platform/input/input.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "scene/room_edit_host.h"
@@ -222,7 +222,8 @@ void RoomMoveItem::OnPointerDown(platform::PointerEventData& event) {
   // A handle is this element's own, whatever lies below it.
   platform::Node* hit = platform::EventSystem::Get().Raycast(event.position);
   const bool onHandle = hit != nullptr && handleRoot_ != nullptr && hit->IsChildOf(handleRoot_);
-  RoomMoveItem* target = onHandle || ElementOpaqueAt(*node(), event.position) ? this : PickElementAt(event.position);
+  RoomMoveItem* target =
+      onHandle || ElementOpaqueAt(*node(), event.position) ? this : PickElementAt(event.position);
   pressTarget_ = target ? target->node()->weak_from_this() : platform::NodeWeak{};
   if (target != nullptr) {
     target->PressSelected();

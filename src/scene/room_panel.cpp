@@ -331,11 +331,13 @@ platform::ScriptStep ExpectRoomFromScript(const platform::ScriptArgs& args) {
   if (args.words.size() != 2) return platform::ScriptStep::Fail("expect-room needs ROLES PROPS");
   const LocalRoomData page = panel->Snapshot();
   int roles = 0, props = 0;
-  for (const LocalRoomDataItem& item : *page.localRoomDataItems) (item.type == RoomMoveType::Body ? roles : props) += 1;
-  const std::string got = std::to_string(panel->RoleCount) + " " + std::to_string(panel->PropCount) + " (page " +
-                          std::to_string(roles) + " " + std::to_string(props) + ")";
+  for (const LocalRoomDataItem& item : *page.localRoomDataItems)
+    (item.type == RoomMoveType::Body ? roles : props) += 1;
+  const std::string got = std::to_string(panel->RoleCount) + " " + std::to_string(panel->PropCount) +
+                          " (page " + std::to_string(roles) + " " + std::to_string(props) + ")";
   const std::string want = args.words[0] + " " + args.words[1];
-  if (got != want + " (page " + want + ")") return platform::ScriptStep::Fail("expect-room: counts are " + got + ", not " + want);
+  if (got != want + " (page " + want + ")")
+    return platform::ScriptStep::Fail("expect-room: counts are " + got + ", not " + want);
   return platform::ScriptStep::Done();
 }
 

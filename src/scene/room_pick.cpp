@@ -25,7 +25,8 @@ bool ImageOpaqueAt(const platform::Image& image, platform::Vec2 world) {
   const int w = sprite.texture->width();
   const int h = sprite.texture->height();
   const int px = std::clamp(int(std::floor(sprite.textureRect.x + u * sprite.textureRect.width)), 0, w - 1);
-  const int py = std::clamp(int(std::floor(sprite.textureRect.y + (1 - v) * sprite.textureRect.height)), 0, h - 1);
+  const int py =
+      std::clamp(int(std::floor(sprite.textureRect.y + (1 - v) * sprite.textureRect.height)), 0, h - 1);
   const std::size_t at = (std::size_t(py) * std::size_t(w) + std::size_t(px)) * 4 + 3;
   return at < pixels.size() && pixels[at] > kPickAlphaThreshold;
 }
@@ -34,7 +35,8 @@ bool ImageOpaqueAt(const platform::Image& image, platform::Vec2 world) {
 bool LayersOpaqueAt(const platform::Node& node, platform::Vec2 world) {
   for (const platform::NodePtr& child : node.children()) {
     if (!child->activeSelf() || child->name() == "Line" || child->name() == "Btn") continue;
-    if (auto* image = child->GetComponent<platform::Image>(); image && ImageOpaqueAt(*image, world)) return true;
+    if (auto* image = child->GetComponent<platform::Image>(); image && ImageOpaqueAt(*image, world))
+      return true;
     if (LayersOpaqueAt(*child, world)) return true;
   }
   return false;
