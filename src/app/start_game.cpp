@@ -32,6 +32,7 @@
 #include "platform/script/script_runner.h"
 #include "promo/promo_wiring.h"
 #include "scene/room_components.h"
+#include "scene/room_panel.h"
 #include "services/sdk_manager.h"
 #include "story/evaluate_panel.h"
 #include "story/home_panel.h"
@@ -135,7 +136,6 @@ void StartGame(const LaunchOptions& options) {
   platform::RegisterBuiltinComponents();
   platform::RegisterWidgetComponents();
   RegisterEffectComponents();
-  RegisterRoomComponents();
   InstallLayoutSpriteResolver();
   platform::SetLayoutTextResolver([](int textId) { return LanguageManager::Instance().Text(textId); });
   platform::ScriptRunner::SetPanelQuery([](std::string_view panelName) {
@@ -165,6 +165,7 @@ void BuildStartScene() {
   WireFrontend(launch->steps);
   WireHome();
   WireEvaluate();
+  WireRoomEditor();
   WireCoinsAndRewards();
   WirePromo();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
