@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/const_class.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"
 #include "platform/log.h"
@@ -79,6 +80,15 @@ bool LocalDataManager::CopyDefault(const std::string& relativeName) {
     return false;
   }
   return true;
+}
+
+void LocalDataManager::RemoveStaleTemporaryFiles() const {
+  for (const char* folder : {"", ConstClass::BodyDir, ConstClass::DiaryBodyDir, ConstClass::DiaryDir}) {
+    const std::string path = platform::Paths::DataDir() + folder;
+    for (const std::string& name : platform::RemoveStaleTemporaryFiles(path)) {
+      platform::Log("start: removed " + path + "/" + name + ", left by an interrupted save");
+    }
+  }
 }
 
 bool LocalDataManager::DeleteData(const std::string& relativeName) {

@@ -46,6 +46,11 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
 
   bool DeleteData(const std::string& relativeName);
 
+  // Removes what interrupted saves left behind in the save folders (P and its BodyDir,
+  // DiaryBodyDir and DiaryDir): only the temporary files of atomic writes whose process is gone,
+  // each logged. Called once at start.
+  void RemoveStaleTemporaryFiles() const;
+
   // Save IDs of the files in `folder` (relative to P) named exactly prefix + decimal ID + ".data",
   // ascending; every other name is ignored. Example: SaveIds("DiaryDir", "DiarySave_").
   std::vector<int> SaveIds(const std::string& folder, const std::string& prefix) const;
