@@ -76,6 +76,18 @@ TEST_F(LocalDataManagerTest, StartRemovesWhatInterruptedSavesLeft) {
   EXPECT_TRUE(manager_.ReadData<LocalRoleData>("BodyDir/BodySave_3.data"));
 }
 
+// A record over the item limit would be written as a file nobody can read: the save on disk stays.
+TEST_F(LocalDataManagerTest, ARecordOverTheItemLimitIsNotWritten) {
+  ASSERT_TRUE(manager_.SaveData(Role(3, 12), "/BodyDir/BodySave_"));
+  testsupport::LogCapture log;
+  EXPECT_FALSE(manager_.SaveData(Role(3, nrbf::kMaxRecordItems + 1), "/BodyDir/BodySave_"));
+  EXPECT_TRUE(log.Contains("BodySave_3.data holds 10001 items, more than the 10000"));
+  auto kept = manager_.ReadData<LocalRoleData>("BodyDir/BodySave_3.data");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->RoleDataIDList().size(), 12u);
+  EXPECT_TRUE(manager_.SaveData(Role(3, nrbf::kMaxRecordItems), "/BodyDir/BodySave_"));
+}
+
 TEST_F(LocalDataManagerTest, SavesUnderThePrefixAndReadsBack) {
   const LocalRoleData role = Role(3, 12);
   ASSERT_TRUE(manager_.SaveData(role, "/BodyDir/BodySave_"));
