@@ -24,10 +24,10 @@
 #include <fstream>
 #include <string>
 
+#include "base/event_center.h"
 #include "bench_game.h"
 #include "bench_memory.h"
 #include "core/asset_bundle_loader.h"
-#include "core/event_center.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "core/sprite_ref.h"

@@ -19,8 +19,24 @@ endif()
 set(ATELIER_COMMON_HEADERS <string> <string_view> <vector> <memory> <functional> <map> <unordered_map>
     <optional> <algorithm> <nlohmann/json.hpp>)
 
+# atelier_header_root(<name> <folder> <out-var>)
+# A library's headers are reachable only through its own target. The build lays out one include
+# root per library, <build>/include/<name>/<name> linking to the library's folder, and the target
+# exports that root: "core/panel_base.h" resolves for whatever links atelier_core (directly or
+# through a library that links it) and for nothing else, so an include that the links do not
+# cover fails to build instead of building by accident.
+function(atelier_header_root name folder out)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  if(NOT IS_SYMLINK ${root}/${name})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
+  endif()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
 # atelier_library(<folder> [DEPS <targets>...])
-# Builds every .cpp under src/<folder>/ into the static library atelier_<folder>.
+# Builds every .cpp under src/<folder>/ into the static library atelier_<folder>, which exports
+# src/<folder>/ (as "<folder>/...") and nothing else of src/.
 function(atelier_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
@@ -31,14 +47,17 @@ function(atelier_library folder)
     set(sources ${placeholder})
   endif()
   add_library(atelier_${folder} STATIC ${sources})
-  target_include_directories(atelier_${folder} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  atelier_header_root(${folder} ${CMAKE_SOURCE_DIR}/src/${folder} headers)
+  target_include_directories(atelier_${folder} PUBLIC ${headers})
   target_link_libraries(atelier_${folder} PUBLIC atelier_warnings ${ARG_DEPS})
   target_link_libraries(atelier_${folder} PRIVATE nlohmann_json::nlohmann_json)
   target_precompile_headers(atelier_${folder} PRIVATE ${ATELIER_COMMON_HEADERS})
 endfunction()
 
 # atelier_test(<folder> [DEPS <targets>...])
-# Builds every .cpp under tests/<folder>/ into the test program tests_<folder>.
+# Builds every .cpp under tests/<folder>/ into the test program tests_<folder>. It sees the game's
+# headers only through what it links (atelier_<folder> and DEPS); tests/ itself stays on the path
+# for the fixtures of the other test folders.
 function(atelier_test folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -46,7 +65,7 @@ function(atelier_test folder)
     return()
   endif()
   add_executable(tests_${folder} ${sources})
-  target_include_directories(tests_${folder} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  target_include_directories(tests_${folder} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(tests_${folder} PRIVATE atelier_${folder} ${ARG_DEPS} atelier_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(tests_${folder} PRIVATE
     ATELIER_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests"

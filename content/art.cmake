@@ -51,6 +51,7 @@ foreach(part 0 1)
     ${art_table}/total_color.json ${art_table}/character.json ${art_table}/content.json)
 endforeach()
 atelier_art_family(levels levels DEPENDS ${art_table}/passcontent.json)
+atelier_art_family(diary diary)
 
 # Background music: synthesised as WAV, encoded as OGG Vorbis by sox.
 find_program(ATELIER_SOX sox)

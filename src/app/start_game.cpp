@@ -20,6 +20,7 @@
 #include "data/language_manager.h"
 #include "data/local_data_manager.h"
 #include "data/prefs_store.h"
+#include "dress/book_panel.h"
 #include "dress/dress_panel.h"
 #include "effects/effect_components.h"
 #include "frontend/frontend_wiring.h"
@@ -29,6 +30,8 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/script/script_runner.h"
+#include "scene/diary_panel.h"
+#include "scene/room_components.h"
 #include "services/sdk_manager.h"
 #include "story/evaluate_panel.h"
 #include "story/home_panel.h"
@@ -133,6 +136,7 @@ void StartGame(const LaunchOptions& options) {
   platform::RegisterBuiltinComponents();
   platform::RegisterWidgetComponents();
   RegisterEffectComponents();
+  RegisterRoomComponents();
   InstallLayoutSpriteResolver();
   platform::SetLayoutTextResolver([](int textId) { return LanguageManager::Instance().Text(textId); });
   platform::ScriptRunner::SetPanelQuery([](std::string_view panelName) {
@@ -157,11 +161,13 @@ void BuildStartScene() {
   WireDataSteps(launch->steps);
   WireServices(*launch, adsMode);
   WireDressPanel(launch->steps);
+  WireBook();
   WireTutorial();
   WireFrontend(launch->steps);
   WireHome();
   WireLevelScreens();
   WireEvaluate();
+  WireDiary();
   WireCoinsAndRewards();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
   // The launch routine starts with the first frame.

@@ -14,6 +14,7 @@
 #include "platform/tween/node_tweens.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
+#include "platform/ui/widget_tweens.h"
 
 namespace atelier {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/event_center.h"
+#include "base/event_center.h"
 #include "core/launch_steps.h"
 #include "platform/math/geometry.h"
 #include "platform/scene/component.h"

@@ -1,6 +1,6 @@
 #include "core/default_save_copy.h"
 
-#include "core/const_class.h"
+#include "base/const_class.h"
 #include "core/file_request.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"

@@ -34,6 +34,9 @@ class GameLanuch : public platform::Component {
   platform::Slider* loadingSlider = nullptr;   // "Canvas/StartLoading/Slider".
   bool isLaunched = false;
 
+  // Seconds between two notices to the player (PlayerNotices), so each toast ends before the next.
+  static constexpr float kSecondsBetweenNotices = 2.0f;
+
   // Filled in by the subsystems before the first frame.
   LaunchSteps steps;
 
@@ -64,9 +67,11 @@ class GameLanuch : public platform::Component {
 
  private:
   void FindSlider();
+  void ShowPlayerNotices(float deltaTime);
 
   bool launchStarted_ = false;
   float progress_ = 0;
+  float noticeWait_ = 0;
 };
 
 // The "UnLockLevel" exit property: the number of distinct unlocked level IDs, at least 1.

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "base/singleton.h"
 #include "core/i_loader.h"
-#include "core/singleton.h"
 #include "platform/scene/node.h"
 
 namespace atelier {

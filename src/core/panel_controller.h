@@ -11,10 +11,10 @@
 #include <set>
 #include <string>
 
+#include "base/singleton.h"
 #include "core/panel_base.h"
 #include "core/panel_params.h"
 #include "core/panel_types.h"
-#include "core/singleton.h"
 #include "core/type_name.h"
 #include "platform/scene/node.h"
 

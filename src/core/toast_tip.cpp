@@ -11,6 +11,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget_tweens.h"
 
 namespace atelier {
 

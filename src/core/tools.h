@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 
 namespace atelier {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "data/game_enums.h"
 #include "data/table.h"
 #include "data/table_records.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 
 namespace atelier {
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/event_center.h"
+#include "base/event_center.h"
 #include "data/common_data.h"
 #include "data/date_time_codec.h"
 #include "data/prefs_store.h"
@@ -34,7 +34,7 @@ int GameData::CoinCount() {
 
 void GameData::SetCoinCount(int value) {
   Store().SetInt("CoinCount", value);
-  EventCenter::Broadcast<int>(EventType::Coin, value);
+  Store().AfterCommit([value] { EventCenter::Broadcast<int>(EventType::Coin, value); });
 }
 
 std::vector<int> GameData::GetDressItem() {
@@ -109,7 +109,7 @@ bool GameData::TheNextLogin() {
 }
 void GameData::SetTheNextLogin(bool value) {
   Store().SetBool("TheNextLogin", value);
-  EventCenter::Broadcast<bool>(EventType::NextLogin, value);
+  Store().AfterCommit([value] { EventCenter::Broadcast<bool>(EventType::NextLogin, value); });
 }
 
 // A stored text that no longer parses is treated as absent: the default is used (and written
@@ -169,7 +169,7 @@ bool GameData::MusicSwitch() {
 void GameData::SetMusicSwitch(bool on) {
   musicSwitch_ = on;
   Store().SetInt("MusicSwitch", on ? 0 : 1);
-  EventCenter::Broadcast<bool>(EventType::Music, on);
+  Store().AfterCommit([on] { EventCenter::Broadcast<bool>(EventType::Music, on); });
 }
 
 int GameData::RoomPos() {

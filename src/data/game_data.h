@@ -1,6 +1,7 @@
 // The player's progress and possessions, each property over one key of the player state store
 // (coins, owned items, unlocked and finished levels, tutorial state, login bonus, music switch).
-// Setters write at once; Coin, Music and NextLogin are broadcast on the event bus when set.
+// Setters write at once; Coin, Music and NextLogin are broadcast on the event bus when set (inside
+// a PrefsTransaction: once it is committed).
 #pragma once
 
 #include <chrono>

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "data/table.h"
 #include "data/table_records.h"
 

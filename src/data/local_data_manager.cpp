@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 
-#include "core/const_class.h"
+#include "base/const_class.h"
+#include "data/event_temp_data.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"
 #include "platform/log.h"
@@ -110,6 +112,35 @@ void LocalDataManager::RemoveStaleTemporaryFiles() const {
 
 bool LocalDataManager::DeleteData(const std::string& relativeName) {
   return platform::RemoveFile(PersistentPath(relativeName));
+}
+
+int LocalDataManager::FirstFreeSaveID(int counter, const std::string& prefix) {
+  int id = counter;
+  do {
+    if (id == INT_MAX) {
+      // Two billion saves cannot happen; a counter damaged up to the limit starts again low and
+      // still skips every taken file.
+      platform::Log("Saved records: the save-ID counter is at its limit; looking for a free ID from 1");
+      id = 0;
+    }
+    ++id;
+  } while (platform::FileExists(PersistentPath(prefix + std::to_string(id) + ConstClass::SaveFileExtension)));
+  return id;
+}
+
+int LocalDataManager::NewDiaryBodySaveID() {
+  EventTempData& counters = EventTempData::Instance();
+  const int id = FirstFreeSaveID(counters.CreateNewPlayer(),
+                                 ConstClass::DiaryBodyDir + std::string(ConstClass::DiaryBodySave));
+  counters.SetCreateNewPlayer(id);
+  return id;
+}
+
+int LocalDataManager::NewDiaryPageSaveID() {
+  EventTempData& counters = EventTempData::Instance();
+  const int id = FirstFreeSaveID(counters.DiaryRoomCreateCount(), ConstClass::DiarySave);
+  counters.SetDiaryRoomCreateCount(id);
+  return id;
 }
 
 std::optional<int> LocalDataManager::SaveIdFromName(const std::string& fileName, const std::string& prefix) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "data/nrbf_codec.h"
 #include "data/save_records.h"
 
@@ -16,7 +16,7 @@ namespace atelier {
 
 class LocalDataManager : public SingleTon<LocalDataManager> {
  public:
-  // Prefixes are those of ConstClass (core/const_class.h), e.g. "/BodyDir/BodySave_".
+  // Prefixes are those of ConstClass (base/const_class.h), e.g. "/BodyDir/BodySave_".
   // Writes P + "/" + prefix + SaveNameID + ".data". On failure logs "Write:" + the reason and
   // returns false; the folder must exist.
   bool SaveData(const LocalRoleData& record, const std::string& prefix);
@@ -51,6 +51,17 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
   // each logged. Called once at start.
   void RemoveStaleTemporaryFiles() const;
 
+  // Save IDs for new records. Each returns the first ID above its counter in the store
+  // ("CreateNewPlayer" for diary characters, "DiaryRoomCreateCount" for pages) whose file does
+  // not exist, and stores that ID as the new counter, so the next call gives a higher one. A
+  // store that was reset or plays on defaults therefore never hands out the ID of a file on disk,
+  // and a new character or page never replaces an existing one. Call it once per new record, when
+  // the record is created (not when it is saved).
+  //   common.CurrentDiaryBodySaveID = LocalDataManager::Instance().NewDiaryBodySaveID();
+  //   page.SaveNameID = LocalDataManager::Instance().NewDiaryPageSaveID();
+  int NewDiaryBodySaveID();
+  int NewDiaryPageSaveID();
+
   // Save IDs of the files in `folder` (relative to P) named exactly prefix + decimal ID + ".data",
   // ascending; every other name is ignored. Example: SaveIds("DiaryDir", "DiarySave_").
   std::vector<int> SaveIds(const std::string& folder, const std::string& prefix) const;
@@ -71,6 +82,8 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
     return nrbf::Read<Record>(*bytes);
   }
   static std::optional<std::vector<std::uint8_t>> ReadBounded(const std::string& path);
+  // The first ID above `counter` without a file P + "/" + prefix + ID + ".data".
+  static int FirstFreeSaveID(int counter, const std::string& prefix);
   bool WriteSave(const std::vector<std::uint8_t>& bytes, int saveId, const std::string& prefix);
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "data/table.h"
 #include "data/table_parser.h"
 

@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget_tweens.h"
 
 namespace atelier {
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "data/game_enums.h"
 #include "data/table.h"
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "data/game_enums.h"
 #include "platform/time/routine.h"
 

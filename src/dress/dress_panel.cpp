@@ -13,9 +13,9 @@
 #include "core/toast_tip.h"
 #include "core/widen_background.h"
 #include "data/common_data.h"
-#include "data/event_temp_data.h"
 #include "data/game_data.h"
 #include "data/language_manager.h"
+#include "data/local_data_manager.h"
 #include "data/prefs_store.h"
 #include "dress/character_components.h"
 #include "dress/color_panel.h"
@@ -521,18 +521,31 @@ void DressPanel::OnShow(const PanelParams& para) {
       if (mode == DressType::Level) {
         LoadOutfit(kBareCharacterSaveID);
       } else if (mode == DressType::Diary) {
-        EventTempData& counters = EventTempData::Instance();
-        counters.SetCreateNewPlayer(counters.CreateNewPlayer() + 1);
-        common.CurrentDiaryBodySaveID = counters.CreateNewPlayer();
+        StartNewDiaryCharacter();
         hideDiaryControls();
         LoadOutfit(kDefaultDiaryCharacterSaveID);
       }
       break;
     case DressOpenType::Suit:
-      // The suit book opens the panel to show one of its suits on the character.
-      if (DressRole* dressRole = role()) dressRole->CreateByBook(number);
+      // The suit book's wear button: a new diary character, so that saving it never replaces one
+      // the diary already has (whatever mode and save ID an earlier screen left behind), from the
+      // bare character with the whole suit on.
+      common.dressType = DressType::Diary;
+      StartNewDiaryCharacter();
+      hideDiaryControls();
+      if (DressRole* dressRole = role())
+        StartCoroutine(LoadThenWearSuit(*dressRole, number), "LoadThenWearSuit");
       break;
   }
+}
+
+void DressPanel::StartNewDiaryCharacter() {
+  CommonData::Instance().CurrentDiaryBodySaveID = LocalDataManager::Instance().NewDiaryBodySaveID();
+}
+
+platform::Routine DressPanel::LoadThenWearSuit(DressRole& dressRole, int bookId) {
+  co_await dressRole.CreateBuyLocalData(kBareCharacterSaveID);
+  dressRole.CreateByBook(bookId);
 }
 
 void DressPanel::LoadOutfit(int saveID) {

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "core/event_center.h"
-#include "core/menu_panel_mgr.h"
+#include "base/event_center.h"
 #include "core/panel_base.h"
 #include "data/game_enums.h"
+#include "dress/menu_panel_mgr.h"
 #include "platform/math/geometry.h"
 
 namespace platform {
@@ -161,6 +161,9 @@ class DressPanel : public PanelBase {
   platform::Image* ChildImage(platform::Node* parent, std::size_t index) const;
   void SendButtonClick(const std::string& click);
   void LoadOutfit(int saveID);
+  // Takes the next diary character ID for a character the player creates.
+  void StartNewDiaryCharacter();
+  platform::Routine LoadThenWearSuit(DressRole& dressRole, int bookId);
   platform::Routine ReloadRoutine(int saveID);
   void HideColumnsAndOpen(int entryId, bool secondLevel);
 

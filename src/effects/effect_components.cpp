@@ -5,6 +5,7 @@
 #include "effects/change_all_particles_to_ui_particle.h"
 #include "effects/img_animation.h"
 #include "effects/rotate_effect.h"
+#include "effects/sprite_animation.h"
 #include "platform/layout/layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widget_paths.h"
@@ -13,6 +14,40 @@ namespace atelier {
 
 namespace {
 
+// "frames": a list of sprite references. A missing sprite keeps its place (and is reported), so
+// the timing stays as written.
+void ReadFrames(const nlohmann::json& desc, const platform::LayoutContext& context,
+                std::vector<platform::SpritePtr>& out) {
+  if (!desc.contains("frames")) return;
+  const nlohmann::json& frames = desc["frames"];
+  if (!frames.is_array()) {
+    context.Error("frames", "expected a list of sprite references");
+    return;
+  }
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const std::string member = "frames[" + std::to_string(i) + "]";
+    if (!frames[i].is_string()) {
+      context.Error(member, "expected a sprite reference \"atlas/name\"");
+      continue;
+    }
+    out.push_back(context.ResolveSprite(member, frames[i].get<std::string>()));
+  }
+}
+
+// The image at "animImage" (relative to `owner`; the owner itself without a path), or null
+// after a reported error.
+platform::Image* FindAnimImage(platform::Node* owner, const std::string* imagePath,
+                               const platform::LayoutContext& where) {
+  platform::Node* holder = imagePath != nullptr ? platform::ResolveRelativePath(owner, *imagePath) : owner;
+  if (holder == nullptr) {
+    where.Error("animImage", "no node at \"" + *imagePath + "\"");
+    return nullptr;
+  }
+  auto* image = holder->GetComponent<platform::Image>();
+  if (image == nullptr) where.Error("animImage", "no Image on \"" + holder->name() + "\"");
+  return image;
+}
+
 bool MakeImgAnimation(platform::Node& node, const nlohmann::json& desc,
                       const platform::LayoutContext& context) {
   auto* animation = node.AddComponent<ImgAnimation>();
@@ -20,22 +55,7 @@ bool MakeImgAnimation(platform::Node& node, const nlohmann::json& desc,
   context.ReadInt(desc, "framerate", animation->framerate);
   context.ReadBool(desc, "ignoreTimeScale", animation->ignoreTimeScale);
   context.ReadBool(desc, "isLoop", animation->isLoop);
-  if (desc.contains("frames")) {
-    const nlohmann::json& frames = desc["frames"];
-    if (!frames.is_array()) {
-      context.Error("frames", "expected a list of sprite references");
-    } else {
-      for (std::size_t i = 0; i < frames.size(); ++i) {
-        const std::string member = "frames[" + std::to_string(i) + "]";
-        if (!frames[i].is_string()) {
-          context.Error(member, "expected a sprite reference \"atlas/name\"");
-          continue;
-        }
-        // A missing sprite keeps its place (and is reported), so the timing stays as written.
-        animation->frames.push_back(context.ResolveSprite(member, frames[i].get<std::string>()));
-      }
-    }
-  }
+  ReadFrames(desc, context, animation->frames);
   std::string imagePath;
   const bool hasImagePath = context.ReadString(desc, "animImage", imagePath);
   bool enabled = true;
@@ -43,14 +63,7 @@ bool MakeImgAnimation(platform::Node& node, const nlohmann::json& desc,
   platform::Node* owner = &node;
   const platform::LayoutContext where = context;
   context.AfterInstantiate([owner, animation, imagePath, hasImagePath, enabled, where] {
-    platform::Node* holder = hasImagePath ? platform::ResolveRelativePath(owner, imagePath) : owner;
-    if (holder == nullptr) {
-      where.Error("animImage", "no node at \"" + imagePath + "\"");
-    } else if (auto* image = holder->GetComponent<platform::Image>()) {
-      animation->animImage = image;
-    } else {
-      where.Error("animImage", "no Image on \"" + holder->name() + "\"");
-    }
+    animation->animImage = FindAnimImage(owner, hasImagePath ? &imagePath : nullptr, where);
     if (animation->frameIndex < 0 || animation->frameIndex >= static_cast<int>(animation->frames.size())) {
       if (!animation->frames.empty()) where.Error("frameIndex", "outside the frame list, starting at 0");
       animation->frameIndex = 0;
@@ -59,6 +72,28 @@ bool MakeImgAnimation(platform::Node& node, const nlohmann::json& desc,
       animation->Play();
     } else {
       animation->Pause();
+    }
+  });
+  return true;
+}
+
+bool MakeSpriteAnimation(platform::Node& node, const nlohmann::json& desc,
+                         const platform::LayoutContext& context) {
+  auto* animation = node.AddComponent<SpriteAnimation>();
+  context.ReadInt(desc, "CountTotalFrame", animation->CountTotalFrame);
+  context.ReadInt(desc, "framerate", animation->framerate);
+  context.ReadBool(desc, "ignoreTimeScale", animation->ignoreTimeScale);
+  context.ReadBool(desc, "isLoop", animation->isLoop);
+  ReadFrames(desc, context, animation->frames);
+  std::string imagePath;
+  const bool hasImagePath = context.ReadString(desc, "animImage", imagePath);
+  platform::Node* owner = &node;
+  const platform::LayoutContext where = context;
+  context.AfterInstantiate([owner, animation, imagePath, hasImagePath, where] {
+    animation->animImage = FindAnimImage(owner, hasImagePath ? &imagePath : nullptr, where);
+    if (animation->CountTotalFrame < 0 ||
+        animation->CountTotalFrame >= static_cast<int>(animation->frames.size())) {
+      if (!animation->frames.empty()) where.Error("CountTotalFrame", "outside the frame list");
     }
   });
   return true;
@@ -93,6 +128,7 @@ bool MakeChangeAllParticles(platform::Node& node, const nlohmann::json& /*desc*/
 
 void RegisterEffectComponents() {
   platform::LayoutRegistry::Register("ImgAnimation", MakeImgAnimation);
+  platform::LayoutRegistry::Register("SpriteAnimation", MakeSpriteAnimation);
   platform::LayoutRegistry::Register("RotateEffect", MakeRotateEffect);
   platform::LayoutRegistry::Register("ChangeAllParticlesToUIParticle", MakeChangeAllParticles);
 }

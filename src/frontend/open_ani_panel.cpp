@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget_tweens.h"
 #include "services/analytics_controller.h"
 
 namespace atelier {

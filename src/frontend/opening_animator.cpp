@@ -47,9 +47,9 @@ void OpeningAnimator::Apply() {
     const float value = Sample(track, at);
     switch (track.property) {
       case Property::Alpha:
-        if (auto* group = track.node->canvasGroup()) {
+        if (auto* group = track.node->role<platform::CanvasGroup>()) {
           group->SetAlpha(value);
-        } else if (auto* graphic = track.node->graphic()) {
+        } else if (auto* graphic = track.node->role<platform::Graphic>()) {
           graphic->SetAlpha(value);
         }
         break;

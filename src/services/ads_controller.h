@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "services/desktop_app_bridge.h"
 #include "services/i_ads.h"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "services/i_analytics.h"
 
 namespace atelier {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "data/date_time_codec.h"
 #include "platform/time/routine.h"
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "data/date_time_codec.h"
 
 namespace atelier {

@@ -18,6 +18,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget_tweens.h"
 #include "services/ads_controller.h"
 #include "services/analytics_controller.h"
 #include "story/evaluate_role.h"
@@ -143,7 +144,7 @@ void EvaluatePanel::Inited() {
     Reward_RewardCoinItem = wonBody->Find(reward + "RewardCoinItem");
     auto group = [wonBody](const char* path) {
       platform::Node* node = wonBody->Find(path);
-      return node != nullptr ? node->canvasGroup() : nullptr;
+      return node != nullptr ? node->role<platform::CanvasGroup>() : nullptr;
     };
     m_Tip = group("Tip");
     m_YesButton = group("YesButton");
@@ -236,7 +237,7 @@ void EvaluatePanel::BuildLabelLines() {
     platform::Node* placed = line.get();
     menuPanel->AddChild(std::move(line));
     placed->SetAnchoredPosition({kLineX, kLineTopY - kLineStep * static_cast<float>(j)});
-    platform::CanvasGroup* group = placed->canvasGroup();
+    platform::CanvasGroup* group = placed->role<platform::CanvasGroup>();
     if (group == nullptr) group = placed->AddComponent<platform::CanvasGroup>();
     label_canvasGroup.push_back(group);
   }
@@ -328,7 +329,7 @@ platform::Routine EvaluatePanel::AfterBar() {
     if (face != nullptr) face->SetLocalPosition(kJudgeImagePlaces[mood]);
     SetText(judge->Find("eva/Text"), LanguageManager::Instance().Text(kJudgeTexts[mood]));
     platform::Node* speech = judge->Find("eva");
-    if (platform::CanvasGroup* group = judge->canvasGroup()) platform::DOFade(group, 1, 1);
+    if (platform::CanvasGroup* group = judge->role<platform::CanvasGroup>()) platform::DOFade(group, 1, 1);
     platform::DOAnchorPosY(judge, 174, 1)->OnComplete([speech] {
       if (speech != nullptr) platform::DOScaleY(speech, 1, 0.3f)->SetEase(platform::Ease::Linear);
     });
@@ -419,7 +420,9 @@ void EvaluatePanel::ShowWon() {
 }
 
 platform::CanvasGroup* EvaluatePanel::EntryGroup(RewardEntry entry) const {
-  auto group = [](platform::Node* node) { return node != nullptr ? node->canvasGroup() : nullptr; };
+  auto group = [](platform::Node* node) {
+    return node != nullptr ? node->role<platform::CanvasGroup>() : nullptr;
+  };
   switch (entry) {
     case RewardEntry::Tip:
       return m_Tip;

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "core/const_class.h"
+#include "base/const_class.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
 #include "data/prefs_store.h"
+#include "data/prefs_transaction.h"
 #include "platform/log.h"
 
 namespace atelier {
@@ -77,6 +78,9 @@ WinRewardPlan EvaluateRewards::GrantWin(int levelId, int stars, const PlotLevelD
   const std::optional<int> previous = StoredResult(levelId);
   const WinRewardPlan plan = PlanWinRewards(previous, stars);
   GameData& data = CommonData::Instance().GameData();
+  // Rewards are paid on the first win only: a record without its items and coins would lose
+  // them for good.
+  PrefsTransaction levelWin("level " + std::to_string(levelId) + " win");
   if (!previous) data.SetSuccessedLevel(levelId, std::clamp(stars, 1, 3));
   if (plan.grantPass) GrantItem(FirstRewardItem(level.pass));
   if (plan.grantSpecial) GrantItem(FirstRewardItem(level.special));
@@ -92,6 +96,7 @@ bool EvaluateRewards::GrantThreeStarUpgrade(int levelId, const PlotLevelData& le
                   " already has three stars; the upgrade grants nothing");
     return false;
   }
+  PrefsTransaction upgrade("three-star upgrade of level " + std::to_string(levelId));
   GrantItem(FirstRewardItem(level.special));
   CommonData::Instance().GameData().SetSuccessedLevel(levelId, 3);
   return true;

@@ -8,6 +8,7 @@
 #include "data/common_data.h"
 #include "data/game_data.h"
 #include "data/language_manager.h"
+#include "data/prefs_transaction.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -83,8 +84,11 @@ bool GetCoinPanel::GrantVideoCoins() {
   }
   const int coins = AdsCoins();
   GameData& data = CommonData::Instance().GameData();
-  data.SetCoinCount(data.CoinCount() + coins);
-  LoginClock::StartCoinCooldown();
+  {
+    PrefsTransaction videoCoins("coins by video");
+    data.SetCoinCount(data.CoinCount() + coins);
+    LoginClock::StartCoinCooldown();
+  }
   PanelController& panels = PanelController::Instance();
   panels.Close("GetCoinPanel");
   panels.Open<ToastTip>({ToastType::LangID, kCoinsReceivedTextId});

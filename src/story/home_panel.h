@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/event_center.h"
+#include "base/event_center.h"
 #include "core/panel_base.h"
 #include "platform/tween/tween.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/const_class.h"
 #include "core/assets_path.h"
-#include "core/const_class.h"
 #include "data/local_data_manager.h"
 #include "dress/saved_outfit_view.h"
 #include "platform/layout/layout.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/const_class.h"
 #include "core/assets_path.h"
-#include "core/const_class.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "data/common_data.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "core/event_center.h"
+#include "base/event_center.h"
 #include "core/panel_base.h"
 #include "story/level_label_tag.h"
 

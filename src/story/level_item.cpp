@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/const_class.h"
 #include "core/assets_path.h"
-#include "core/const_class.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "data/common_data.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/event_center.h"
+#include "base/event_center.h"
 #include "core/panel_base.h"
 #include "story/level_item.h"
 

@@ -9,6 +9,7 @@
 #include "data/common_data.h"
 #include "data/game_data.h"
 #include "data/language_manager.h"
+#include "data/prefs_transaction.h"
 #include "platform/log.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/ui/button.h"
@@ -117,6 +118,8 @@ bool NextLoginPanel::ClaimLoginGift() {
     platform::Log("NextLoginPanel: the login gift is not ready yet");
     return false;
   }
+  // Claimed and paid together: a claim without its items could never be made again.
+  PrefsTransaction loginBonus("login bonus");
   data.SetTheNextLogin(true);
   const std::vector<int> owned = data.GetDressItem();
   for (int id : CommonData::Instance().GlobalIntList("LoginReward")) {

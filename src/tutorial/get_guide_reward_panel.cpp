@@ -14,6 +14,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget_tweens.h"
 #include "tutorial/guide_entry.h"
 #include "tutorial/guide_gift.h"
 

@@ -4,6 +4,7 @@
 #include "core/system_language.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
+#include "data/prefs_transaction.h"
 #include "platform/log.h"
 #include "platform/scene/node.h"
 #include "platform/ui/image.h"
@@ -16,6 +17,7 @@ std::vector<int> GuideGift::Items(const char* key) {
 
 void GuideGift::Grant(const std::vector<int>& items) {
   GameData& data = CommonData::Instance().GameData();
+  PrefsTransaction gift("tutorial gift");
   for (int id : items) {
     data.SetDressItem(id);
     data.SetDressItemNewUnUsered(id);

@@ -15,6 +15,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget_tweens.h"
 #include "services/ads_controller.h"
 #include "tutorial/guide_entry.h"
 #include "tutorial/guide_gift.h"

@@ -7,7 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
+#include "data/event_temp_data.h"
+#include "data/prefs_store.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"
 #include "support/log_capture.h"
@@ -183,6 +186,60 @@ TEST_F(LocalDataManagerTest, ListingsTakeOnlyPrefixIntegerDataNames) {
   }
   EXPECT_EQ(manager_.SaveIds("DiaryDir", "DiarySave_"), (std::vector<int>{7, 300002}));
   EXPECT_TRUE(manager_.SaveIds("NoSuchDir", "DiarySave_").empty());
+}
+
+// A store that was reset (or plays on defaults) must not hand out the ID of a character or page
+// already on disk: the new record would replace it when saved.
+TEST_F(LocalDataManagerTest, NewSaveIdsSkipFilesOnDiskAndAdvanceTheCounter) {
+  struct Case {
+    const char* name;
+    std::optional<int> storedCounter;  // empty: a fresh or reset store (default counter)
+    std::vector<int> onDisk;
+    std::vector<int> expected;  // IDs of three new records in a row
+  };
+  const std::vector<Case> characters = {
+      {"fresh store, no files", std::nullopt, {}, {201001, 201002, 201003}},
+      {"reset store, files from before", std::nullopt, {201001, 201002}, {201003, 201004, 201005}},
+      {"a gap among the files is not reused below the counter",
+       201004,
+       {201001, 201003},
+       {201005, 201006, 201007}},
+      {"files above the counter are skipped one by one", 201000, {201001, 201003}, {201002, 201004, 201005}},
+      {"the shipped characters are below the counter",
+       std::nullopt,
+       {20000, 200001},
+       {201001, 201002, 201003}},
+  };
+  int run = 0;
+  for (const Case& c : characters) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(DataFile("DiaryBodyDir"));
+    fs::create_directories(DataFile("DiaryBodyDir"));
+    PrefsStore::SetInstance(
+        std::make_unique<PrefsStore>(DataFile("prefs" + std::to_string(++run) + ".sqlite").string()));
+    if (c.storedCounter) EventTempData::Instance().SetCreateNewPlayer(*c.storedCounter);
+    for (int id : c.onDisk) ASSERT_TRUE(manager_.SaveData(Role(id, 1), "/DiaryBodyDir/DiaryBodySave_"));
+    std::vector<int> given;
+    for (int i = 0; i < 3; ++i) {
+      given.push_back(manager_.NewDiaryBodySaveID());
+      // Saved at once, as a player who makes three characters in a row.
+      ASSERT_TRUE(manager_.SaveData(Role(given.back(), 1), "/DiaryBodyDir/DiaryBodySave_"));
+    }
+    EXPECT_EQ(given, c.expected);
+    EXPECT_EQ(EventTempData::Instance().CreateNewPlayer(), c.expected.back());
+  }
+
+  // Pages: the same against "DiaryRoomCreateCount" and DiaryDir.
+  PrefsStore::SetInstance(std::make_unique<PrefsStore>(DataFile("pages.sqlite").string()));
+  for (int id : {301001, 301002, 301004}) {
+    LocalRoomData page;
+    page.SaveNameID = id;
+    ASSERT_TRUE(manager_.SaveData(page, "/DiaryDir/DiarySave_"));
+  }
+  EXPECT_EQ(manager_.NewDiaryPageSaveID(), 301003);
+  EXPECT_EQ(manager_.NewDiaryPageSaveID(), 301005) << "301003 was given out even before it is saved";
+  EXPECT_EQ(EventTempData::Instance().DiaryRoomCreateCount(), 301005);
+  PrefsStore::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "core/event_center.h"
+#include "base/event_center.h"
+#include "base/player_notices.h"
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
@@ -26,9 +28,13 @@ std::string FileBytes(const std::filesystem::path& path) {
 
 class PrefsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { Reopen(); }
+  void SetUp() override {
+    PlayerNotices::SetInstance(nullptr);
+    Reopen();
+  }
   void TearDown() override {
     PrefsStore::SetInstance(nullptr);
+    PlayerNotices::SetInstance(nullptr);
     CommonData::SetInstance(nullptr);
     EventTempData::SetInstance(nullptr);
     EventCenter::Clear();
@@ -101,7 +107,9 @@ TEST_F(PrefsStoreTest, ADamagedFileIsReportedLeftAloneAndTheGameRunsOnDefaults) 
   testsupport::LogCapture log;
   PrefsStore& store = Reopen();
   EXPECT_FALSE(store.IsPersistent());
-  EXPECT_EQ(log.Count("cannot be used"), 1);
+  EXPECT_EQ(log.Count("cannot be used ("), 1) << log.lines().front();
+  EXPECT_TRUE(log.Contains("the file is kept as it is"));
+  EXPECT_EQ(PlayerNotices::Instance().posted(), std::deque<int>{PlayerNotices::kProgressNotOpened});
   EXPECT_EQ(store.GetInt("CoinCount", 40), 40);
   store.SetInt("CoinCount", 41);
   EXPECT_EQ(store.GetInt("CoinCount", 40), 41) << "kept in memory";
@@ -109,7 +117,8 @@ TEST_F(PrefsStoreTest, ADamagedFileIsReportedLeftAloneAndTheGameRunsOnDefaults) 
   EXPECT_EQ(FileBytes(Path()), garbage);
 }
 
-TEST_F(PrefsStoreTest, ALockedFileIsReportedAndNotWritten) {
+// Another program holding the file: the game plays on what the file holds and writes nothing.
+TEST_F(PrefsStoreTest, ALockedFileIsReportedReadAndNotWritten) {
   PrefsStore::Instance().SetInt("CoinCount", 7);
   PrefsStore::SetInstance(nullptr);
   sqlite3* holder = nullptr;
@@ -120,7 +129,9 @@ TEST_F(PrefsStoreTest, ALockedFileIsReportedAndNotWritten) {
   testsupport::LogCapture log;
   PrefsStore& store = Reopen();
   EXPECT_FALSE(store.IsPersistent());
-  EXPECT_TRUE(log.Contains("cannot be used"));
+  EXPECT_TRUE(log.Contains("cannot be written (database is locked); playing on its values"));
+  EXPECT_EQ(store.GetInt("CoinCount", 0), 7);
+  EXPECT_EQ(PlayerNotices::Instance().posted(), std::deque<int>{PlayerNotices::kProgressNotSaved});
   store.SetInt("CoinCount", 99);
   sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
@@ -138,11 +149,12 @@ TEST_F(PrefsStoreTest, AChangeTheFileRefusesIsReportedKeptInMemoryAndLaterChange
   testsupport::LogCapture log;
   store.SetInt("CoinCount", 99);
   store.DeleteKey("RoomPos");
+  // One line and one notice for the player, however many changes fail.
   EXPECT_TRUE(
       log.Contains("Player state store " + Path() +
-                   ": cannot write \"CoinCount\" (database is locked); the value is kept in memory only"));
-  EXPECT_TRUE(
-      log.Contains("Player state store " + Path() + ": cannot delete \"RoomPos\" (database is locked)"));
+                   ": cannot write \"CoinCount\" (database is locked; the value is kept in memory only)"));
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(PlayerNotices::Instance().posted(), std::deque<int>{PlayerNotices::kProgressNotSaved});
   EXPECT_EQ(store.GetInt("CoinCount", 0), 99);
   EXPECT_FALSE(store.HasKey("RoomPos"));
   sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
@@ -152,6 +164,19 @@ TEST_F(PrefsStoreTest, AChangeTheFileRefusesIsReportedKeptInMemoryAndLaterChange
   EXPECT_EQ(again.GetInt("CoinCount", 0), 7);
   EXPECT_EQ(again.GetInt("RoomPos", 0), 3);
   EXPECT_EQ(again.GetInt("PowerCount", 0), 5);
+}
+
+// A store file that holds nothing (the first start died at once, or the file was truncated):
+// a new store is started in it, and the log says so.
+TEST_F(PrefsStoreTest, AnEmptyFileBecomesANewStoreWithALogLine) {
+  PrefsStore::SetInstance(nullptr);
+  std::ofstream(Path(), std::ios::binary | std::ios::trunc).close();
+  testsupport::LogCapture log;
+  PrefsStore& store = Reopen();
+  EXPECT_TRUE(store.IsPersistent());
+  EXPECT_EQ(log.Count("is an empty file (0 bytes); starting a new store in it"), 1);
+  store.SetInt("CoinCount", 5);
+  EXPECT_EQ(Reopen().GetInt("CoinCount", 0), 5);
 }
 
 TEST_F(PrefsStoreTest, GameDataKeysEncodingsAndDefaults) {

@@ -239,6 +239,13 @@ TEST_F(DressPanelTest, OpeningSetsTheSaveIdsOfItsMode) {
   RunFrames(2);
   EXPECT_EQ(CommonData::Instance().CurrentDiaryBodySaveID, 201002);
   EXPECT_EQ(EventTempData::Instance().CreateNewPlayer(), 201002);
+
+  // A character already on disk under the next number (a store reset since) keeps its file.
+  std::filesystem::create_directories(data_.path() / "DiaryBodyDir");
+  std::ofstream(data_.path() / "DiaryBodyDir/DiaryBodySave_201003.data") << "earlier character";
+  Open(DressType::Diary, DressOpenType::Create, 0)->Close();
+  RunFrames(2);
+  EXPECT_EQ(CommonData::Instance().CurrentDiaryBodySaveID, 201004);
 }
 
 TEST_F(DressPanelTest, SuitOpeningShowsTheBookEntrysSuit) {

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/event_center.h"
 #include "core/asset_bundle_loader.h"
-#include "core/event_center.h"
 #include "core/frame_driver.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"

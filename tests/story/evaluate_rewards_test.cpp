@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/player_notices.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
 #include "data/prefs_store.h"
@@ -120,6 +121,7 @@ class EvaluateRewardsTest : public ::testing::Test {
   void TearDown() override {
     CommonData::SetInstance(nullptr);
     PrefsStore::SetInstance(nullptr);
+    PlayerNotices::SetInstance(nullptr);
   }
 
   GameData& data() { return CommonData::Instance().GameData(); }
@@ -138,6 +140,28 @@ class EvaluateRewardsTest : public ::testing::Test {
   testsupport::TempDir dir_;
   PlotLevelData level_;
 };
+
+// The coins of a first win fail to reach the disk: the win is not recorded either, so the player
+// can win the level again and be paid then, instead of a record that pays nothing any more.
+TEST_F(EvaluateRewardsTest, AWinTheStoreCannotWriteIsNotRecordedAndPaysOnTheNextWin) {
+  data().CoinCount();  // the player's 500 coins are in the store
+  int changes = 0;
+  PrefsStore::Instance().SetStepHook(
+      [&](StoreStep step) { return step != StoreStep::Change || ++changes < 4; });
+  EvaluateRewards::GrantWin(kLevel, 3, level_, kCoins);
+  EXPECT_FALSE(EvaluateRewards::StoredResult(kLevel));
+  EXPECT_EQ(data().CoinCount(), 500);
+  ExpectNotOwned(kPass);
+  ExpectNotOwned(kSpecial);
+  EXPECT_FALSE(PrefsStore::ReadFromFile(dir_.str() + "/prefs.sqlite", "SuccessedLevel3"));
+
+  PrefsStore::Instance().SetStepHook(nullptr);
+  EvaluateRewards::GrantWin(kLevel, 3, level_, kCoins);
+  EXPECT_EQ(data().CoinCount(), 600);
+  ExpectOwnedOnce(kPass);
+  ExpectOwnedOnce(kSpecial);
+  EXPECT_EQ(PrefsStore::ReadFromFile(dir_.str() + "/prefs.sqlite", "SuccessedLevel3"), PrefsStore::Value(3));
+}
 
 TEST_F(EvaluateRewardsTest, ReplaysPayOnlyForStarsNotWonBefore) {
   EvaluateRewards::GrantWin(kLevel, 2, level_, kCoins);

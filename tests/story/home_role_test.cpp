@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/const_class.h"
 #include "core/assets_path.h"
-#include "core/const_class.h"
 #include "dress/hair_color.h"
 #include "frontend/screen_fixture.h"
 #include "platform/fs/file_io.h"

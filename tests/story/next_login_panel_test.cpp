@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/event_center.h"
+#include "base/event_center.h"
 #include "data/game_data.h"
 #include "data/prefs_store.h"
 #include "platform/time/scheduler.h"

@@ -20,6 +20,10 @@ int MakeThumbnails(const ArtContext& ctx, const std::string& data_dir, int part 
 // "common", "dresscommon" and "roomcommon": labels, icons, the UI kit, click effect, toast,
 // evaluation and front-screen art, dialogue portraits.
 int MakeInterface(const ArtContext& ctx, const std::string& data_dir, int part = 0, int parts = 1);
+// "diary": the diary book, its cover and logos, arrows and the page-turn frames page_turn_0 ...
+// page_turn_8 (the book runs them forwards from 0 and backwards from 8).
+inline constexpr int kDiaryPageTurnFrames = 9;
+int MakeDiaryArt(const std::string& data_dir);
 // "choosescene" and "colorscene": level covers, map cards and dialogue backgrounds.
 int MakeLevelArt(const ArtContext& ctx, const std::string& data_dir);
 // Review sheets: `out` gets every thumbnail in a labelled grid, `out` with "_outfits" before

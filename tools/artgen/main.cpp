@@ -1,6 +1,6 @@
 // atelier-artgen: draws the game's art from code and packs it into sprite bundles.
 //   atelier-artgen <family> --content DIR --out DATA_DIR [--icons ICONS_JSON] [--part K/N] [--stamp FILE]
-//     family: items | room | thumbs | interface | levels
+//     family: items | room | thumbs | interface | levels | diary
 //   atelier-artgen --sheet OUT.png --content DIR [--icons ICONS_JSON]
 //   atelier-artgen music --out BGM.wav
 //   atelier-artgen --contact OUT.png BUNDLE...   (every sprite of the bundles, labelled)
@@ -16,7 +16,7 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: atelier-artgen items|room|thumbs|interface|levels --content DIR --out DATA_DIR\n"
+               "usage: atelier-artgen items|room|thumbs|interface|levels|diary --content DIR --out DATA_DIR\n"
                "                      [--icons ICONS_JSON] [--part K/N] [--stamp FILE]\n"
                "       atelier-artgen --sheet OUT.png --content DIR [--icons ICONS_JSON]\n");
   return 2;
@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
     rc = artgen::MakeInterface(ctx, out, part, parts);
   else if (family == "levels")
     rc = artgen::MakeLevelArt(ctx, out);
+  else if (family == "diary")
+    rc = artgen::MakeDiaryArt(out);
   else
     return Usage();
   if (rc == 0 && !stamp.empty()) std::ofstream(stamp) << family << "\n";

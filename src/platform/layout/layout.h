@@ -25,8 +25,9 @@
 //     "matchWidthOrHeight", "scaleFactor".
 //   RectMask (also "Mask"): "showMaskGraphic".   Canvas: none.
 //
-// Components are made by factories registered by type name. The widgets register theirs in
-// RegisterWidgetComponents(), the scene's own (Image, CanvasGroup, CanvasScaler, RectMask) are in
+// Components are made by factories registered by type name, all of them here in layout/ (the
+// widgets know nothing of layout files): the widgets' factories are registered by
+// RegisterWidgetComponents(), the canvas ones (Image, CanvasGroup, CanvasScaler, RectMask) by
 // RegisterSceneComponents(); the loader calls both on first use, so nobody depends on static
 // initialisation order. Instantiation builds the whole node tree first, then adds components
 // from the deepest nodes up (a component's Awake finds the components below it), then runs the
@@ -134,7 +135,7 @@ class LayoutRegistry {
 
 // The built-in registrations; both are safe to call more than once.
 void RegisterSceneComponents();
-void RegisterWidgetComponents();   // Provided by the widgets (ui/).
+void RegisterWidgetComponents();
 void RegisterBuiltinComponents();  // Both of the above.
 
 // Parses Paths::LayoutFile(resourcePath). Null on failure (logged; also written to `error`).

@@ -8,6 +8,18 @@
 namespace platform {
 
 class Node;
+struct DrawContext;
+
+// The part a component plays in its node's drawing and pointer rays. A node keeps its first
+// component of each role at hand, and the scene's draw walk reaches them only through the hooks
+// below, so the scene needs none of the widget types that play them.
+enum class ComponentRole {
+  None,
+  Drawn,       // Emits quads (graphics: images, texts).
+  AlphaGroup,  // Fades the whole subtree (canvas groups).
+  Clip,        // Clips the subtree to the node's rect (rect masks).
+};
+inline constexpr int kComponentRoleCount = 4;
 
 class Component {
  public:
@@ -27,6 +39,18 @@ class Component {
   // switch it off so that idle frames do not visit them.
   bool wantsUpdate() const { return wantsUpdate_; }
   void SetWantsUpdate(bool on);
+
+  // The role this component plays for its node (None for most components).
+  virtual ComponentRole role() const { return ComponentRole::None; }
+  // Drawn: adds the component's quads to the draw list.
+  virtual void Populate(DrawContext& /*context*/) {}
+  // AlphaGroup: the alpha for the subtree, given the alpha of the groups above.
+  virtual float GroupAlpha(float inherited) const { return inherited; }
+  // Clip: whether the clipping node's own drawn component is still drawn.
+  virtual bool DrawsOwnGraphicWhileClipping() const { return true; }
+  // Components that size a root to the screen (canvas scalers): called before each layout pass
+  // and when the screen changes, for those registered with Scene::AddScreenFitter.
+  virtual void FitToScreen() {}
 
  protected:
   Component() = default;

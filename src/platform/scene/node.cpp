@@ -7,9 +7,6 @@
 
 #include "platform/log.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/rect_mask.h"
 
 namespace platform {
 namespace {
@@ -452,13 +449,12 @@ void Node::DetachComponent(Component* component) {
 }
 
 void Node::RefreshRoleCache() {
-  graphic_ = nullptr;
-  canvasGroup_ = nullptr;
-  rectMask_ = nullptr;
+  for (Component*& slot : roles_) slot = nullptr;
   for (const auto& c : components_) {
-    if (!graphic_) graphic_ = dynamic_cast<Graphic*>(c.get());
-    if (!canvasGroup_) canvasGroup_ = dynamic_cast<CanvasGroup*>(c.get());
-    if (!rectMask_) rectMask_ = dynamic_cast<RectMask*>(c.get());
+    const ComponentRole role = c->role();
+    if (role == ComponentRole::None) continue;
+    Component*& slot = roles_[static_cast<int>(role)];
+    if (!slot) slot = c.get();
   }
 }
 
@@ -521,9 +517,7 @@ void Node::DestroySubtreeNow(bool notify) {
   for (Node* n : nodes) {
     for (auto& c : n->components_) Scene::Get().ForgetComponent(c.get());
     n->components_.clear();
-    n->graphic_ = nullptr;
-    n->canvasGroup_ = nullptr;
-    n->rectMask_ = nullptr;
+    for (Component*& slot : n->roles_) slot = nullptr;
     for (auto& c : n->children_) c->parent_ = nullptr;
     n->children_.clear();
   }

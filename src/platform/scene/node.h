@@ -24,10 +24,6 @@
 
 namespace platform {
 
-class Graphic;
-class CanvasGroup;
-class RectMask;
-
 using NodePtr = std::shared_ptr<class Node>;
 using NodeWeak = std::weak_ptr<class Node>;
 
@@ -152,10 +148,15 @@ class Node : public std::enable_shared_from_this<Node> {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  // The node's first graphic, canvas group and rect mask (null if none), without a cast.
-  Graphic* graphic() const { return graphic_; }
-  CanvasGroup* canvasGroup() const { return canvasGroup_; }
-  RectMask* rectMask() const { return rectMask_; }
+  // The node's first component playing `role` (null if none), without a search.
+  Component* roleComponent(ComponentRole role) const { return roles_[static_cast<int>(role)]; }
+  // The same, typed by the class that plays the role: node.role<CanvasGroup>() (T::kRole names
+  // the role; only the class that declares it, not a subclass, may be asked for).
+  template <class T>
+  T* role() const {
+    static_assert(std::is_same_v<typename T::RoleType, T>, "ask for the class that declares the role");
+    return static_cast<T*>(roleComponent(T::kRole));
+  }
   // Removes the component at the end of the frame (its OnDestroy runs then).
   void RemoveComponent(Component* component);
 
@@ -214,9 +215,7 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec2 localScale_{1, 1};
   float localRotation_ = 0;
 
-  Graphic* graphic_ = nullptr;
-  CanvasGroup* canvasGroup_ = nullptr;
-  RectMask* rectMask_ = nullptr;
+  Component* roles_[kComponentRoleCount] = {};
 
   // Cached rect (local) and local-to-world transform; valid while transformDirty_ is false.
   // A clean node always has clean ancestors, so invalidation can stop at a dirty node.

@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/canvas_scaler.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/rect_mask.h"
+#include "platform/render/draw_context.h"
 
 namespace platform {
 namespace {
@@ -31,18 +28,18 @@ void DrawNode(const Node& node, DrawContext& context, float alpha) {
   if (!node.activeSelf()) return;
   // Squashed flat (a pop-up waiting to scale in): nothing below can show.
   if (node.localScale().x == 0 || node.localScale().y == 0) return;
-  if (const CanvasGroup* group = node.canvasGroup(); group && group->enabled()) {
-    alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+  if (const Component* group = node.roleComponent(ComponentRole::AlphaGroup); group && group->enabled()) {
+    alpha = group->GroupAlpha(alpha);
   }
   // A fully transparent group hides its whole subtree; hidden panels cost nothing to skip.
   if (alpha <= 0) return;
-  const RectMask* mask = node.rectMask();
+  const Component* mask = node.roleComponent(ComponentRole::Clip);
   const bool clips = mask && mask->enabled();
   if (clips) context.list.PushClip(DeviceClip(node.worldRect(), context.deviceHeight));
-  if (Graphic* graphic = node.graphic();
-      graphic && graphic->enabled() && (!clips || mask->showMaskGraphic())) {
+  if (Component* drawn = node.roleComponent(ComponentRole::Drawn);
+      drawn && drawn->enabled() && (!clips || mask->DrawsOwnGraphicWhileClipping())) {
     context.alpha = alpha;
-    graphic->Populate(context);
+    drawn->Populate(context);
   }
   const auto& children = node.children();
   for (std::size_t i = 0; i < children.size(); ++i) DrawNode(*children[i], context, alpha);
@@ -100,8 +97,23 @@ void Scene::SetScreen(int width, int height, float dpi) {
   screenWidth_ = std::max(1, width);
   screenHeight_ = std::max(1, height);
   ApplyScreenToRoot(true);
-  CanvasScaler::ApplyAll();
+  FitToScreen();
   MarkDirty();
+}
+
+void Scene::AddScreenFitter(Component* component) {
+  if (std::find(screenFitters_.begin(), screenFitters_.end(), component) == screenFitters_.end()) {
+    screenFitters_.push_back(component);
+  }
+}
+
+void Scene::RemoveScreenFitter(Component* component) {
+  std::erase(screenFitters_, component);
+}
+
+void Scene::FitToScreen() {
+  // By index: fitting may enable or disable other fitters through rect-change hooks.
+  for (std::size_t i = 0; i < screenFitters_.size(); ++i) screenFitters_[i]->FitToScreen();
 }
 
 void Scene::UpdateComponents(float deltaTime) {
@@ -149,7 +161,7 @@ void Scene::RequestLayout(Node* node) {
 }
 
 void Scene::UpdateLayout() {
-  CanvasScaler::ApplyAll();
+  FitToScreen();
   for (int pass = 0; pass < kMaxLayoutPasses && !layoutRequests_.empty(); ++pass) {
     layoutOrder_.clear();
     for (const auto& weak : layoutRequests_) {

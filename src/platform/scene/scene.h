@@ -22,8 +22,8 @@ class Scene {
   // Node by path from the root ("CanvasRoot/Canvas/StartPanel"); null if missing.
   Node* Find(std::string_view path);
 
-  // Screen size in pixels and dots per inch; the root's rect follows it and canvas scalers
-  // recompute their scale.
+  // Screen size in pixels and dots per inch; the root's rect follows it and the screen fitters
+  // (canvas scalers) recompute their scale.
   void SetScreen(int width, int height, float dpi);
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
@@ -36,7 +36,7 @@ class Scene {
 
   // Frame steps, called by the app loop in this order (see app/engine.h).
   void UpdateComponents(float deltaTime);
-  void UpdateLayout();    // Canvas scalers, layout groups, fitters: rects are final after this.
+  void UpdateLayout();    // Screen fitters, layout groups, size fitters: rects are final after this.
   void FlushDestroyed();  // End-of-frame destruction.
   void BuildDrawList(DrawList& list);
 
@@ -71,6 +71,12 @@ class Scene {
   void AddUpdatable(Component* component);
   void RemoveUpdatable(Component* component);
 
+  // Components whose FitToScreen() runs before every layout pass and on a screen change, in the
+  // order registered (a component registers while enabled).
+  void AddScreenFitter(Component* component);
+  void RemoveScreenFitter(Component* component);
+  void FitToScreen();
+
   // Destroys everything and starts over with an empty root (tests, scene reloads). Destroy
   // listeners stay registered.
   void Reset();
@@ -90,6 +96,7 @@ class Scene {
   std::vector<std::pair<int, Node*>> layoutOrder_;
   std::vector<Component*> updatables_;
   std::vector<Component*> updateList_;
+  std::vector<Component*> screenFitters_;
   struct DestroyListener {
     std::size_t handle;
     std::function<void(std::uint64_t)> fn;

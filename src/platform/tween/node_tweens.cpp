@@ -5,9 +5,6 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/image.h"
 
 namespace platform {
 
@@ -17,22 +14,6 @@ namespace {
 Node* Alive(const NodeWeak& weak, NodePtr& hold) {
   hold = weak.lock();
   return hold && !hold->isDestroyed() ? hold.get() : nullptr;
-}
-
-// A component may be removed from a live node; then the tween must not touch it.
-template <class T>
-T* Attached(const NodeWeak& weak, T* component, NodePtr& hold) {
-  Node* node = Alive(weak, hold);
-  if (!node) return nullptr;
-  for (const auto& owned : node->components()) {
-    if (owned.get() == component) return component;
-  }
-  return nullptr;
-}
-
-TweenPtr Placeholder(const char* what, float duration) {
-  Log(std::string("tween: ") + what + " without a target; it only waits");
-  return Tweens::Delay(duration, nullptr);
 }
 
 // A tween on one node property: reads and writes go through the node while it is alive.
@@ -52,41 +33,38 @@ TweenPtr NodeTween(Node* node, T end, float duration, Get get, Set set) {
       end, duration, node->id());
 }
 
-template <class C, class T, class Get, class Set>
-TweenPtr ComponentTween(C* component, T end, float duration, Get get, Set set) {
-  Node* node = component->node();
-  NodeWeak weak = node ? node->weak_from_this() : NodeWeak{};
-  return Tweens::To(
-      [weak, component, get]() -> T {
-        NodePtr hold;
-        C* c = Attached(weak, component, hold);
-        return c ? get(*c) : T{};
-      },
-      [weak, component, set](T value) {
-        NodePtr hold;
-        if (C* c = Attached(weak, component, hold)) set(*c, value);
-      },
-      end, duration, node ? node->id() : 0);
-}
-
 }  // namespace
 
+bool IsStillAttached(const NodeWeak& weak, const Component* component, NodePtr& hold) {
+  Node* node = Alive(weak, hold);
+  if (!node) return false;
+  for (const auto& owned : node->components()) {
+    if (owned.get() == component) return true;
+  }
+  return false;
+}
+
+TweenPtr TargetlessTween(const char* what, float duration) {
+  Log(std::string("tween: ") + what + " without a target; it only waits");
+  return Tweens::Delay(duration, nullptr);
+}
+
 TweenPtr DOMove(Node* node, Vec2 worldPosition, float duration) {
-  if (!node) return Placeholder("DOMove", duration);
+  if (!node) return TargetlessTween("DOMove", duration);
   return NodeTween(
       node, worldPosition, duration, [](Node& n) { return n.worldPosition(); },
       [](Node& n, Vec2 v) { n.SetWorldPosition(v); });
 }
 
 TweenPtr DOLocalMove(Node* node, Vec2 localPosition, float duration) {
-  if (!node) return Placeholder("DOLocalMove", duration);
+  if (!node) return TargetlessTween("DOLocalMove", duration);
   return NodeTween(
       node, localPosition, duration, [](Node& n) { return n.localPosition(); },
       [](Node& n, Vec2 v) { n.SetLocalPosition(v); });
 }
 
 TweenPtr DOLocalMoveX(Node* node, float x, float duration) {
-  if (!node) return Placeholder("DOLocalMoveX", duration);
+  if (!node) return TargetlessTween("DOLocalMoveX", duration);
   return NodeTween(
       node, x, duration, [](Node& n) { return n.localPosition().x; },
       [](Node& n, float v) {
@@ -95,7 +73,7 @@ TweenPtr DOLocalMoveX(Node* node, float x, float duration) {
 }
 
 TweenPtr DOLocalMoveY(Node* node, float y, float duration) {
-  if (!node) return Placeholder("DOLocalMoveY", duration);
+  if (!node) return TargetlessTween("DOLocalMoveY", duration);
   return NodeTween(
       node, y, duration, [](Node& n) { return n.localPosition().y; },
       [](Node& n, float v) {
@@ -104,14 +82,14 @@ TweenPtr DOLocalMoveY(Node* node, float y, float duration) {
 }
 
 TweenPtr DOAnchorPos(Node* node, Vec2 anchoredPosition, float duration) {
-  if (!node) return Placeholder("DOAnchorPos", duration);
+  if (!node) return TargetlessTween("DOAnchorPos", duration);
   return NodeTween(
       node, anchoredPosition, duration, [](Node& n) { return n.anchoredPosition(); },
       [](Node& n, Vec2 v) { n.SetAnchoredPosition(v); });
 }
 
 TweenPtr DOAnchorPosX(Node* node, float x, float duration) {
-  if (!node) return Placeholder("DOAnchorPosX", duration);
+  if (!node) return TargetlessTween("DOAnchorPosX", duration);
   return NodeTween(
       node, x, duration, [](Node& n) { return n.anchoredPosition().x; },
       [](Node& n, float v) {
@@ -120,7 +98,7 @@ TweenPtr DOAnchorPosX(Node* node, float x, float duration) {
 }
 
 TweenPtr DOAnchorPosY(Node* node, float y, float duration) {
-  if (!node) return Placeholder("DOAnchorPosY", duration);
+  if (!node) return TargetlessTween("DOAnchorPosY", duration);
   return NodeTween(
       node, y, duration, [](Node& n) { return n.anchoredPosition().y; },
       [](Node& n, float v) {
@@ -129,7 +107,7 @@ TweenPtr DOAnchorPosY(Node* node, float y, float duration) {
 }
 
 TweenPtr DOSizeDelta(Node* node, Vec2 size, float duration) {
-  if (!node) return Placeholder("DOSizeDelta", duration);
+  if (!node) return TargetlessTween("DOSizeDelta", duration);
   return NodeTween(
       node, size, duration, [](Node& n) { return n.sizeDelta(); },
       [](Node& n, Vec2 v) { n.SetSizeDelta(v); });
@@ -140,14 +118,14 @@ TweenPtr DOScale(Node* node, float uniform, float duration) {
 }
 
 TweenPtr DOScale(Node* node, Vec2 scale, float duration) {
-  if (!node) return Placeholder("DOScale", duration);
+  if (!node) return TargetlessTween("DOScale", duration);
   return NodeTween(
       node, scale, duration, [](Node& n) { return n.localScale(); },
       [](Node& n, Vec2 v) { n.SetLocalScale(v); });
 }
 
 TweenPtr DOScaleX(Node* node, float x, float duration) {
-  if (!node) return Placeholder("DOScaleX", duration);
+  if (!node) return TargetlessTween("DOScaleX", duration);
   return NodeTween(
       node, x, duration, [](Node& n) { return n.localScale().x; },
       [](Node& n, float v) {
@@ -156,7 +134,7 @@ TweenPtr DOScaleX(Node* node, float x, float duration) {
 }
 
 TweenPtr DOScaleY(Node* node, float y, float duration) {
-  if (!node) return Placeholder("DOScaleY", duration);
+  if (!node) return TargetlessTween("DOScaleY", duration);
   return NodeTween(
       node, y, duration, [](Node& n) { return n.localScale().y; },
       [](Node& n, float v) {
@@ -165,7 +143,7 @@ TweenPtr DOScaleY(Node* node, float y, float duration) {
 }
 
 TweenPtr DORotate(Node* node, float degrees, float duration) {
-  if (!node) return Placeholder("DORotate", duration);
+  if (!node) return TargetlessTween("DORotate", duration);
   // The start is read as the angle on the far side of the target that is at most half a turn
   // away, so the tween turns the shorter way and still ends exactly on `degrees`.
   return NodeTween(
@@ -177,34 +155,6 @@ TweenPtr DORotate(Node* node, float degrees, float duration) {
         return static_cast<float>(degrees - delta);
       },
       [](Node& n, float v) { n.SetLocalRotation(v); });
-}
-
-TweenPtr DOFade(CanvasGroup* group, float alpha, float duration) {
-  if (!group) return Placeholder("DOFade", duration);
-  return ComponentTween(
-      group, alpha, duration, [](CanvasGroup& g) { return g.alpha(); },
-      [](CanvasGroup& g, float v) { g.SetAlpha(v); });
-}
-
-TweenPtr DOFade(Graphic* graphic, float alpha, float duration) {
-  if (!graphic) return Placeholder("DOFade", duration);
-  return ComponentTween(
-      graphic, alpha, duration, [](Graphic& g) { return g.alpha(); },
-      [](Graphic& g, float v) { g.SetAlpha(v); });
-}
-
-TweenPtr DOColor(Graphic* graphic, Color color, float duration) {
-  if (!graphic) return Placeholder("DOColor", duration);
-  return ComponentTween(
-      graphic, color, duration, [](Graphic& g) { return g.color(); },
-      [](Graphic& g, Color v) { g.SetColor(v); });
-}
-
-TweenPtr DOFillAmount(Image* image, float fill, float duration) {
-  if (!image) return Placeholder("DOFillAmount", duration);
-  return ComponentTween(
-      image, fill, duration, [](Image& i) { return i.fillAmount(); },
-      [](Image& i, float v) { i.SetFillAmount(v); });
 }
 
 }  // namespace platform

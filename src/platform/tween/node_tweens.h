@@ -1,6 +1,6 @@
-// Tween shortcuts for nodes and widgets. Each tween's target is the node's id, so destroying the
-// node or calling Tweens::Kill(node->id()) stops it. Positions are world (screen pixels, y up)
-// unless named Local or Anchor.
+// Tween shortcuts for nodes; the widgets' own (fades, colours, fills) are in ui/widget_tweens.h.
+// Each tween's target is the node's id, so destroying the node or calling Tweens::Kill(node->id())
+// stops it. Positions are world (screen pixels, y up) unless named Local or Anchor.
 //
 // A tween whose node (or component) is gone changes nothing. DORotate turns the shorter way to
 // the wanted angle and ends exactly on it. A null node or component gives a tween that only
@@ -11,11 +11,6 @@
 #include "platform/tween/tween.h"
 
 namespace platform {
-
-class CanvasGroup;
-class Image;
-class Text;
-class Graphic;
 
 TweenPtr DOMove(Node* node, Vec2 worldPosition, float duration);
 TweenPtr DOLocalMove(Node* node, Vec2 localPosition, float duration);
@@ -30,9 +25,30 @@ TweenPtr DOScale(Node* node, Vec2 scale, float duration);
 TweenPtr DOScaleX(Node* node, float x, float duration);
 TweenPtr DOScaleY(Node* node, float y, float duration);
 TweenPtr DORotate(Node* node, float degrees, float duration);  // About the view axis.
-TweenPtr DOFade(CanvasGroup* group, float alpha, float duration);
-TweenPtr DOFade(Graphic* graphic, float alpha, float duration);
-TweenPtr DOColor(Graphic* graphic, Color color, float duration);
-TweenPtr DOFillAmount(Image* image, float fill, float duration);
+
+// Building blocks for tweens on components' properties.
+// A tween with no target: it only waits `duration`, and logs one line naming `what`.
+TweenPtr TargetlessTween(const char* what, float duration);
+// Whether `component` is still on the live node `weak` (a component may be removed from a node
+// that stays; its tween must then not touch it). `hold` keeps the node alive while it is used.
+bool IsStillAttached(const NodeWeak& weak, const Component* component, NodePtr& hold);
+
+// A tween of one property of `component`, read with get(C&) and written with set(C&, T) while the
+// component is still attached; its target is the component's node id.
+template <class C, class T, class Get, class Set>
+TweenPtr ComponentTween(C* component, T end, float duration, Get get, Set set) {
+  Node* node = component->node();
+  NodeWeak weak = node ? node->weak_from_this() : NodeWeak{};
+  return Tweens::To(
+      [weak, component, get]() -> T {
+        NodePtr hold;
+        return IsStillAttached(weak, component, hold) ? get(*component) : T{};
+      },
+      [weak, component, set](T value) {
+        NodePtr hold;
+        if (IsStillAttached(weak, component, hold)) set(*component, value);
+      },
+      end, duration, node ? node->id() : 0);
+}
 
 }  // namespace platform

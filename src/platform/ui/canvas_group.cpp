@@ -47,7 +47,7 @@ namespace {
 template <class Flag>
 bool AllGroups(const Node* node, Flag flag) {
   for (const Node* n = node; n; n = n->parent()) {
-    const CanvasGroup* group = n->canvasGroup();
+    const CanvasGroup* group = n->role<CanvasGroup>();
     if (!group || !group->enabled()) continue;
     if (!flag(*group)) return false;
     if (group->ignoreParentGroups()) break;

@@ -11,6 +11,13 @@ class Node;
 
 class CanvasGroup : public Component {
  public:
+  using RoleType = CanvasGroup;
+  static constexpr ComponentRole kRole = ComponentRole::AlphaGroup;
+  ComponentRole role() const final { return kRole; }
+  float GroupAlpha(float inherited) const override {
+    return ignoreParentGroups_ ? alpha_ : inherited * alpha_;
+  }
+
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha);  // Clamped to 0..1.
   bool interactable() const { return interactable_; }

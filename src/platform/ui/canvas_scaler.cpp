@@ -11,15 +11,6 @@
 namespace platform {
 namespace {
 
-std::vector<CanvasScaler*>& ActiveScalers() {
-  static auto* scalers = new std::vector<CanvasScaler*>();
-  return *scalers;
-}
-
-void Unregister(CanvasScaler* scaler) {
-  std::erase(ActiveScalers(), scaler);
-}
-
 bool Near(float a, float b) {
   return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(b));
 }
@@ -94,9 +85,13 @@ void CanvasScaler::Apply() {
 }
 
 void CanvasScaler::ApplyAll() {
-  // By index: applying may enable or disable other scalers through rect-change hooks.
-  auto& scalers = ActiveScalers();
-  for (std::size_t i = 0; i < scalers.size(); ++i) scalers[i]->Apply();
+  Scene::Get().FitToScreen();
+}
+
+void CanvasScaler::Unregister() {
+  if (!registered_) return;
+  registered_ = false;
+  Scene::Get().RemoveScreenFitter(this);
 }
 
 void CanvasScaler::Awake() {
@@ -104,22 +99,23 @@ void CanvasScaler::Awake() {
 }
 
 void CanvasScaler::OnEnable() {
-  if (std::find(ActiveScalers().begin(), ActiveScalers().end(), this) == ActiveScalers().end()) {
-    ActiveScalers().push_back(this);
+  if (!registered_) {
+    registered_ = true;
+    Scene::Get().AddScreenFitter(this);
   }
   Apply();
 }
 
 void CanvasScaler::OnDisable() {
-  Unregister(this);
+  Unregister();
 }
 
 void CanvasScaler::OnDestroy() {
-  Unregister(this);
+  Unregister();
 }
 
 CanvasScaler::~CanvasScaler() {
-  Unregister(this);
+  Unregister();
 }
 
 std::unique_ptr<Component> CanvasScaler::Clone() const {

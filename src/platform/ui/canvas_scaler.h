@@ -32,6 +32,8 @@ class CanvasScaler : public Component {
 
   // Sizes and places the node for the current screen (the scene does this every layout pass).
   void Apply();
+  void FitToScreen() override { Apply(); }
+  // Every enabled scaler (the scene's screen fitters).
   static void ApplyAll();
 
   std::unique_ptr<Component> Clone() const override;
@@ -47,6 +49,9 @@ class CanvasScaler : public Component {
   Vec2 referenceResolution_{1920, 1080};
   float match_ = 0;
   float constantScale_ = 1;
+  bool registered_ = false;  // Listed among the scene's screen fitters.
+
+  void Unregister();
 };
 
 }  // namespace platform

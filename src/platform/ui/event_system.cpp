@@ -21,11 +21,11 @@ void CollectHits(Node& node, Vec2 point, bool blocks, std::vector<Node*>& hits) 
   // A subtree scaled to nothing has no area; its inverse transform would map every point onto
   // its pivot and let it catch taps anywhere on the screen.
   if (node.localScale().x == 0 || node.localScale().y == 0) return;
-  if (const CanvasGroup* group = node.canvasGroup(); group && group->enabled()) {
+  if (const CanvasGroup* group = node.role<CanvasGroup>(); group && group->enabled()) {
     blocks = group->ignoreParentGroups() ? group->blocksRaycasts() : blocks && group->blocksRaycasts();
   }
-  if (const RectMask* mask = node.rectMask(); mask && mask->enabled() && !mask->Contains(point)) return;
-  if (const Graphic* graphic = node.graphic();
+  if (const RectMask* mask = node.role<RectMask>(); mask && mask->enabled() && !mask->Contains(point)) return;
+  if (const Graphic* graphic = node.role<Graphic>();
       blocks && graphic && graphic->enabled() && graphic->raycastTarget() && graphic->HitTest(point)) {
     hits.push_back(&node);
   }

@@ -3,22 +3,17 @@
 #pragma once
 
 #include "platform/math/geometry.h"
-#include "platform/render/draw_list.h"
+#include "platform/render/draw_context.h"
 #include "platform/scene/component.h"
 
 namespace platform {
 
-// What a graphic needs to emit its geometry.
-struct DrawContext {
-  DrawList& list;
-  float alpha = 1.0f;    // Product of the canvas-group alphas above the node.
-  int deviceHeight = 0;  // To flip world y (up) into device y (down).
-  // World point to device pixel.
-  Vec2 ToDevice(Vec2 world) const { return {world.x, static_cast<float>(deviceHeight) - world.y}; }
-};
-
 class Graphic : public Component {
  public:
+  using RoleType = Graphic;
+  static constexpr ComponentRole kRole = ComponentRole::Drawn;
+  ComponentRole role() const final { return kRole; }
+
   Color color() const { return color_; }
   void SetColor(Color color);
   float alpha() const { return color_.a; }
@@ -28,7 +23,7 @@ class Graphic : public Component {
   void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 
   // Adds this graphic's quads to the draw list.
-  virtual void Populate(DrawContext& context) = 0;
+  void Populate(DrawContext& context) override = 0;
   // Whether a pointer at `world` hits this graphic (default: inside the node's rect).
   virtual bool HitTest(Vec2 world) const;
 

@@ -9,6 +9,11 @@ namespace platform {
 
 class RectMask : public Component {
  public:
+  using RoleType = RectMask;
+  static constexpr ComponentRole kRole = ComponentRole::Clip;
+  ComponentRole role() const final { return kRole; }
+  bool DrawsOwnGraphicWhileClipping() const override { return showMaskGraphic_; }
+
   // Whether `world` lies inside the node's rect (rotation and scale included).
   bool Contains(Vec2 world) const;
 

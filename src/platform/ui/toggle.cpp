@@ -55,7 +55,7 @@ void Toggle::SetGraphic(Graphic* graphic) {
 
 Graphic* Toggle::graphic() {
   Node* holder = graphicRef_.Get(node());
-  return holder ? holder->graphic() : nullptr;
+  return holder ? holder->role<Graphic>() : nullptr;
 }
 
 void Toggle::SetGroupPath(std::string path) {

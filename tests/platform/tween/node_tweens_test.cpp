@@ -9,6 +9,7 @@
 #include "platform/time/scheduler.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/widget_tweens.h"
 #include "support/log_capture.h"
 
 namespace {

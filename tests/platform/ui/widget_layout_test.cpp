@@ -86,7 +86,7 @@ TEST_F(WidgetLayoutTest, WidgetsReadTheirMembers) {
   // Two toggles on in one group: the first one stays on.
   EXPECT_TRUE(a->isOn());
   EXPECT_FALSE(b->isOn());
-  EXPECT_FALSE(root->Find("Tabs/B/Check")->graphic()->enabled());
+  EXPECT_FALSE(root->Find("Tabs/B/Check")->role<Graphic>()->enabled());
   b->SetIsOn(true);
   EXPECT_FALSE(a->isOn());
   auto* row = root->Find("Tabs")->GetComponent<HorizontalLayoutGroup>();

@@ -1,4 +1,4 @@
-#include "core/event_center.h"
+#include "base/event_center.h"
 
 #include <cxxabi.h>
 

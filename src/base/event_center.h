@@ -20,7 +20,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "core/event_type.h"
+#include "base/event_type.h"
 
 namespace atelier {
 

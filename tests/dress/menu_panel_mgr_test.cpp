@@ -1,4 +1,4 @@
-#include "core/menu_panel_mgr.h"
+#include "dress/menu_panel_mgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,7 @@
-#include "core/menu_panel_mgr.h"
+#include "dress/menu_panel_mgr.h"
+
+#include "dress/dress_menu_widgets.h"
+#include "dress/dress_panel.h"
 
 namespace atelier {
 
@@ -26,7 +29,7 @@ void MenuPanelMgr::PanelOrder() {
       Call(hooks.hideItemColumn, group);
       Call(hooks.showSecondColumn, Get(hooks.currentOpenErJiGroup));
       if (group == BigEquipType::FrontHair || group == BigEquipType::BackHair) {
-        Call(hooks.setRoleOffsetX, -100.0f);
+        Call(hooks.setRoleOffsetX, DressPanelPlaces::kRoleOffset);
         Call(hooks.hideColorPanel);
       }
       menuPanelOrder = MenuPanelOrder::two;
@@ -35,9 +38,9 @@ void MenuPanelMgr::PanelOrder() {
     case MenuPanelOrder::two:
       Call(hooks.hideSecondColumn, Get(hooks.currentOpenErJiGroup));
       Call(hooks.hideItemColumn, Get(hooks.currentOpenGroup));
-      Call(hooks.setRoleOffsetX, -100.0f);
+      Call(hooks.setRoleOffsetX, DressPanelPlaces::kRoleOffset);
       Call(hooks.hideColorPanel);
-      Call(hooks.moveCategoryBar, -132.0f, 0.3f);
+      Call(hooks.moveCategoryBar, DressMenuPlaces::kBarShown, DressMenuPlaces::kBarSlideSeconds);
       menuPanelOrder = MenuPanelOrder::one;
       return;
     case MenuPanelOrder::one:

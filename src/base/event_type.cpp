@@ -1,4 +1,4 @@
-#include "core/event_type.h"
+#include "base/event_type.h"
 
 namespace atelier {
 

@@ -1,11 +1,11 @@
-#include "core/event_center.h"
+#include "base/event_center.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "support/log_capture.h"
 
 namespace atelier {

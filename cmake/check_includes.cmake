@@ -1,0 +1,148 @@
+# Holds the include graph to the declared one:
+#   - a file in src/<lib>/ includes "<other>/..." of another library only if src/<lib>/CMakeLists.txt
+#     names atelier_<other> among its DEPS (declared directly, not only reached through another
+#     library), and the declared library graph has no cycle;
+#   - inside the engine, a file in platform/<folder>/ includes another folder only if
+#     src/platform/folder_graph.cmake allows that edge, and that table has no cycle.
+# The build already refuses an include that no link covers (each library exports only its own
+# headers); this adds the rules the build cannot see: direct declaration, no cycles, and the
+# engine's folders, which share one library.
+#
+#   cmake -DSOURCE_DIR=<repository> -P cmake/check_includes.cmake
+# Prints one line per undeclared edge (naming the first file that needs it) and fails if there is
+# any.
+cmake_minimum_required(VERSION 3.25)
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "check_includes: pass -DSOURCE_DIR=<repository>")
+endif()
+set(src ${SOURCE_DIR}/src)
+set(problems "")
+
+# Reports a cycle among `nodes` whose edges are in <prefix><node>, if there is one (Kahn's
+# algorithm: what cannot be ordered lies on or behind a cycle).
+function(report_cycles what nodes prefix)
+  set(left ${nodes})
+  set(progress TRUE)
+  while(left AND progress)
+    set(progress FALSE)
+    foreach(node IN LISTS left)
+      set(ready TRUE)
+      foreach(dep IN LISTS ${prefix}${node})
+        if(dep IN_LIST left AND NOT dep STREQUAL node)
+          set(ready FALSE)
+        endif()
+      endforeach()
+      if(ready)
+        list(REMOVE_ITEM left ${node})
+        set(progress TRUE)
+      endif()
+    endforeach()
+  endwhile()
+  if(left)
+    string(REPLACE ";" ", " names "${left}")
+    set(problems "${problems}${what} has a cycle: these cannot be put below what they include: ${names}\n"
+        PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The quoted includes of `file`, one list entry each ("core/panel_base.h").
+function(quoted_includes file out)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  set(result "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" path "${line}")
+    list(APPEND result ${path})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# --- Libraries ---------------------------------------------------------------------------------
+file(GLOB entries LIST_DIRECTORIES true RELATIVE ${src} ${src}/*)
+set(libraries "")
+foreach(entry IN LISTS entries)
+  if(IS_DIRECTORY ${src}/${entry} AND EXISTS ${src}/${entry}/CMakeLists.txt AND NOT entry STREQUAL "app")
+    list(APPEND libraries ${entry})
+  endif()
+endforeach()
+
+foreach(lib IN LISTS libraries)
+  file(READ ${src}/${lib}/CMakeLists.txt cmake_text)
+  set(LINKS_${lib} "")
+  string(REGEX MATCH "atelier_library\\(([^)]*)\\)" call "${cmake_text}")
+  if(NOT call)
+    set(problems "${problems}src/${lib}/CMakeLists.txt: no atelier_library(${lib} ...) call\n")
+    continue()
+  endif()
+  string(REGEX REPLACE "[ \t\r\n]+" ";" words "${CMAKE_MATCH_1}")
+  foreach(word IN LISTS words)
+    if(word MATCHES "^atelier_(.+)$")
+      list(APPEND LINKS_${lib} ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endforeach()
+report_cycles("the library graph (src/*/CMakeLists.txt)" "${libraries}" LINKS_)
+
+foreach(lib IN LISTS libraries)
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${src}/${lib}/*.h ${src}/${lib}/*.cpp)
+  foreach(file IN LISTS files)
+    quoted_includes(${SOURCE_DIR}/${file} includes)
+    foreach(include IN LISTS includes)
+      if(NOT include MATCHES "^([^/]+)/")
+        continue()
+      endif()
+      set(other ${CMAKE_MATCH_1})
+      if(other STREQUAL lib OR NOT other IN_LIST libraries)
+        continue()
+      endif()
+      if(NOT other IN_LIST LINKS_${lib} AND NOT DEFINED seen_${lib}_${other})
+        set(seen_${lib}_${other} TRUE)
+        set(problems "${problems}${file}: includes \"${include}\", but atelier_${lib} does not link atelier_${other}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+# --- The engine's folders ----------------------------------------------------------------------
+if(EXISTS ${src}/platform/folder_graph.cmake)
+  include(${src}/platform/folder_graph.cmake)
+  set(folders root)
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${src}/platform ${src}/platform/*)
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${src}/platform/${entry})
+      list(APPEND folders ${entry})
+      if(NOT DEFINED PLATFORM_FOLDERS_${entry})
+        set(problems "${problems}src/platform/${entry}/ is not in src/platform/folder_graph.cmake\n")
+      endif()
+    endif()
+  endforeach()
+  report_cycles("src/platform/folder_graph.cmake" "${folders}" PLATFORM_FOLDERS_)
+
+  file(GLOB_RECURSE files RELATIVE ${src}/platform ${src}/platform/*.h ${src}/platform/*.cpp)
+  foreach(file IN LISTS files)
+    set(folder root)
+    if(file MATCHES "^([^/]+)/")
+      set(folder ${CMAKE_MATCH_1})
+    endif()
+    quoted_includes(${src}/platform/${file} includes)
+    foreach(include IN LISTS includes)
+      if(NOT include MATCHES "^platform/")
+        continue()
+      endif()
+      set(target root)
+      if(include MATCHES "^platform/([^/]+)/")
+        set(target ${CMAKE_MATCH_1})
+      endif()
+      if(NOT target STREQUAL folder AND NOT target IN_LIST PLATFORM_FOLDERS_${folder}
+         AND NOT DEFINED seen_platform_${folder}_${target})
+        set(seen_platform_${folder}_${target} TRUE)
+        set(problems "${problems}src/platform/${file}: includes \"${include}\", but folder_graph.cmake does not let platform/${folder} include platform/${target}\n")
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
+if(problems)
+  message("${problems}")
+  message(FATAL_ERROR "check_includes: the includes do not follow the declared graph")
+endif()
+message(STATUS "check_includes: every include follows the declared graph")

@@ -1,0 +1,9 @@
+// Registers the page editor's components for layout files: "RoomMoveItem", "ItemScale",
+// "ItemRotate", "RoomRole", "RoomGridRole". Safe to call more than once.
+#pragma once
+
+namespace atelier {
+
+void RegisterRoomComponents();
+
+}  // namespace atelier

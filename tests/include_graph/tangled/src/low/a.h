@@ -1,0 +1,4 @@
+// Reaches up into a library it does not link.
+#pragma once
+
+#include "high/b.h"

@@ -1,0 +1,3 @@
+#include "platform/ui/widget.h"
+
+#include "platform/app/engine.h"
