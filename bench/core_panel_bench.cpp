@@ -14,13 +14,10 @@
 #include "core/asset_bundle_loader.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
-#include "platform/app/frame_steps.h"
 #include "platform/fs/paths.h"
 #include "platform/log.h"
-#include "platform/scene/scene.h"
-#include "platform/time/scheduler.h"
-#include "platform/time/time.h"
-#include "platform/tween/tween.h"
+#include "support/frames.h"
+#include "support/game_setup.h"
 
 namespace {
 
@@ -29,9 +26,7 @@ using namespace atelier;
 constexpr int kCycles = 1000;
 constexpr int kLayoutNodes = 500;
 
-void RunFrame() {
-  platform::RunLogicFrame(1.0f / 60.0f);
-}
+using testsupport::RunFrame;
 
 // A content folder with one layout: a root with a canvas group and 499 nodes below it in rows
 // of images and groups.
@@ -74,16 +69,10 @@ void BM_PanelOpenClose(benchmark::State& state) {
   const std::string previousContent = platform::Paths::ContentDir();
   const std::string content = WriteBenchContent();
   platform::Paths::SetContentDir(content);
-  platform::Scene::Get().Reset();
-  PanelController::SetInstance(nullptr);
+  testsupport::ResetGame();
   LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
-  platform::NodePtr canvasRoot = platform::Node::Create("CanvasRoot");
-  for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"}) {
-    canvasRoot->AddChild(platform::Node::Create(layer));
-  }
-  platform::Scene::Get().root()->AddChild(canvasRoot);
+  testsupport::AddPanelLayers(testsupport::PanelLayers::Bare);
   PanelController& controller = PanelController::Instance();
-  controller.Init();
 
   auto cycle = [&controller] {
     controller.Open<BigPanel<Policy>>();
@@ -100,10 +89,7 @@ void BM_PanelOpenClose(benchmark::State& state) {
   state.counters["rss_growth_pct"] = before > 0 ? 100.0 * static_cast<double>(after - before) / before : 0.0;
   state.counters["nodes_in_layout"] = kLayoutNodes;
 
-  platform::Scheduler::Get().Reset();
-  platform::Scene::Get().Reset();
-  PanelController::SetInstance(nullptr);
-  LoaderManager::SetInstance(nullptr);
+  testsupport::ResetGame();
   platform::Paths::SetContentDir(previousContent);
   std::filesystem::remove_all(content);
   platform::SetLogSink({});

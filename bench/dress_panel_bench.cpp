@@ -25,13 +25,14 @@
 #include <string>
 
 #include "base/event_center.h"
-#include "bench_game.h"
+#include "bench_data_folder.h"
 #include "bench_memory.h"
 #include "core/asset_bundle_loader.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "core/sprite_ref.h"
 #include "data/common_data.h"
+#include "data/game_enums.h"
 #include "data/language_manager.h"
 #include "data/prefs_store.h"
 #include "dress/character_components.h"
@@ -51,6 +52,7 @@
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
 #include "raw_sdl_draw.h"
+#include "support/game_setup.h"
 
 namespace {
 
@@ -110,7 +112,12 @@ class DressBench {
   DressBench() {
     platform::SetLogSink([](std::string_view) {});
     dataDir_ = benchsupport::DataFolderRemovedAtExit("atelier-dress-bench");
-    benchsupport::UseBuiltContent(dataDir_);
+    // The engine reads its font from the content folder the game set-up names.
+    if (!game_.Start(dataDir_, {.layers = testsupport::PanelLayers::Shipped})) {
+      platform::SetLogSink({});
+      platform::Log("bench: the content of " + testsupport::BuiltContentDir() + " does not load");
+      std::abort();
+    }
     platform::EngineOptions options;
     options.backend.headless = true;
     options.backend.width = 1920;
@@ -121,20 +128,12 @@ class DressBench {
       platform::Log("bench: cannot start the engine: " + error);
       std::abort();
     }
-    if (!benchsupport::LoadTablesTextsAndSprites()) {
-      platform::SetLogSink({});
-      platform::Log("bench: the tables of " + std::string(ATELIER_DATA_DIR) + " do not load");
-      std::abort();
-    }
     RegisterCharacterComponents();
-    platform::NodePtr root = platform::InstantiateLayout("Scene/CanvasRoot");
-    if (!root) std::abort();
-    platform::Scene::Get().root()->AddChild(std::move(root));
-    PanelController::Instance().Init();
   }
 
-  platform::Engine engine_;
   std::filesystem::path dataDir_;
+  testsupport::GameSetup game_;
+  platform::Engine engine_;
 };
 
 void BM_DressPanelOpenToFirstFrame(benchmark::State& state) {

@@ -13,7 +13,6 @@
 #include "core/loader_manager.h"
 #include "effects/img_animation.h"
 #include "effects/rotate_effect.h"
-#include "platform/app/frame_steps.h"
 #include "platform/fs/paths.h"
 #include "platform/layout/layout.h"
 #include "platform/log.h"
@@ -23,14 +22,13 @@
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
+#include "support/frames.h"
 
 namespace {
 
 using namespace atelier;
 
-void RunFrame() {
-  platform::RunLogicFrame(1.0f / 60.0f);
-}
+using testsupport::RunFrame;
 
 void ResetEngine() {
   platform::Scheduler::Get().Reset();

@@ -10,26 +10,17 @@
 #include <memory>
 #include <string>
 
-#include "bench_game.h"
-#include "core/asset_bundle_loader.h"
 #include "core/launch_steps.h"
-#include "core/loader_manager.h"
 #include "core/panel_controller.h"
-#include "core/sprite_ref.h"
 #include "data/common_data.h"
-#include "data/language_manager.h"
-#include "data/local_data_manager.h"
-#include "data/prefs_store.h"
 #include "frontend/frontend_wiring.h"
 #include "frontend/start_panel.h"
-#include "platform/fs/paths.h"
-#include "platform/layout/layout.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/scene.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
-#include "platform/tween/tween.h"
 #include "story/home_panel.h"
+#include "support/game_setup.h"
 
 namespace {
 
@@ -38,29 +29,18 @@ namespace fs = std::filesystem;
 class ColdGame {
  public:
   ColdGame() : data_(fs::temp_directory_path() / ("atelier-screens-bench-" + std::to_string(::getpid()))) {
-    previousContent_ = platform::Paths::ContentDir();
-    previousData_ = platform::Paths::DataDir();
-    benchsupport::UseBuiltContent(data_);
+    game_.Start(data_, {.tables = testsupport::GameTables::None, .layers = testsupport::PanelLayers::None});
   }
   ~ColdGame() {
-    Reset();
-    atelier::LoaderManager::Instance().loader.reset();
-    atelier::PrefsStore::SetInstance(nullptr);
-    platform::SetLayoutSpriteResolver(nullptr);
-    platform::SetLayoutTextResolver(nullptr);
-    platform::Paths::SetContentDir(previousContent_);
-    platform::Paths::SetDataDir(previousData_);
+    game_.Stop();
     fs::remove_all(data_);
   }
 
-  // Everything the launch builds before the start screen, from nothing.
+  // Everything the launch builds before the start screen, from nothing but the player's store.
   bool Launch() {
-    Reset();
-    if (!benchsupport::LoadTablesTextsAndSprites()) return false;
-    platform::NodePtr root = platform::InstantiateLayout("Scene/CanvasRoot");
-    if (!root) return false;
-    platform::Scene::Get().root()->AddChild(std::move(root));
-    atelier::PanelController::Instance().Init();
+    testsupport::ResetGame(testsupport::StoreReset::Keep);
+    platform::Scene::Get().SetScreen(1280, 720, 96);
+    if (!testsupport::LoadGame({.layers = testsupport::PanelLayers::Shipped})) return false;
     atelier::LaunchSteps steps;
     atelier::WireFrontend(steps);
     atelier::WireHome();
@@ -77,19 +57,8 @@ class ColdGame {
   }
 
  private:
-  void Reset() {
-    platform::Scheduler::Get().Reset();
-    platform::Tweens::Reset();
-    platform::Scene::Get().Reset();
-    platform::Scene::Get().SetScreen(1280, 720, 96);
-    atelier::PanelController::SetInstance(nullptr);
-    atelier::CommonData::SetInstance(nullptr);
-    atelier::LanguageManager::SetInstance(nullptr);
-    atelier::LoaderManager::Instance().loader.reset();
-  }
-
   fs::path data_;
-  std::string previousContent_, previousData_;
+  testsupport::GameSetup game_;
   platform::DrawList list_;
 };
 

@@ -9,23 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "bench_game.h"
-#include "core/asset_bundle_loader.h"
-#include "core/loader_manager.h"
 #include "core/panel_controller.h"
-#include "core/sprite_ref.h"
-#include "data/common_data.h"
-#include "data/language_manager.h"
-#include "data/prefs_store.h"
-#include "platform/fs/paths.h"
-#include "platform/layout/layout.h"
 #include "platform/scene/scene.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
-#include "platform/tween/tween.h"
 #include "story/login_clock.h"
 #include "story/reward_panel.h"
 #include "story/reward_wiring.h"
+#include "support/game_setup.h"
 
 namespace {
 
@@ -34,30 +25,11 @@ namespace fs = std::filesystem;
 class CoinsGame {
  public:
   CoinsGame() : data_(fs::temp_directory_path() / ("atelier-coins-bench-" + std::to_string(::getpid()))) {
-    previousContent_ = platform::Paths::ContentDir();
-    previousData_ = platform::Paths::DataDir();
-    benchsupport::UseBuiltContent(data_);
-    ok_ = benchsupport::LoadTablesTextsAndSprites();
-    platform::NodePtr root = platform::InstantiateLayout("Scene/CanvasRoot");
-    ok_ = ok_ && root != nullptr;
-    if (root) platform::Scene::Get().root()->AddChild(std::move(root));
-    atelier::PanelController::Instance().Init();
+    ok_ = game_.Start(data_, {.layers = testsupport::PanelLayers::Shipped});
     atelier::WireCoinsAndRewards();
   }
   ~CoinsGame() {
-    platform::Scheduler::Get().Reset();
-    platform::Tweens::Reset();
-    platform::Scene::Get().Reset();
-    atelier::PanelController::SetInstance(nullptr);
-    atelier::PanelController::ClearPanelTypes();
-    atelier::LoaderManager::Instance().loader.reset();
-    atelier::CommonData::SetInstance(nullptr);
-    atelier::LanguageManager::SetInstance(nullptr);
-    atelier::PrefsStore::SetInstance(nullptr);
-    platform::SetLayoutSpriteResolver(nullptr);
-    platform::SetLayoutTextResolver(nullptr);
-    platform::Paths::SetContentDir(previousContent_);
-    platform::Paths::SetDataDir(previousData_);
+    game_.Stop();
     fs::remove_all(data_);
   }
   bool ok() const { return ok_; }
@@ -71,8 +43,7 @@ class CoinsGame {
 
  private:
   fs::path data_;
-  std::string previousContent_;
-  std::string previousData_;
+  testsupport::GameSetup game_;
   bool ok_ = false;
 };
 

@@ -14,20 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "bench_game.h"
+#include "bench_data_folder.h"
 #include "bench_memory.h"
-#include "core/asset_bundle_loader.h"
 #include "core/assets_path.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
-#include "core/sprite_ref.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
-#include "data/language_manager.h"
-#include "data/prefs_store.h"
-#include "platform/app/frame_steps.h"
-#include "platform/fs/paths.h"
-#include "platform/layout/layout.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/time/scheduler.h"
@@ -39,6 +32,8 @@
 #include "story/plot_command.h"
 #include "story/plot_guide_panel.h"
 #include "story/plot_item.h"
+#include "support/frames.h"
+#include "support/game_setup.h"
 
 namespace {
 
@@ -47,9 +42,7 @@ using namespace atelier;
 constexpr int kDialogueLines = 1000;
 constexpr int kGeneratedLevelBase = 100000;
 
-void RunFrame() {
-  platform::RunLogicFrame(1.0f / 60.0f);
-}
+using testsupport::RunFrame;
 
 // The end of the dialogue opens dressing; here it opens a panel that does nothing.
 class NoDressing : public PanelBase {
@@ -93,30 +86,19 @@ class StoryBench {
   StoryBench() {
     platform::SetLogSink([](std::string_view) {});
     dataDir_ = benchsupport::DataFolderRemovedAtExit("atelier-story-bench");
-    benchsupport::UseBuiltContent(dataDir_);
-    if (!benchsupport::LoadTablesTextsAndSprites()) {
+    if (!game_.Start(dataDir_)) {
       platform::SetLogSink({});
-      platform::Log("bench: the tables of " + std::string(ATELIER_DATA_DIR) + " do not load");
+      platform::Log("bench: the tables of " + testsupport::BuiltContentDir() + " do not load");
       std::abort();
     }
     CommonData::Instance().GameData().SetIsGuide(false);
-    platform::NodePtr canvasRoot = platform::Node::Create("CanvasRoot");
-    canvasRoot->SetAnchors({0, 0}, {1, 1});
-    canvasRoot->SetSizeDelta({0, 0});
-    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"}) {
-      platform::NodePtr node = platform::Node::Create(layer);
-      node->SetAnchors({0, 0}, {1, 1});
-      node->SetSizeDelta({0, 0});
-      canvasRoot->AddChild(std::move(node));
-    }
-    platform::Scene::Get().root()->AddChild(std::move(canvasRoot));
-    PanelController::Instance().Init();
     WireLevelScreens();
     PanelController::RegisterPanelType("DressPanel", [] { return std::make_unique<NoDressing>(); });
     for (const auto& entry : CommonData::Instance().Dic_PlotLevelData) shipped_.push_back(entry);
   }
 
   std::filesystem::path dataDir_;
+  testsupport::GameSetup game_;
   std::vector<std::pair<int, PlotLevelData>> shipped_;
 };
 

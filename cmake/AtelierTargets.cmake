@@ -66,7 +66,8 @@ function(atelier_test folder)
   endif()
   add_executable(tests_${folder} ${sources})
   target_include_directories(tests_${folder} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(tests_${folder} PRIVATE atelier_${folder} ${ARG_DEPS} atelier_test_support GTest::gtest GTest::gmock)
+  target_link_libraries(tests_${folder} PRIVATE atelier_${folder} ${ARG_DEPS} atelier_test_support atelier_test_main
+                        GTest::gtest GTest::gmock)
   target_compile_definitions(tests_${folder} PRIVATE
     ATELIER_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests"
     ATELIER_CONTENT_SOURCE_DIR="${CMAKE_SOURCE_DIR}/content"

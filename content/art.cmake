@@ -52,6 +52,7 @@ foreach(part 0 1)
 endforeach()
 atelier_art_family(levels levels DEPENDS ${art_table}/passcontent.json)
 atelier_art_family(diary diary)
+atelier_art_family(promo promo)
 
 # Background music: synthesised as WAV, encoded as OGG Vorbis by sox.
 find_program(ATELIER_SOX sox)

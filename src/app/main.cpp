@@ -9,7 +9,9 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/data_folder.h"
 #include "app/start_game.h"
+#include "base/player_notices.h"
 #include "core/application_focus.h"
 #include "platform/app/engine.h"
 #include "platform/app/option_table.h"
@@ -69,15 +71,29 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "atelier: cannot create the data folder %s\n", dataDir.c_str());
     return 2;
   }
+  const atelier::DataFolderResult folder = atelier::HoldDataFolder(dataDir);
   const std::string logFile = cl.logFile.empty() ? dataDir + "/atelier.log" : cl.logFile;
+  if (folder.start == atelier::DataFolderStart::InUse) {
+    // The other game's log gets the line too: it is where a player looks for what happened.
+    if (std::FILE* log = std::fopen(logFile.c_str(), "a")) {
+      std::fprintf(log, "%s\n", folder.message.c_str());
+      std::fclose(log);
+    }
+    std::fprintf(stderr, "%s\n", folder.message.c_str());
+    return 2;
+  }
   if (std::FILE* probe = std::fopen(logFile.c_str(), "a")) {
     std::fclose(probe);
-  } else {
+    platform::SetLogFile(logFile);
+  } else if (!cl.logFile.empty() || folder.writable) {
     std::fprintf(stderr, "atelier: cannot write the log file %s\n", logFile.c_str());
     return 2;
   }
-  platform::SetLogFile(logFile);
+  // A read-only data folder: the log stays on stderr, and the game says so once it is up.
   platform::Log("atelier: starting (content " + platform::Paths::ContentDir() + ", data " + dataDir + ")");
+  for (const std::string& note : folder.notes) platform::Log(note);
+  if (!folder.writable) atelier::PlayerNotices::Instance().Post(atelier::PlayerNotices::kDataFolderReadOnly);
+  atelier::InstallStoreKillTrial();
 
   platform::Engine engine;
   platform::EngineOptions engineOptions;

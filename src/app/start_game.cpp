@@ -30,6 +30,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/script/script_runner.h"
+#include "promo/promo_wiring.h"
 #include "scene/diary_panel.h"
 #include "scene/room_components.h"
 #include "services/sdk_manager.h"
@@ -169,6 +170,7 @@ void BuildStartScene() {
   WireEvaluate();
   WireDiary();
   WireCoinsAndRewards();
+  WirePromo();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
   // The launch routine starts with the first frame.
 }

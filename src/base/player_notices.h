@@ -22,7 +22,8 @@ class PlayerNotices : public SingleTon<PlayerNotices> {
   static constexpr int kDataFolderReadOnly = 10462;   // nothing can be saved this run
   static constexpr int kCharacterUnreadable = 10463;  // a saved character or page was kept aside
 
-  // Queues the text unless it was posted before in this run.
+  // Queues the text unless it was posted before in this run (kDataFolderReadOnly stands for
+  // kProgressNotSaved too).
   void Post(int textId);
   // The next text to show, taken off the queue.
   std::optional<int> TakeNext();

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "core/game_lanuch.h"
@@ -32,13 +33,16 @@ std::string AbsolutePath(const std::string& path) {
   return error ? path : absolute.lexically_normal().string();
 }
 
-platform::Routine WatchShareHandler(std::shared_ptr<ProcessLauncher> launcher, long pid, std::string path) {
+// Waits frame by frame for the opener to end; an error exit is logged under `caller` and runs
+// `onFailure` when there is one.
+platform::Routine WatchOpener(std::shared_ptr<ProcessLauncher> launcher, long pid, std::string target,
+                              std::string caller, std::function<void()> onFailure) {
   std::optional<int> status;
   while (!(status = launcher->ExitStatus(pid))) co_await platform::WaitNextFrame{};
   if (*status != 0) {
-    platform::Log("Tools.ShareSprite: " + std::string(Tools::kShareProgram) + " could not open " + path +
+    platform::Log(caller + ": " + std::string(Tools::kShareProgram) + " could not open " + target +
                   " (exit status " + std::to_string(*status) + ")");
-    ShowNoHandlerToast();
+    if (onFailure) onFailure();
   }
 }
 
@@ -87,7 +91,32 @@ void Tools::ShareSprite(const std::string& imagePath, const std::string& title, 
     ShowNoHandlerToast();
     return;
   }
-  GameLanuch::StartCoroutine(WatchShareHandler(launcher_, pid, path), "Tools.ShareSprite");
+  GameLanuch::StartCoroutine(WatchOpener(launcher_, pid, path, "Tools.ShareSprite", ShowNoHandlerToast),
+                             "Tools.ShareSprite");
+}
+
+bool Tools::IsOpenableAddress(const std::string& address) {
+  for (const char* scheme : {"https://", "http://", "mailto:"}) {
+    const std::string prefix(scheme);
+    if (address.size() <= prefix.size() || address.compare(0, prefix.size(), prefix) != 0) continue;
+    for (unsigned char c : address)
+      if (c < 0x20 || c == 0x7f || c == ' ') return false;
+    return true;
+  }
+  return false;
+}
+
+bool Tools::OpenURL(const std::string& address) {
+  if (!IsOpenableAddress(address)) {
+    platform::Log("Tools.OpenURL: not a web or e-mail address, not opened: \"" + address + "\"");
+    return false;
+  }
+  platform::Log("Tools.OpenURL: opening " + address);
+  ProcessLauncher& launcher = Launcher();
+  const long pid = launcher.Start({kShareProgram, address});
+  if (pid < 0) return false;
+  GameLanuch::StartCoroutine(WatchOpener(launcher_, pid, address, "Tools.OpenURL", nullptr), "Tools.OpenURL");
+  return true;
 }
 
 void Tools::ScanFile(const std::vector<std::string>& paths) {

@@ -1,7 +1,8 @@
 // The bridge to what the device does with a saved picture. On the desktop a picture is announced
 // in the log (there is no gallery to index) and shared by opening it with the desktop's default
 // handler ("xdg-open <path>"); when there is no handler the player gets a toast saying where the
-// picture was saved.
+// picture was saved. Web and e-mail addresses are opened the same way.
+//   Tools::Instance().OpenURL("https://example.org/");
 //   Tools::Instance().ScanFile({path});
 //   Tools::Instance().ShareSprite(path, "share", "share");
 #pragma once
@@ -43,6 +44,13 @@ class Tools : public SingleTon<Tools> {
   // the desktop and are only logged. The handler's exit is watched frame by frame; if it cannot
   // start or ends with an error, the fallback toast is shown.
   void ShareSprite(const std::string& imagePath, const std::string& title, const std::string& text);
+  // Opens a web or e-mail address (https://, http:// or mailto:) with the desktop's opener, as
+  // one argument of its own. Anything else (an address from a changed table that could read as an
+  // option or a file) is refused and logged: false. A start failure or an error exit is logged.
+  bool OpenURL(const std::string& address);
+  // Whether OpenURL would hand the address on.
+  static bool IsOpenableAddress(const std::string& address);
+
   // Announces saved pictures in the log. Never fails.
   void ScanFile(const std::vector<std::string>& paths);
 

@@ -1,12 +1,18 @@
 #include "data/local_data_manager.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstring>
+#include <filesystem>
 
 #include "base/const_class.h"
+#include "base/player_notices.h"
 #include "data/event_temp_data.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"
@@ -19,6 +25,11 @@ namespace {
 std::string Join(const std::string& folder, const std::string& relativeName) {
   if (!relativeName.empty() && relativeName.front() == '/') return folder + relativeName;
   return folder + "/" + relativeName;
+}
+
+// One spelling per file: callers pass prefixes with extra separators ("//BodyDir/BodySave_").
+std::string NormalPath(const std::string& path) {
+  return std::filesystem::path(path).lexically_normal().string();
 }
 
 std::string ParentFolder(const std::string& path) {
@@ -64,6 +75,10 @@ bool LocalDataManager::SaveData(const LocalRoomData& record, const std::string& 
 bool LocalDataManager::WriteSave(const std::vector<std::uint8_t>& bytes, int saveId,
                                  const std::string& prefix) {
   const std::string path = platform::Paths::DataDir() + "/" + prefix + std::to_string(saveId) + ".data";
+  if (heldUnreadable_.count(NormalPath(path)) != 0) {
+    platform::Log("Write:" + path + " holds a save that could not be read; it is not written over");
+    return false;
+  }
   platform::FileResult result = platform::WriteFileAtomic(path, bytes);
   if (!result) {
     platform::Log("Write:" + result.error);
@@ -72,11 +87,54 @@ bool LocalDataManager::WriteSave(const std::vector<std::uint8_t>& bytes, int sav
   return true;
 }
 
-std::optional<std::vector<std::uint8_t>> LocalDataManager::ReadBounded(const std::string& path) {
+std::optional<std::vector<std::uint8_t>> LocalDataManager::ReadBounded(const std::string& path,
+                                                                       std::string* error) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  if (static_cast<std::size_t>(info.st_size) > kMaxSaveFileSize) return std::nullopt;
-  return platform::ReadFileBytes(path);
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT && error != nullptr) *error = std::strerror(errno);
+    return std::nullopt;
+  }
+  auto fail = [&](const std::string& why) -> std::optional<std::vector<std::uint8_t>> {
+    if (error != nullptr) *error = why;
+    return std::nullopt;
+  };
+  if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+  if (static_cast<std::size_t>(info.st_size) > kMaxSaveFileSize) {
+    return fail(std::to_string(info.st_size) + " bytes, more than a save file can hold");
+  }
+  std::string readError;
+  auto bytes = platform::ReadFileBytes(path, &readError);
+  if (!bytes) return fail(readError.empty() ? "cannot be read" : readError);
+  return bytes;
+}
+
+void LocalDataManager::KeepAside(const std::string& savePath, const std::string& reason) {
+  const std::string path = NormalPath(savePath);
+  std::string target;
+  int moved = -1;
+  int moveError = 0;
+  for (int n = 1; n < 1000 && moved != 0; ++n) {
+    target = path + ".unreadable" + (n == 1 ? "" : "." + std::to_string(n));
+    // RENAME_NOREPLACE: an earlier .unreadable (or one made meanwhile) is never replaced.
+    moved = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+    moveError = moved == 0 ? 0 : errno;
+    if (moved != 0 && moveError == EINVAL) {
+      // A file system without RENAME_NOREPLACE: the game holds its folder alone, so looking first
+      // is enough.
+      moved = platform::FileExists(target) ? -1 : ::rename(path.c_str(), target.c_str());
+      moveError = moved == 0 ? 0 : (platform::FileExists(target) ? EEXIST : errno);
+    }
+    if (moved != 0 && moveError != EEXIST) break;
+  }
+  if (moved == 0) {
+    platform::Log("Saved file " + path + " could not be read (" + reason + "); it is kept as " + target +
+                  " and nothing is written over it");
+  } else {
+    heldUnreadable_.insert(path);
+    platform::Log("Saved file " + path + " could not be read (" + reason + ") and cannot be moved aside (" +
+                  std::strerror(moveError) + "); it is left as it is and not written over in this run");
+  }
+  PlayerNotices::Instance().Post(PlayerNotices::kCharacterUnreadable);
 }
 
 bool LocalDataManager::CopyDefault(const std::string& relativeName) {

@@ -1,10 +1,14 @@
 // Save files of dressed characters and diary pages under the persistent data folder, and the
 // shipped defaults of the same names in the read-only data folder. Writes replace a file
-// atomically: a failed or interrupted save leaves the previous file as it was.
+// atomically: a failed or interrupted save leaves the previous file as it was. A player's save
+// that cannot be read is never replaced: ReadData moves it aside as <name>.unreadable (or
+// <name>.unreadable.2, .3 ..., never over an earlier one), logs why and tells the player; one
+// that cannot even be moved stays where it is and SaveData refuses to write over it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,16 +26,20 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
   bool SaveData(const LocalRoleData& record, const std::string& prefix);
   bool SaveData(const LocalRoomData& record, const std::string& prefix);
 
-  // The record in P + "/" + relativeName; empty (not logged) when missing, damaged or of another
-  // class.
+  // The record in P + "/" + relativeName; empty when missing (not logged), or when the file is
+  // damaged, too large or holds another class: that file is then kept aside as above.
   template <typename Record>
   std::optional<Record> ReadData(const std::string& relativeName) {
-    return ReadFile<Record>(PersistentPath(relativeName));
+    const std::string path = PersistentPath(relativeName);
+    std::string error;
+    std::optional<Record> record = ReadFile<Record>(path, &error);
+    if (!record && !error.empty()) KeepAside(path, error);
+    return record;
   }
   // The same against the read-only data folder.
   template <typename Record>
   std::optional<Record> ReadStreamingAssetData(const std::string& relativeName) {
-    return ReadFile<Record>(ContentPath(relativeName));
+    return ReadFile<Record>(ContentPath(relativeName), nullptr);
   }
 
   // When P + relativeName is missing, copies the shipped file of the same name there (creating
@@ -75,16 +83,22 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
   static constexpr std::size_t kMaxSaveFileSize = 16u << 20;
 
  private:
+  // Empty with `error` left empty for a missing file; with the reason otherwise.
   template <typename Record>
-  std::optional<Record> ReadFile(const std::string& path) {
-    auto bytes = ReadBounded(path);
+  std::optional<Record> ReadFile(const std::string& path, std::string* error) {
+    auto bytes = ReadBounded(path, error);
     if (!bytes) return std::nullopt;
-    return nrbf::Read<Record>(*bytes);
+    return nrbf::Read<Record>(*bytes, error);
   }
-  static std::optional<std::vector<std::uint8_t>> ReadBounded(const std::string& path);
+  static std::optional<std::vector<std::uint8_t>> ReadBounded(const std::string& path, std::string* error);
+  // Moves an unreadable save out of the way (see above); `reason` is why it could not be read.
+  void KeepAside(const std::string& path, const std::string& reason);
   // The first ID above `counter` without a file P + "/" + prefix + ID + ".data".
   static int FirstFreeSaveID(int counter, const std::string& prefix);
   bool WriteSave(const std::vector<std::uint8_t>& bytes, int saveId, const std::string& prefix);
+
+  // Unreadable saves that could not be moved aside: never written over in this run.
+  std::set<std::string> heldUnreadable_;
 };
 
 }  // namespace atelier

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/event_center.h"
 #include "core/asset_bundle_loader.h"
 #include "core/loader_manager.h"
-#include "frame_driver.h"
 #include "platform/fs/paths.h"
 #include "platform/input/input.h"
 #include "platform/layout/layout.h"
@@ -17,14 +17,15 @@
 #include "platform/time/random.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
+#include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunSeconds;
+using testsupport::RunFrame;
+using testsupport::RunSeconds;
 
 // What the music output was told, shared with the test after the object owns the recorder.
 struct MusicLog {
@@ -62,7 +63,7 @@ void Tap(platform::Vec2 point) {
 class CommonObjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetEngine();
+    testsupport::ResetEngine();
     platform::Input::Reset();
     EventCenter::Clear();
     platform::Random::Seed(11);
@@ -78,7 +79,7 @@ class CommonObjectTest : public ::testing::Test {
   }
   void TearDown() override {
     LoaderManager::Instance().loader.reset();
-    testing::ResetEngine();
+    testsupport::ResetEngine();
     EventCenter::Clear();
     platform::Input::Reset();
     platform::Paths::SetContentDir(previousContent_);
@@ -212,7 +213,7 @@ TEST_F(CommonObjectTest, BurstRunsItsRingsAndParticlesAtThePointer) {
 TEST_F(CommonObjectTest, ASecondTapRestartsTheBurstAtTheNewPoint) {
   CommonObject* common = CreateWithEffect();
   Tap({200, 200});
-  RunSeconds(0.2 - 2 * testing::kFrame);
+  RunSeconds(0.2 - 2 * testsupport::kFrame);
   const platform::Vec2 second{900, 500};
   Tap(second);
   platform::Node* root = common->clickPtc();

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <map>
 
-#include "frame_driver.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"
 #include "platform/time/scheduler.h"
+#include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -18,14 +18,14 @@ namespace {
 class DefaultSaveCopyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetEngine();
+    testsupport::ResetEngine();
     previousContent_ = platform::Paths::ContentDir();
     previousData_ = platform::Paths::DataDir();
     platform::Paths::SetContentDir(shipped_.str());
     platform::Paths::SetDataDir(player_.str());
   }
   void TearDown() override {
-    testing::ResetEngine();
+    testsupport::ResetEngine();
     platform::Paths::SetContentDir(previousContent_);
     platform::Paths::SetDataDir(previousData_);
   }
@@ -53,7 +53,7 @@ class DefaultSaveCopyTest : public ::testing::Test {
   void Run(DefaultSaveCopy copy) {
     platform::RoutineHandle handle =
         platform::Scheduler::Get().Start(RunDefaultSaveCopy(std::move(copy), Flags()));
-    for (int frame = 0; frame < 20 && handle.isRunning(); ++frame) testing::RunFrame();
+    for (int frame = 0; frame < 20 && handle.isRunning(); ++frame) testsupport::RunFrame();
     ASSERT_FALSE(handle.isRunning());
   }
 

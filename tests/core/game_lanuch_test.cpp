@@ -12,19 +12,22 @@
 #include "core/panel_controller.h"
 #include "core/system_language.h"
 #include "core/tablet_detection.h"
-#include "frame_driver.h"
+#include "data/common_data.h"
+#include "data/language_manager.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
+#include "platform/time/time.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "support/frames.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunFrames;
+using testsupport::RunFrame;
+using testsupport::RunFrames;
 
 struct StepRecord {
   std::string name;
@@ -63,13 +66,13 @@ platform::NodePtr LaunchTree() {
 class GameLanuchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetEngine();
+    testsupport::ResetEngine();
     PanelController::SetInstance(nullptr);
     SetSystemLanguageOverride("en");
     platform::Scene::Get().SetScreen(1280, 720, 96);
   }
   void TearDown() override {
-    testing::ResetEngine();
+    testsupport::ResetEngine();
     PanelController::SetInstance(nullptr);
     LoaderManager::SetInstance(nullptr);
     SetSystemLanguageOverride("");
@@ -234,7 +237,7 @@ TEST_F(GameLanuchTest, OverlayArtAndTextFollowTheSystemLanguage) {
   for (const Case& c :
        {Case{"zh_CN.UTF-8", "cn", "en", "加载中..."}, Case{"zh_TW", "cn", "en", "加载中..."},
         Case{"en_US.UTF-8", "en", "cn", "loading..."}, Case{"fr_FR", "en", "cn", "loading..."}}) {
-    testing::ResetEngine();
+    testsupport::ResetEngine();
     SetSystemLanguageOverride(c.language);
     GameLanuch* launch = AddLaunch();
     platform::Node* overlay = launch->startLoadingNode;
@@ -272,7 +275,7 @@ TEST_F(GameLanuchTest, TabletScreensMatchTheHeightOnEveryCanvasScaler) {
   EXPECT_FLOAT_EQ(launchNode_->Find("Canvas")->GetComponent<platform::CanvasScaler>()->matchWidthOrHeight(),
                   1.0f);
 
-  testing::ResetEngine();
+  testsupport::ResetEngine();
   platform::Scene::Get().SetScreen(1920, 1080, 160);
   launch = AddLaunch();
   EXPECT_FALSE(launch->IsPad);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame_driver.h"
 #include "platform/scene/scene.h"
+#include "support/frames.h"
 
 namespace atelier {
 namespace {
@@ -12,8 +12,8 @@ class Spinner : public MonoSingleton<Spinner> {};
 
 class MonoSingletonTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::ResetEngine(); }
-  void TearDown() override { testing::ResetEngine(); }
+  void SetUp() override { testsupport::ResetEngine(); }
+  void TearDown() override { testsupport::ResetEngine(); }
 
   static platform::Node* AddNode(const char* name) {
     platform::NodePtr node = platform::Node::Create(name);
@@ -44,7 +44,7 @@ TEST_F(MonoSingletonTest, AnExistingComponentIsFoundAfterTheInstanceWentAway) {
   first->AddComponent<Spinner>();
   Spinner* second = AddNode("Second")->AddComponent<Spinner>();
   first->Destroy();
-  testing::RunFrame();
+  testsupport::RunFrame();
   EXPECT_FALSE(Spinner::HasInstance());
   EXPECT_EQ(&Spinner::Instance(), second);
 }

@@ -10,20 +10,21 @@
 #include "core/asset_bundle_loader.h"
 #include "core/game_lanuch.h"
 #include "core/loader_manager.h"
-#include "frame_driver.h"
 #include "platform/fs/paths.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "support/frames.h"
+#include "support/game_setup.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunFrames;
-using testing::RunSeconds;
+using testsupport::RunFrame;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
 
 std::vector<std::string>& Calls() {
   static std::vector<std::string> calls;
@@ -149,10 +150,8 @@ class CountingLoader : public AssetBundleLoader {
 class PanelControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetEngine();
+    testsupport::ResetGame();
     Calls().clear();
-    PanelController::SetInstance(nullptr);
-    PanelController::ClearPanelTypes();
     previousContent_ = platform::Paths::ContentDir();
     platform::Paths::SetContentDir(content_.str());
     std::filesystem::create_directories(content_.path() / "layouts/Test");
@@ -163,18 +162,10 @@ class PanelControllerTest : public ::testing::Test {
         << R"({"name": "CanvasRoot", "children": [{"name": "Canvas"}, {"name": "CanvasEffect"},
                {"name": "CanvasWindows"}, {"name": "CanvasTips"}]})";
     LoaderManager::Instance().loader = std::make_unique<CountingLoader>(&releases_);
-    platform::NodePtr canvasRoot = platform::Node::Create("CanvasRoot");
-    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"}) {
-      canvasRoot->AddChild(platform::Node::Create(layer));
-    }
-    platform::Scene::Get().root()->AddChild(canvasRoot);
-    Controller().Init();
+    ASSERT_TRUE(testsupport::AddPanelLayers(testsupport::PanelLayers::Bare));
   }
   void TearDown() override {
-    testing::ResetEngine();
-    PanelController::SetInstance(nullptr);
-    PanelController::ClearPanelTypes();
-    LoaderManager::SetInstance(nullptr);
+    testsupport::ResetGame();
     platform::Paths::SetContentDir(previousContent_);
   }
 

@@ -2,12 +2,12 @@
 
 #include "core/game_lanuch.h"
 #include "core/panel_controller.h"
-#include "frame_driver.h"
 #include "platform/fs/paths.h"
 #include "platform/layout/layout.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "support/frames.h"
 #include "support/log_capture.h"
 
 namespace atelier {
@@ -16,7 +16,7 @@ namespace {
 // The shipped start scene gives the launch object and the panel framework every node they look
 // for, and loads without a single complaint.
 TEST(StartSceneLayout, ShippedTreesHoldWhatTheLaunchLooksFor) {
-  testing::ResetEngine();
+  testsupport::ResetEngine();
   PanelController::SetInstance(nullptr);
   // As the game does at start-up.
   platform::RegisterBuiltinComponents();
@@ -47,7 +47,7 @@ TEST(StartSceneLayout, ShippedTreesHoldWhatTheLaunchLooksFor) {
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
   }
   platform::Paths::SetContentDir(previous);
-  testing::ResetEngine();
+  testsupport::ResetEngine();
   PanelController::SetInstance(nullptr);
 }
 

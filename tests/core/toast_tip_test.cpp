@@ -6,55 +6,34 @@
 #include <string>
 #include <vector>
 
-#include "core/asset_bundle_loader.h"
-#include "core/loader_manager.h"
 #include "core/panel_controller.h"
-#include "frame_driver.h"
-#include "platform/fs/paths.h"
 #include "platform/layout/layout.h"
-#include "platform/scene/scene.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "support/game_screen_test.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
-
-using testing::RunFrame;
-using testing::RunSeconds;
 
 float OutQuad(float t) {
   return 1 - (1 - t) * (1 - t);
 }
 
 // The real toast layout under bare panel layers, with a text table of two entries.
-class ToastTipTest : public ::testing::Test {
+class ToastTipTest : public testsupport::GameScreenTest {
  protected:
+  ToastTipTest()
+      : GameScreenTest(
+            {.contentDir = testsupport::SourceContentDir(), .tables = testsupport::GameTables::None}) {}
+
   void SetUp() override {
-    testing::ResetEngine();
-    PanelController::SetInstance(nullptr);
-    previousContent_ = platform::Paths::ContentDir();
-    platform::Paths::SetContentDir(ATELIER_CONTENT_SOURCE_DIR);
-    platform::RegisterBuiltinComponents();
+    GameScreenTest::SetUp();
     platform::SetLayoutTextResolver([](int id) {
       if (id == 10035) return std::string("Saved to your photos!");
       if (id == 10033) return std::string("No video is available right now.");
       return std::string("missing");
     });
-    LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
-    platform::NodePtr canvasRoot = platform::Node::Create("CanvasRoot");
-    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"}) {
-      canvasRoot->AddChild(platform::Node::Create(layer));
-    }
-    platform::Scene::Get().root()->AddChild(canvasRoot);
-    PanelController::Instance().Init();
-  }
-  void TearDown() override {
-    PanelController::SetInstance(nullptr);
-    LoaderManager::Instance().loader.reset();
-    platform::SetLayoutTextResolver(nullptr);
-    testing::ResetEngine();
-    platform::Paths::SetContentDir(previousContent_);
   }
 
   ToastTip* Open(PanelParams para) { return PanelController::Instance().Open<ToastTip>(std::move(para)); }
@@ -64,8 +43,6 @@ class ToastTipTest : public ::testing::Test {
   static std::string ShownText(ToastTip* toast) {
     return toast->panelTransform->Find("Text")->GetComponent<platform::Text>()->text();
   }
-
-  std::string previousContent_;
 };
 
 TEST_F(ToastTipTest, ShowsTextIdsAndReadyTextsOnTheTipsLayer) {

@@ -9,21 +9,14 @@
 #include <thread>
 #include <vector>
 
-#include "core/asset_bundle_loader.h"
-#include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "core/toast_tip.h"
-#include "frame_driver.h"
-#include "platform/fs/paths.h"
 #include "platform/layout/layout.h"
-#include "platform/scene/scene.h"
+#include "support/game_screen_test.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
-
-using testing::RunFrame;
-using testing::RunFrames;
 
 // Records what would be started; each started process ends with the next scripted status after
 // `framesToRun` polls (-1 from Start when `refuseStart`).
@@ -49,34 +42,18 @@ class FakeLauncher : public ProcessLauncher {
   long nextPid = 100;
 };
 
-class ToolsTest : public ::testing::Test {
+class ToolsTest : public testsupport::GameScreenTest {
  protected:
+  ToolsTest()
+      : GameScreenTest(
+            {.contentDir = testsupport::SourceContentDir(), .tables = testsupport::GameTables::None}) {}
+
   void SetUp() override {
-    testing::ResetEngine();
-    Tools::SetInstance(nullptr);
-    PanelController::SetInstance(nullptr);
-    previousContent_ = platform::Paths::ContentDir();
-    platform::Paths::SetContentDir(ATELIER_CONTENT_SOURCE_DIR);
-    platform::RegisterBuiltinComponents();
+    GameScreenTest::SetUp();
     platform::SetLayoutTextResolver(
         [](int id) { return id == Tools::kNoShareHandlerTextId ? std::string("Saved!") : std::string("?"); });
-    LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
-    platform::NodePtr canvasRoot = platform::Node::Create("CanvasRoot");
-    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"}) {
-      canvasRoot->AddChild(platform::Node::Create(layer));
-    }
-    platform::Scene::Get().root()->AddChild(canvasRoot);
-    PanelController::Instance().Init();
     launcher_ = std::make_shared<FakeLauncher>();
     Tools::Instance().SetLauncher(launcher_);
-  }
-  void TearDown() override {
-    Tools::SetInstance(nullptr);
-    PanelController::SetInstance(nullptr);
-    LoaderManager::Instance().loader.reset();
-    platform::SetLayoutTextResolver(nullptr);
-    testing::ResetEngine();
-    platform::Paths::SetContentDir(previousContent_);
   }
 
   static bool ToastShown(const std::string& text) {
@@ -85,7 +62,6 @@ class ToolsTest : public ::testing::Test {
   }
 
   std::shared_ptr<FakeLauncher> launcher_;
-  std::string previousContent_;
 };
 
 TEST_F(ToolsTest, SharingOpensThePictureWithTheDefaultHandlerAsOneArgument) {
@@ -178,6 +154,46 @@ TEST(PosixProcessLauncherTest, ReportsExitStatusesAndProgramsThatCannotStart) {
     EXPECT_TRUE(log.Contains("process: cannot start atelier-no-such-program"));
   }
   EXPECT_EQ(launcher.Start({}), -1);
+}
+
+TEST_F(ToolsTest, AddressesOpenWithTheDefaultHandlerAsOneArgumentAndOthersAreRefused) {
+  struct Case {
+    std::string address;
+    bool opened;
+  };
+  const std::vector<Case> cases = {
+      {"https://games.example/puddle-jump/?from=atelier&lang=en", true},
+      {"http://example.org/a;b$(c)", true},
+      {"mailto:hello@example.org", true},
+      {"--help", false},
+      {"/etc/passwd", false},
+      {"file:///etc/passwd", false},
+      {"https://", false},
+      {"https://example.org/a b", false},
+      {"https://example.org/\n--print", false},
+      {"javascript:alert(1)", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    launcher_->started.clear();
+    EXPECT_EQ(Tools::Instance().OpenURL(c.address), c.opened) << c.address;
+    if (c.opened) {
+      EXPECT_EQ(launcher_->started, (std::vector<std::vector<std::string>>{{"xdg-open", c.address}}))
+          << c.address;
+    } else {
+      EXPECT_TRUE(launcher_->started.empty()) << c.address;
+    }
+  }
+  RunFrames(5);
+  EXPECT_FALSE(ToastShown("Saved!"));
+}
+
+TEST_F(ToolsTest, AnOpenerThatFailsIsLogged) {
+  testsupport::LogCapture log;
+  launcher_->exitStatus = 3;
+  EXPECT_TRUE(Tools::Instance().OpenURL("https://example.org/"));
+  RunFrames(5);
+  EXPECT_TRUE(log.Contains("Tools.OpenURL: xdg-open could not open https://example.org/ (exit status 3)"));
 }
 
 }  // namespace

@@ -5,15 +5,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
+#include "base/player_notices.h"
 #include "data/event_temp_data.h"
 #include "data/prefs_store.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"
 #include "support/log_capture.h"
+#include "support/read_only_folder.h"
 #include "support/temp_dir.h"
 
 namespace atelier {
@@ -98,7 +102,6 @@ TEST_F(LocalDataManagerTest, SavesUnderThePrefixAndReadsBack) {
   auto back = manager_.ReadData<LocalRoleData>("BodyDir/BodySave_3.data");
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, role);
-  EXPECT_FALSE(manager_.ReadData<LocalRoomData>("BodyDir/BodySave_3.data")) << "another class";
   EXPECT_FALSE(manager_.ReadData<LocalRoleData>("BodyDir/BodySave_4.data")) << "missing";
 }
 
@@ -186,6 +189,85 @@ TEST_F(LocalDataManagerTest, ListingsTakeOnlyPrefixIntegerDataNames) {
   }
   EXPECT_EQ(manager_.SaveIds("DiaryDir", "DiarySave_"), (std::vector<int>{7, 300002}));
   EXPECT_TRUE(manager_.SaveIds("NoSuchDir", "DiarySave_").empty());
+}
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Leaving the dress panel on a damaged BodySave_10000.data used to write an empty outfit over
+// it. Whatever is wrong with a save, it is moved aside, the reason is logged, the player is told,
+// and the name is free for the next save.
+TEST_F(LocalDataManagerTest, AnUnreadableSaveIsKeptAsideNeverOverwritten) {
+  const std::vector<std::uint8_t> good = nrbf::Write(Role(10000, 5));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;  // in the log line
+  };
+  const std::vector<Case> cases = {
+      {"truncated", std::string(good.begin(), good.begin() + static_cast<long>(good.size() / 2)),
+       "truncated data at byte"},
+      {"garbage", std::string(300, 'Z'), "no stream header at byte"},
+      {"empty", "", "at byte 0"},
+      {"a page where a character belongs",
+       [] {
+         LocalRoomData page;
+         page.SaveNameID = 10000;
+         auto bytes = nrbf::Write(page);
+         return std::string(bytes.begin(), bytes.end());
+       }(),
+       "LocalRoomData where LocalRoleData belongs"},
+  };
+  const fs::path save = DataFile("BodyDir/BodySave_10000.data");
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerNotices::SetInstance(nullptr);
+    std::ofstream(save, std::ios::binary) << c.bytes;
+    testsupport::LogCapture log;
+    EXPECT_FALSE(manager_.ReadData<LocalRoleData>("//BodyDir/BodySave_10000.data"));
+    EXPECT_FALSE(fs::exists(save));
+    // Each damaged file gets its own name; the earlier ones stay as they were.
+    const fs::path aside = DataFile(std::string("BodyDir/BodySave_10000.data.unreadable") +
+                                    (round == 0 ? "" : "." + std::to_string(round + 1)));
+    ASSERT_TRUE(fs::exists(aside)) << aside;
+    EXPECT_EQ(Bytes(aside), c.bytes);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("BodySave_10000.data could not be read ("), std::string::npos)
+        << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find(c.reason), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("it is kept as " + aside.string()), std::string::npos) << log.lines()[0];
+    EXPECT_EQ(PlayerNotices::Instance().posted(), std::deque<int>{PlayerNotices::kCharacterUnreadable});
+    // The next save takes the free name; what was kept aside is untouched.
+    ASSERT_TRUE(manager_.SaveData(Role(10000, 2), "//BodyDir/BodySave_"));
+    EXPECT_EQ(Bytes(aside), c.bytes);
+    fs::remove(save);
+    ++round;
+  }
+  EXPECT_EQ(Bytes(DataFile("BodyDir/BodySave_10000.data.unreadable")), cases[0].bytes);
+  PlayerNotices::SetInstance(nullptr);
+}
+
+// In a folder that cannot be written the damaged save cannot be moved: it stays as it is, and
+// the log says so.
+TEST_F(LocalDataManagerTest, AnUnreadableSaveThatCannotBeMovedIsLeftAsItIs) {
+  const fs::path save = DataFile("BodyDir/BodySave_10000.data");
+  std::ofstream(save, std::ios::binary) << std::string(100, 'Z');
+  const int outcome = testsupport::RunWithReadOnlyFolder(DataFile("BodyDir"), [&] {
+    testsupport::LogCapture log;
+    const bool read = manager_.ReadData<LocalRoleData>("BodyDir/BodySave_10000.data").has_value();
+    const bool logged = log.Contains("cannot be moved aside") && log.Contains("it is left as it is");
+    const bool refused = !manager_.SaveData(Role(10000, 1), "/BodyDir/BodySave_");
+    const bool told =
+        PlayerNotices::Instance().posted() == std::deque<int>{PlayerNotices::kCharacterUnreadable};
+    return !read && logged && refused && told ? 0 : 1;
+  });
+  if (outcome == testsupport::kCannotMakeReadOnly) GTEST_SKIP() << "no read-only folder to be had here";
+  EXPECT_EQ(outcome, 0);
+  EXPECT_EQ(Bytes(save), std::string(100, 'Z'));
+  EXPECT_FALSE(fs::exists(DataFile("BodyDir/BodySave_10000.data.unreadable")));
 }
 
 // A store that was reset (or plays on defaults) must not hand out the ID of a character or page

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/game_lanuch.h"
+#include "core/panel_controller.h"
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
+#include "data/game_enums.h"
 #include "data/language_manager.h"
 #include "data/prefs_store.h"
 #include "dress/book_wear.h"
@@ -22,15 +24,15 @@
 #include "dress/dress_layer_sink.h"
 #include "dress/dress_panel.h"
 #include "dress/dress_role.h"
-#include "frontend/screen_fixture.h"
 #include "platform/ui/text.h"
 #include "services/ads_controller.h"
+#include "support/game_screen_test.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrames;
-using testing::RunSeconds;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
 
 // A video service whose latest request pays out, or is closed early, when the test says so.
 class HandPaidAds : public IAds {
@@ -53,10 +55,10 @@ class HandPaidAds : public IAds {
 // The book on the built content, with a video service that pays out when the test says so and
 // table rows the test may change (the suit table starts empty, so no entry is granted unless a
 // test adds a suit).
-class BookPanelTest : public testing::ScreenTest {
+class BookPanelTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     ResetDress();
     RegisterCharacterComponents();
     WireBook();
@@ -70,7 +72,7 @@ class BookPanelTest : public testing::ScreenTest {
   void TearDown() override {
     AdsController::Instance().AdsInstance.reset();
     BookWearHooks::Installed() = {};
-    ScreenTest::TearDown();
+    GameScreenTest::TearDown();
     ResetDress();
   }
   static void ResetDress() {

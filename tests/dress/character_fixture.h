@@ -1,6 +1,5 @@
-// The dress-panel character on the real content pack: tables, layouts and sprite bundles of the
-// built data folder, a temporary player folder, and item cells like the dress panel builds them.
-// Frames run on the virtual clock.
+// The dress-panel character on the real content pack (the game set up as for a screen test), and
+// item cells like the dress panel builds them. Frames run on the virtual clock.
 #pragma once
 
 #include <memory>
@@ -9,15 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/asset_bundle_loader.h"
 #include "core/assets_path.h"
-#include "core/frame_driver.h"
 #include "core/loader_manager.h"
-#include "core/sprite_ref.h"
 #include "data/common_data.h"
-#include "data/language_manager.h"
-#include "data/local_data_manager.h"
-#include "data/prefs_store.h"
 #include "dress/character_components.h"
 #include "dress/dress_data.h"
 #include "dress/dress_item.h"
@@ -25,48 +18,18 @@
 #include "dress/dress_layer_sink.h"
 #include "dress/dress_role.h"
 #include "dress/role_item.h"
-#include "platform/fs/paths.h"
-#include "platform/layout/layout.h"
+#include "dress_state_reset.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
-#include "services/analytics_controller.h"
-#include "support/temp_dir.h"
+#include "support/game_screen_test.h"
 
 namespace atelier::testing {
 
-// Analytics events as "Name key=value ...".
-class RecordingAnalytics : public IAnalytics {
- public:
-  std::vector<std::string> events;
-  void InitAnalytics() override {}
-  void SetProperty(const std::string&, const AnalyticsValue&, PropertyType) override {}
-  void EventTrack(const std::string& name) override { events.push_back(name); }
-  void EventTrack(const std::string& name, const AnalyticsParams& parameters) override {
-    std::string line = name;
-    for (const auto& [key, value] : parameters) line += " " + key + "=" + value.Text();
-    events.push_back(line);
-  }
-};
-
-class CharacterTest : public ::testing::Test {
+class CharacterTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ResetEngine();
-    previousContent_ = platform::Paths::ContentDir();
-    previousData_ = platform::Paths::DataDir();
-    platform::Paths::SetContentDir(ATELIER_DATA_DIR);
-    platform::Paths::SetDataDir(data_.str());
-    CommonData::SetInstance(nullptr);
-    DressData::SetInstance(nullptr);
-    DressItemMgr::SetInstance(nullptr);
-    LanguageManager::SetInstance(nullptr);
-    PrefsStore::SetInstance(std::make_unique<PrefsStore>((data_.path() / "prefs.sqlite").string()));
-    ASSERT_TRUE(CommonData::Instance().Init());
-    LanguageManager::Instance().SetOverrideRow(LanguageManager::kEnglishRow);
-    LanguageManager::Instance().Init();
-    LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
-    InstallLayoutSpriteResolver();
-    platform::RegisterBuiltinComponents();
+    GameScreenTest::SetUp();
+    ResetDressState();
     RegisterCharacterComponents();
     role_ = MakeRole();
   }
@@ -74,18 +37,10 @@ class CharacterTest : public ::testing::Test {
   void TearDown() override {
     cells_.reset();
     role_ = nullptr;
-    ResetEngine();
-    DressData::SetInstance(nullptr);
-    DressItemMgr::SetInstance(nullptr);
-    DressLayers::sink = nullptr;
-    DressRole::instance = nullptr;
-    LoaderManager::Instance().loader.reset();
-    platform::SetLayoutSpriteResolver(nullptr);
-    CommonData::SetInstance(nullptr);
-    LanguageManager::SetInstance(nullptr);
-    PrefsStore::SetInstance(nullptr);
-    platform::Paths::SetContentDir(previousContent_);
-    platform::Paths::SetDataDir(previousData_);
+    // The character's nodes go before the dress state they point into.
+    testsupport::ResetEngine();
+    ResetDressState();
+    GameScreenTest::TearDown();
   }
 
   // A fresh "Prefabs/Role/Role" under the scene root.
@@ -156,9 +111,6 @@ class CharacterTest : public ::testing::Test {
     return {channel(0), channel(1), channel(2), 1};
   }
 
-  testsupport::TempDir data_;
-  std::string previousContent_;
-  std::string previousData_;
   DressRole* role_ = nullptr;
   platform::NodePtr cells_;
 };

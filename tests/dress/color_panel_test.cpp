@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "character_fixture.h"
+#include "core/loader_manager.h"
+#include "data/common_data.h"
 #include "dress/custom_color.h"
 #include "dress/hair_color.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 
@@ -15,10 +18,6 @@ class ColorPanelTest : public CharacterTest {
  protected:
   void SetUp() override {
     CharacterTest::SetUp();
-    auto analytics = std::make_unique<RecordingAnalytics>();
-    clicks_ = &analytics->events;
-    AnalyticsController::SetInstance(nullptr);
-    AnalyticsController::Instance().analyticsInstance = std::move(analytics);
     preview_ = LoaderManager::Instance().Instantiate("Prefabs/Role/ColorPanelPreview");
     ASSERT_NE(preview_, nullptr);
     platform::Scene::Get().root()->AddChild(preview_);
@@ -30,7 +29,6 @@ class ColorPanelTest : public CharacterTest {
   // The dress panel shows the swatches while a hair column is open.
   void ShowPanel() { panel_->Show(true); }
   void TearDown() override {
-    AnalyticsController::SetInstance(nullptr);
     preview_.reset();
     CharacterTest::TearDown();
   }
@@ -42,7 +40,6 @@ class ColorPanelTest : public CharacterTest {
   platform::NodePtr preview_;
   ColorPanel* panel_ = nullptr;
   CustomColor* picker_ = nullptr;
-  std::vector<std::string>* clicks_ = nullptr;
 };
 
 TEST_F(ColorPanelTest, OneSwatchPerHairPresetInTableOrder) {
@@ -76,7 +73,7 @@ TEST_F(ColorPanelTest, ASwatchRecoloursTheHairWithoutOpeningThePicker) {
   EXPECT_EQ(role_->HairColorID(), third);
   EXPECT_EQ(ColourDigits(role_->frontHairImage()->color()), third);
   EXPECT_FALSE(picker_->isOpen());
-  EXPECT_EQ(*clicks_, (std::vector<std::string>{"ButtonClick Click=HairSelectButton"}));
+  EXPECT_EQ(events_, (std::vector<std::string>{"ButtonClick Click=HairSelectButton"}));
 }
 
 TEST_F(ColorPanelTest, DrawOpensThenClosesThePicker) {
@@ -87,7 +84,7 @@ TEST_F(ColorPanelTest, DrawOpensThenClosesThePicker) {
   EXPECT_TRUE(picker_->isOpen());
   ASSERT_TRUE(draw->Click());
   EXPECT_FALSE(picker_->isOpen());
-  EXPECT_EQ(*clicks_, (std::vector<std::string>{"ButtonClick Click=HairPaletteButton"}))
+  EXPECT_EQ(events_, (std::vector<std::string>{"ButtonClick Click=HairPaletteButton"}))
       << "only opening is reported";
 }
 

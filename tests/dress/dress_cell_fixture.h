@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/frame_driver.h"
 #include "core/loader_manager.h"
 #include "data/common_data.h"
 #include "data/prefs_store.h"
@@ -25,6 +24,7 @@
 #include "platform/layout/layout.h"
 #include "platform/scene/node.h"
 #include "platform/ui/image.h"
+#include "support/frames.h"
 #include "support/temp_dir.h"
 
 namespace atelier::testing {
@@ -98,7 +98,7 @@ inline DressJsonObject Record(int id, BigEquipType slot, short subSlot) {
 class DressCellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetEngine();
+    testsupport::ResetEngine();
     CommonData::SetInstance(nullptr);
     DressData::SetInstance(nullptr);
     DressItemMgr::SetInstance(nullptr);
@@ -137,7 +137,7 @@ class DressCellTest : public ::testing::Test {
     DressGuideHooks::Installed() = DressGuideHooks{};
     DressData::SetInstance(nullptr);
     column_.reset();
-    ResetEngine();
+    testsupport::ResetEngine();
     LoaderManager::Instance().loader.reset();
     platform::SetLayoutSpriteResolver(nullptr);
     platform::SetLayoutTextResolver(nullptr);
@@ -174,7 +174,7 @@ class DressCellTest : public ::testing::Test {
 
   void Frame() {
     ++frame_;
-    RunFrame();
+    testsupport::RunFrame();
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();

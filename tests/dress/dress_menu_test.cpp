@@ -4,21 +4,21 @@
 
 #include <string>
 
-#include "core/frame_driver.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "support/frames.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunSeconds;
+using testsupport::RunSeconds;
 
 class DressMenuTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::ResetEngine(); }
-  void TearDown() override { testing::ResetEngine(); }
+  void SetUp() override { testsupport::ResetEngine(); }
+  void TearDown() override { testsupport::ResetEngine(); }
 
   // A column node with a canvas group and the content path of its template.
   static platform::Node* Column(const std::string& contentPath) {

@@ -3,24 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/asset_bundle_loader.h"
-#include "core/frame_driver.h"
-#include "core/loader_manager.h"
+#include "base/player_notices.h"
 #include "core/panel_controller.h"
-#include "core/sprite_ref.h"
 #include "core/toast_tip.h"
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
+#include "data/game_enums.h"
 #include "data/language_manager.h"
 #include "data/local_data_manager.h"
-#include "data/prefs_store.h"
 #include "dress/character_components.h"
 #include "dress/dress_data.h"
 #include "dress/dress_item.h"
@@ -28,51 +27,25 @@
 #include "dress/dress_layer_sink.h"
 #include "dress/dress_menu_widgets.h"
 #include "dress/dress_role.h"
-#include "platform/fs/paths.h"
-#include "platform/layout/layout.h"
-#include "platform/scene/scene.h"
+#include "dress_state_reset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/game_screen_test.h"
 #include "support/log_capture.h"
-#include "support/temp_dir.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrames;
-using testing::RunSeconds;
-
-// The dress panel on the built content pack (tables, layouts, bundles) under bare panel layers,
-// with a temporary player folder. Frames run on the virtual clock.
-class DressPanelTest : public ::testing::Test {
+// The dress panel on the built content pack under bare panel layers, with a temporary player
+// folder. Frames run on the virtual clock.
+class DressPanelTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    testing::ResetEngine();
-    previousContent_ = platform::Paths::ContentDir();
-    previousData_ = platform::Paths::DataDir();
-    platform::Paths::SetContentDir(ATELIER_DATA_DIR);
-    platform::Paths::SetDataDir(data_.str());
-    ResetSingletons();
-    PrefsStore::SetInstance(std::make_unique<PrefsStore>((data_.path() / "prefs.sqlite").string()));
-    ASSERT_TRUE(CommonData::Instance().Init());
-    LanguageManager::Instance().SetOverrideRow(LanguageManager::kEnglishRow);
-    LanguageManager::Instance().Init();
-    LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
-    InstallLayoutSpriteResolver();
-    platform::SetLayoutTextResolver([](int id) { return LanguageManager::Instance().Text(id); });
-    platform::RegisterBuiltinComponents();
+    GameScreenTest::SetUp();
+    testing::ResetDressState();
     RegisterCharacterComponents();
-    platform::NodePtr canvasRoot = platform::Node::Create("CanvasRoot");
-    canvasRoot->SetAnchors({0, 0}, {1, 1});
-    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"}) {
-      platform::NodePtr node = platform::Node::Create(layer);
-      node->SetAnchors({0, 0}, {1, 1});
-      canvasRoot->AddChild(std::move(node));
-    }
-    platform::Scene::Get().root()->AddChild(std::move(canvasRoot));
-    PanelController::Instance().Init();
     DressPanelServices::Installed() = {};
     DressPanelServices::Installed().sendButtonClick = [this](const std::string& click) {
       clicks_.push_back(click);
@@ -81,26 +54,9 @@ class DressPanelTest : public ::testing::Test {
 
   void TearDown() override {
     DressPanelServices::Installed() = {};
-    testing::ResetEngine();
-    ResetSingletons();
-    LoaderManager::Instance().loader.reset();
-    platform::SetLayoutSpriteResolver(nullptr);
-    platform::SetLayoutTextResolver(nullptr);
-    PrefsStore::SetInstance(nullptr);
-    platform::Paths::SetContentDir(previousContent_);
-    platform::Paths::SetDataDir(previousData_);
-  }
-
-  static void ResetSingletons() {
-    PanelController::SetInstance(nullptr);
-    CommonData::SetInstance(nullptr);
-    DressData::SetInstance(nullptr);
-    DressItemMgr::SetInstance(nullptr);
-    EventTempData::SetInstance(nullptr);
-    LanguageManager::SetInstance(nullptr);
-    LocalDataManager::SetInstance(nullptr);
-    DressLayers::sink = nullptr;
-    DressRole::instance = nullptr;
+    testsupport::ResetEngine();
+    testing::ResetDressState();
+    GameScreenTest::TearDown();
   }
 
   // Opens the panel as the game does (behind the loading screen) and lets the outfit load.
@@ -149,9 +105,6 @@ class DressPanelTest : public ::testing::Test {
     return toast ? toast->message() : std::string();
   }
 
-  testsupport::TempDir data_;
-  std::string previousContent_;
-  std::string previousData_;
   std::vector<std::string> clicks_;
 };
 
@@ -458,6 +411,23 @@ TEST_F(DressPanelTest, FreeDressingBackSavesTheMainCharacterAndGoesHome) {
   EXPECT_EQ(SavedOutfit("BodyDir/BodySave_10000.data"), dressed);
   EXPECT_EQ(PanelController::Instance().Get<DressPanel>(), nullptr);
   EXPECT_TRUE(log.Contains("HomePanel"));
+}
+
+// The fault this guards against: leaving the panel on a damaged main character wrote an empty
+// outfit over the file. The damaged file is kept aside and the player is told.
+TEST_F(DressPanelTest, LeavingOnADamagedCharacterKeepsTheDamagedFileAside) {
+  PlayerNotices::SetInstance(nullptr);
+  std::filesystem::create_directories(data_.path() / "BodyDir");
+  const std::string damaged = "\x00\x01 half a save";
+  std::ofstream(data_.path() / "BodyDir/BodySave_10000.data", std::ios::binary) << damaged;
+  DressPanel* panel = Open(DressType::FreeDom, DressOpenType::Edit, 10000);
+  ASSERT_NE(panel, nullptr);
+  panel->OnBack();
+  RunFrames(2);
+  std::ifstream aside(data_.path() / "BodyDir/BodySave_10000.data.unreadable", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged);
+  EXPECT_EQ(PlayerNotices::Instance().posted(), std::deque<int>{PlayerNotices::kCharacterUnreadable});
+  PlayerNotices::SetInstance(nullptr);
 }
 
 TEST_F(DressPanelTest, DiarySaveWritesTheDiaryCharacter) {

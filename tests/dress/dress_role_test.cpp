@@ -8,14 +8,23 @@
 #include <fstream>
 
 #include "character_fixture.h"
+#include "core/loader_manager.h"
+#include "data/common_data.h"
+#include "data/game_enums.h"
+#include "data/language_manager.h"
+#include "data/local_data_manager.h"
 #include "data/nrbf_codec.h"
 #include "dress/color_panel.h"
 #include "dress/custom_color.h"
 #include "platform/backend/headless.h"
 #include "platform/bundle/png_codec.h"
 #include "platform/fs/file_io.h"
+#include "platform/fs/paths.h"
+#include "platform/layout/layout.h"
 #include "platform/render/render_device.h"
+#include "platform/scene/scene.h"
 #include "platform/text/font.h"
+#include "platform/time/scheduler.h"
 #include "platform/ui/button.h"
 #include "support/log_capture.h"
 

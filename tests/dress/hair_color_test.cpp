@@ -4,6 +4,7 @@
 
 #include "character_fixture.h"
 #include "data/common_data.h"
+#include "services/analytics_controller.h"
 #include "support/log_capture.h"
 
 namespace atelier {
@@ -80,11 +81,11 @@ TEST(HairColour, ColourTableRowsAreLookedUpAndCheckedByRow) {
 TEST(HairColour, ClicksReachAnalyticsOnlyWhenItIsInstalled) {
   AnalyticsController::SetInstance(nullptr);
   HairColourAnalytics::ButtonClick("HairSelectButton");  // no service: nothing to call, no crash
-  auto recorder = std::make_unique<testing::RecordingAnalytics>();
-  auto* events = &recorder->events;
-  AnalyticsController::Instance().analyticsInstance = std::move(recorder);
+  std::vector<std::string> events;
+  AnalyticsController::Instance().analyticsInstance =
+      std::make_unique<testsupport::RecordingAnalytics>(events);
   HairColourAnalytics::ButtonClick("HairPaletteButton");
-  EXPECT_EQ(*events, (std::vector<std::string>{"ButtonClick Click=HairPaletteButton"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"ButtonClick Click=HairPaletteButton"}));
   AnalyticsController::SetInstance(nullptr);
 }
 

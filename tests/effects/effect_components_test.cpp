@@ -4,24 +4,24 @@
 
 #include <string>
 
-#include "core/frame_driver.h"
 #include "effects/change_all_particles_to_ui_particle.h"
 #include "effects/img_animation.h"
 #include "effects/rotate_effect.h"
 #include "platform/layout/layout.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
+#include "support/frames.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunSeconds;
+using testsupport::RunSeconds;
 
 class EffectComponentsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetEngine();
+    testsupport::ResetEngine();
     platform::RegisterBuiltinComponents();
     RegisterEffectComponents();
     // Every reference resolves to a sprite named after it, except "common/missing".
@@ -34,7 +34,7 @@ class EffectComponentsTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::SetLayoutSpriteResolver(nullptr);
-    testing::ResetEngine();
+    testsupport::ResetEngine();
   }
 
   // The layout instantiated into the scene.

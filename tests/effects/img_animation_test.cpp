@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_driver.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
+#include "support/frames.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunSeconds;
+using testsupport::RunFrame;
+using testsupport::RunSeconds;
 
 // "f<i>": the name of frame i.
 std::string FrameName(int i) {
@@ -28,13 +28,13 @@ std::string FrameName(int i) {
 class ImgAnimationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetEngine();
+    testsupport::ResetEngine();
     platform::NodePtr node = platform::Node::Create("Anim");
     image_ = node->AddComponent<platform::Image>();
     node_ = node.get();
     platform::Scene::Get().root()->AddChild(std::move(node));
   }
-  void TearDown() override { testing::ResetEngine(); }
+  void TearDown() override { testsupport::ResetEngine(); }
 
   // An animation of `count` frames named "f0", "f1", ... on the image's node.
   ImgAnimation* Make(int count, int rate, bool loop) {
@@ -116,7 +116,7 @@ TEST_F(ImgAnimationTest, TheClockFollowsIgnoreTimeScale) {
     animation->ResetToBeginning();
     // The game is paused: game time stands still while real time runs.
     for (int i = 0; i < 8; ++i) {  // 0.133 s.
-      platform::Time::Advance(0, testing::kFrame);
+      platform::Time::Advance(0, testsupport::kFrame);
       platform::Scene::Get().UpdateComponents(0);
     }
     EXPECT_EQ(Shown(), ignoreTimeScale ? "f2" : "f0");

@@ -2,18 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "core/frame_driver.h"
 #include "platform/scene/scene.h"
+#include "support/frames.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrames;
+using testsupport::RunFrames;
 
 class RotateEffectTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetEngine();
+    testsupport::ResetEngine();
     platform::NodePtr center = platform::Node::Create("Center");
     center->SetAnchors({0, 0}, {0, 0});
     platform::NodePtr orbiter = platform::Node::Create("Orbiter");
@@ -27,7 +27,7 @@ class RotateEffectTest : public ::testing::Test {
     effect_ = orbiter_->AddComponent<RotateEffect>();
     effect_->center = center_->weak_from_this();
   }
-  void TearDown() override { testing::ResetEngine(); }
+  void TearDown() override { testsupport::ResetEngine(); }
 
   static void ExpectNear(platform::Vec2 actual, platform::Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 0.5f);

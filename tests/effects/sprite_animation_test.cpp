@@ -5,23 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_driver.h"
 #include "platform/scene/scene.h"
+#include "platform/time/time.h"
 #include "platform/ui/image.h"
+#include "support/frames.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunFrames;
-using testing::RunSeconds;
+using testsupport::RunFrame;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
 
 // The page turn as the diary runs it: nine frames "f0" ... "f8" on a node that starts hidden and
 // is shown for each turn; the end of a run hides it again.
 class SpriteAnimationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetEngine();
+    testsupport::ResetEngine();
     platform::NodePtr mask = platform::Node::Create("Mask");
     mask->SetActive(false);
     platform::NodePtr leaf = platform::Node::Create("Leaf");
@@ -42,7 +43,7 @@ class SpriteAnimationTest : public ::testing::Test {
     mask_ = mask.get();
     platform::Scene::Get().root()->AddChild(std::move(mask));
   }
-  void TearDown() override { testing::ResetEngine(); }
+  void TearDown() override { testsupport::ResetEngine(); }
 
   std::string Shown() const { return image_->sprite() ? image_->sprite()->name : "none"; }
   // Runs frames until the mask is hidden (at most `limit`), recording each frame change.

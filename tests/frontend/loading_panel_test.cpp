@@ -3,23 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "core/launch_steps.h"
+#include "core/panel_controller.h"
+#include "data/common_data.h"
 #include "frontend/frontend_wiring.h"
-#include "frontend/screen_fixture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "support/game_screen_test.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunFrames;
-using testing::RunSeconds;
+using testsupport::RunFrame;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
 
-class LoadingPanelTest : public testing::ScreenTest {
+class LoadingPanelTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LaunchSteps steps;
     WireFrontend(steps);
   }

@@ -3,24 +3,28 @@
 #include <gtest/gtest.h>
 
 #include "core/launch_steps.h"
+#include "core/panel_controller.h"
+#include "data/event_temp_data.h"
+#include "data/language_manager.h"
 #include "frontend/frontend_wiring.h"
 #include "frontend/opening_animator.h"
-#include "frontend/screen_fixture.h"
+#include "platform/layout/layout.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "support/game_screen_test.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunFrames;
-using testing::RunSeconds;
+using testsupport::RunFrame;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
 
-class OpenAniPanelTest : public testing::ScreenTest {
+class OpenAniPanelTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     LaunchSteps steps;
     WireFrontend(steps);
     panel_ = PanelController::Instance().Open<OpenAniPanel>();
@@ -109,7 +113,7 @@ TEST(OpeningAnimatorTest, SamplesKeysLinearlyAndHoldsOutsideThem) {
 }
 
 TEST(OpeningAnimatorTest, BadTracksAreReportedAndTheRestPlays) {
-  testing::ResetEngine();
+  testsupport::ResetEngine();
   RegisterOpeningAnimatorComponent();
   platform::RegisterBuiltinComponents();
   testsupport::LogCapture log;
@@ -131,7 +135,7 @@ TEST(OpeningAnimatorTest, BadTracksAreReportedAndTheRestPlays) {
   animator->SetTime(1);
   EXPECT_FLOAT_EQ(root->Find("A")->localScale().x, 2);
   EXPECT_FLOAT_EQ(animator->normalizedTime(), 0.5f);
-  testing::ResetEngine();
+  testsupport::ResetEngine();
 }
 
 }  // namespace

@@ -3,24 +3,29 @@
 #include <gtest/gtest.h>
 
 #include "core/launch_steps.h"
+#include "core/panel_controller.h"
+#include "data/common_data.h"
+#include "data/event_temp_data.h"
 #include "data/game_data.h"
+#include "data/game_enums.h"
+#include "data/prefs_store.h"
 #include "frontend/frontend_wiring.h"
 #include "frontend/open_ani_panel.h"
-#include "frontend/screen_fixture.h"
 #include "platform/ui/text.h"
+#include "support/game_screen_test.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunSeconds;
-using testing::StandInPanel;
+using testsupport::RunFrame;
+using testsupport::RunSeconds;
+using testsupport::StandInPanel;
 
-class StartPanelTest : public testing::ScreenTest {
+class StartPanelTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     WireFrontend(steps_);
   }
   StartPanel* OpenFromLaunch() {

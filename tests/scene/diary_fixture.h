@@ -9,18 +9,18 @@
 #include "base/const_class.h"
 #include "data/local_data_manager.h"
 #include "effects/effect_components.h"
-#include "frontend/screen_fixture.h"
 #include "platform/fs/file_io.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "scene/diary_panel.h"
+#include "support/game_screen_test.h"
 
 namespace atelier::testing {
 
-class DiaryTest : public ScreenTest {
+class DiaryTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     RegisterEffectComponents();
     WireDiary();
     RegisterStandIn("RoomPanel");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/panel_controller.h"
+#include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "effects/sprite_animation.h"
 #include "platform/ui/event_system.h"
@@ -12,9 +14,9 @@
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunSeconds;
-using testing::StandInPanel;
+using testsupport::RunFrame;
+using testsupport::RunSeconds;
+using testsupport::StandInPanel;
 
 class DiaryPanelTest : public testing::DiaryTest {};
 
@@ -76,8 +78,8 @@ TEST_F(DiaryPanelTest, PagesFollowTheNumbersInTheirNamesAndUnreadableOnesAreLeft
   DiaryPanel* book = Open();
   EXPECT_EQ(Pages(book), (std::vector<int>{300002, 301002, 301010, 0}));
   EXPECT_EQ(log.Count("fileInfo error"), 1);
-  // Nothing the player saved is touched by reading it.
-  EXPECT_TRUE(platform::FileExists(PageFile(301005)));
+  // Nothing the player saved is lost: the unreadable page is kept aside under its own name.
+  EXPECT_EQ(platform::ReadFileText(PageFile(301005) + ".unreadable"), std::string("not a page"));
 }
 
 TEST_F(DiaryPanelTest, AFullBookHasNoCreatePageAndDeletingPageThreeShowsTheFourthAsThree) {

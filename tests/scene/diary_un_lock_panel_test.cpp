@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/panel_controller.h"
 #include "scene/diary_fixture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunSeconds;
+using testsupport::RunFrame;
+using testsupport::RunSeconds;
 
 class DiaryUnLockPanelTest : public testing::DiaryTest {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "data/common_data.h"
 #include "data/game_data.h"
 #include "platform/ui/input_field.h"
 #include "room_fixture.h"
@@ -16,7 +17,7 @@ namespace {
 
 using platform::Vec2;
 using testing::RoomTest;
-using testing::RunFrame;
+using testsupport::RunFrame;
 
 struct ScaleCase {
   const char* what;

@@ -1,6 +1,6 @@
-// Page elements on the real content pack: tables, layouts and sprite bundles of the built data
-// folder, a temporary player folder and store, a page node "Content" the size of the reference
-// screen, and a recording editor host. Frames run on the virtual clock.
+// Page elements on the real content pack (the game set up as for a screen test, without the panel
+// layers), a page node "Content" the size of the reference screen, and a recording editor host.
+// Frames run on the virtual clock.
 #pragma once
 
 #include <memory>
@@ -9,20 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/asset_bundle_loader.h"
-#include "core/frame_driver.h"
 #include "core/loader_manager.h"
-#include "core/sprite_ref.h"
-#include "data/common_data.h"
-#include "data/event_temp_data.h"
-#include "data/language_manager.h"
 #include "data/local_data_manager.h"
-#include "data/prefs_store.h"
 #include "dress/character_components.h"
 #include "platform/fs/file_io.h"
-#include "platform/fs/paths.h"
-#include "platform/input/input.h"
-#include "platform/layout/layout.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/event_system.h"
 #include "scene/room_components.h"
@@ -31,7 +21,7 @@
 #include "scene/room_move_item.h"
 #include "scene/room_page_builder.h"
 #include "scene/touch_rotate.h"
-#include "support/temp_dir.h"
+#include "support/game_screen_test.h"
 
 namespace atelier::testing {
 
@@ -53,25 +43,13 @@ class RecordingHost : public RoomEditHost {
   }
 };
 
-class RoomTest : public ::testing::Test {
+class RoomTest : public testsupport::GameScreenTest {
  protected:
+  RoomTest() : GameScreenTest({.layers = testsupport::PanelLayers::None}) {}
+
   void SetUp() override {
-    ResetEngine();
-    platform::EventSystem::Get().Reset();
-    platform::Input::Reset();
-    previousContent_ = platform::Paths::ContentDir();
-    previousData_ = platform::Paths::DataDir();
-    platform::Paths::SetContentDir(ATELIER_DATA_DIR);
-    platform::Paths::SetDataDir(data_.str());
-    ResetSingletons();
-    PrefsStore::SetInstance(std::make_unique<PrefsStore>((data_.path() / "prefs.sqlite").string()));
-    ASSERT_TRUE(CommonData::Instance().Init());
-    LanguageManager::Instance().SetOverrideRow(LanguageManager::kEnglishRow);
-    LanguageManager::Instance().Init();
-    LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
-    InstallLayoutSpriteResolver();
-    platform::SetLayoutTextResolver([](int id) { return LanguageManager::Instance().Text(id); });
-    platform::RegisterBuiltinComponents();
+    GameScreenTest::SetUp();
+    RoomItemMgr::SetInstance(nullptr);
     RegisterCharacterComponents();
     RegisterRoomComponents();
     platform::Scene::Get().SetScreen(1920, 1080, 96);
@@ -86,24 +64,9 @@ class RoomTest : public ::testing::Test {
 
   void TearDown() override {
     content_ = nullptr;
-    ResetEngine();
-    platform::EventSystem::Get().Reset();
-    platform::Input::Reset();
-    ResetSingletons();
-    LoaderManager::Instance().loader.reset();
-    platform::SetLayoutSpriteResolver(nullptr);
-    platform::SetLayoutTextResolver(nullptr);
-    PrefsStore::SetInstance(nullptr);
-    platform::Paths::SetContentDir(previousContent_);
-    platform::Paths::SetDataDir(previousData_);
-  }
-
-  static void ResetSingletons() {
-    CommonData::SetInstance(nullptr);
-    EventTempData::SetInstance(nullptr);
-    LanguageManager::SetInstance(nullptr);
-    LocalDataManager::SetInstance(nullptr);
+    testsupport::ResetEngine();
     RoomItemMgr::SetInstance(nullptr);
+    GameScreenTest::TearDown();
   }
 
   // Copies the shipped diary character `id` into the player folder.
@@ -134,9 +97,6 @@ class RoomTest : public ::testing::Test {
     Release(to);
   }
 
-  testsupport::TempDir data_;
-  std::string previousContent_;
-  std::string previousData_;
   platform::Node* content_ = nullptr;
   RecordingHost host_;
 };

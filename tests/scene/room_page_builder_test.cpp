@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/local_data_manager.h"
 #include "platform/fs/file_io.h"
 #include "platform/ui/text.h"
 #include "room_fixture.h"
@@ -14,7 +15,7 @@ namespace atelier {
 namespace {
 
 using testing::RoomTest;
-using testing::RunFrame;
+using testsupport::RunFrame;
 
 LocalRoomDataItem Item(RoomMoveType type, int id, float x, float y, float scale, float rotate, bool turn) {
   LocalRoomDataItem item;

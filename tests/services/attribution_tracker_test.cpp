@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "data/prefs_store.h"
 #include "platform/time/scheduler.h"
 #include "services_fixture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunSeconds;
+using testsupport::RunSeconds;
 
 class AttributionTest : public testing::ServicesTest {
  protected:

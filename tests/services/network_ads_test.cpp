@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/panel_controller.h"
 #include "core/toast_tip.h"
+#include "data/event_temp_data.h"
+#include "data/prefs_store.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -17,9 +20,9 @@
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunFrames;
-using testing::RunSeconds;
+using testsupport::RunFrame;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
 
 class NetworkAdsTest : public testing::ServicesTest {
  protected:

@@ -7,15 +7,21 @@
 
 #include "core/game_lanuch.h"
 #include "data/common_data.h"
+#include "data/event_temp_data.h"
 #include "data/game_data.h"
+#include "data/prefs_store.h"
+#include "platform/scene/scene.h"
+#include "services/ads_controller.h"
+#include "services/analytics_controller.h"
 #include "services/analytics_sdk_mgr.h"
+#include "services/attribution_tracker.h"
 #include "services/network_ads.h"
 #include "services_fixture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrames;
+using testsupport::RunFrames;
 
 // The launch object with the services wired in, as the start scene builds it.
 class SDKManagerTest : public testing::ServicesTest {

@@ -7,16 +7,20 @@
 #include <memory>
 #include <vector>
 
+#include "core/panel_controller.h"
+#include "data/common_data.h"
+#include "data/event_temp_data.h"
 #include "data/game_data.h"
-#include "frontend/screen_fixture.h"
+#include "data/prefs_store.h"
 #include "platform/ui/text.h"
 #include "services/ads_controller.h"
+#include "support/game_screen_test.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunSeconds;
+using testsupport::RunFrame;
+using testsupport::RunSeconds;
 
 // A rewarded-video service the test answers by hand: it keeps the last request's reward.
 class HandAnsweredAds : public IAds {
@@ -35,13 +39,13 @@ class HandAnsweredAds : public IAds {
 
 // Level 1 of the shipped tables (pass item 10001, special item 15006, 100 coins per pass) on the
 // bare character: a dress, a coat and shoes earn one star; a pair of socks fails.
-class EvaluatePanelTest : public testing::ScreenTest {
+class EvaluatePanelTest : public testsupport::GameScreenTest {
  protected:
   static constexpr int kPass = 10001;
   static constexpr int kSpecial = 15006;
 
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     WireEvaluate();
     for (const char* name : {"LevelSelectPanel", "GuideRewardPanel", "DiaryUnLockPanel"})
       RegisterStandIn(name);
@@ -54,7 +58,7 @@ class EvaluatePanelTest : public testing::ScreenTest {
   }
   void TearDown() override {
     AdsController::Instance().AdsInstance.reset();
-    ScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   GameData& Data() { return CommonData::Instance().GameData(); }
   EvaluatePanel* Play(std::vector<int> extra) {
@@ -128,7 +132,7 @@ TEST_F(EvaluatePanelTest, AOneStarWinPaysOnceAndAPaidUpgradeGrantsTheSpecialItem
   Press(Find(panel, "WonPanel/Panel/YesButton"));
   RunFrame();
   EXPECT_FALSE(IsOpen("EvaluatePanel"));
-  EXPECT_EQ(testing::StandInPanel::opened, std::vector<std::string>{"LevelSelectPanel"});
+  EXPECT_EQ(testsupport::StandInPanel::opened, std::vector<std::string>{"LevelSelectPanel"});
 }
 
 TEST_F(EvaluatePanelTest, ALevelWithThreeStarsOffersNoUpgradeAndPaysNothingAgain) {
@@ -164,7 +168,7 @@ TEST_F(EvaluatePanelTest, AFailureSuggestsTheLevelsItemsAndRecordsZeroOnlyOnce) 
   Press(Find(panel, "Failpanel/Panel/YesButton"));
   RunFrame();
   EXPECT_FALSE(IsOpen("EvaluatePanel"));
-  EXPECT_EQ(testing::StandInPanel::opened, std::vector<std::string>{"LevelSelectPanel"});
+  EXPECT_EQ(testsupport::StandInPanel::opened, std::vector<std::string>{"LevelSelectPanel"});
 }
 
 TEST_F(EvaluatePanelTest, AFailureAfterAWinKeepsTheResult) {
@@ -179,7 +183,7 @@ TEST_F(EvaluatePanelTest, TheFirstWinOfLevelTwoOpensTheDiaryUnlockThenTheMap) {
   ASSERT_GE(panel->starCount, 1);
   Press(Find(panel, "WonPanel/Panel/YesButton"));
   EXPECT_TRUE(EventTempData::Instance().IsFirstSuccessLevel2());
-  EXPECT_EQ(testing::StandInPanel::opened, std::vector<std::string>{"DiaryUnLockPanel"});
+  EXPECT_EQ(testsupport::StandInPanel::opened, std::vector<std::string>{"DiaryUnLockPanel"});
   EXPECT_FALSE(Find(panel, "WonPanel")->activeSelf());
   PanelController::Instance().Close("EvaluatePanel");
   RunFrame();
@@ -187,14 +191,14 @@ TEST_F(EvaluatePanelTest, TheFirstWinOfLevelTwoOpensTheDiaryUnlockThenTheMap) {
   CommonData::Instance().currentSaveID = 2;
   panel = Play({11001, 8006, 15005});
   Press(Find(panel, "WonPanel/Panel/YesButton"));
-  EXPECT_EQ(testing::StandInPanel::opened.back(), "LevelSelectPanel");
+  EXPECT_EQ(testsupport::StandInPanel::opened.back(), "LevelSelectPanel");
 }
 
 TEST_F(EvaluatePanelTest, DuringTheTutorialContinuingOpensTheTutorialRewardAndReportsStep11) {
   Data().SetIsGuide(true);
   EvaluatePanel* panel = PlayWin();
   Press(Find(panel, "WonPanel/Panel/YesButton"));
-  EXPECT_EQ(testing::StandInPanel::opened, std::vector<std::string>{"GuideRewardPanel"});
+  EXPECT_EQ(testsupport::StandInPanel::opened, std::vector<std::string>{"GuideRewardPanel"});
   EXPECT_EQ(std::count(events_.begin(), events_.end(), "Guide Step=11"), 1);
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/frame_driver.h"
 #include "platform/scene/scene.h"
+#include "support/frames.h"
 
 namespace atelier {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 class StarRevealTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetEngine();
+    testsupport::ResetEngine();
     platform::NodePtr root = platform::Node::Create("Star_01_Anim_05");
     for (const char* name : {"Star1", "Star2", "Star3"}) root->AddChild(platform::Node::Create(name));
     root->SetActive(false);  // the won panel starts hidden
@@ -20,7 +20,7 @@ class StarRevealTest : public ::testing::Test {
     reveal_->delay = 0.5f;
     platform::Scene::Get().root()->AddChild(std::move(root));
   }
-  void TearDown() override { testing::ResetEngine(); }
+  void TearDown() override { testsupport::ResetEngine(); }
 
   platform::Node* node_ = nullptr;
   starFxController* reveal_ = nullptr;
@@ -34,17 +34,17 @@ TEST_F(StarRevealTest, EachStarFollowsOneDelayAndTheCallbackOneDelayAfterTheLast
   reveal_->callback = [&calls] { ++calls; };
   EXPECT_EQ(reveal_->shownCount(), 0);  // hidden when it starts
 
-  testing::RunSeconds(0.45);
+  testsupport::RunSeconds(0.45);
   EXPECT_EQ(reveal_->shownCount(), 0);
-  testing::RunSeconds(0.1);  // 0.55 s
+  testsupport::RunSeconds(0.1);  // 0.55 s
   EXPECT_EQ(reveal_->shownCount(), 1);
-  testing::RunSeconds(0.5);  // 1.05 s
+  testsupport::RunSeconds(0.5);  // 1.05 s
   EXPECT_EQ(reveal_->shownCount(), 2);
   EXPECT_EQ(calls, 0);
-  testing::RunSeconds(0.5);  // 1.55 s
+  testsupport::RunSeconds(0.5);  // 1.55 s
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(reveal_->ended);
-  testing::RunSeconds(3);
+  testsupport::RunSeconds(3);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(reveal_->shownCount(), 2);
   EXPECT_FALSE(node_->child(2)->activeSelf());

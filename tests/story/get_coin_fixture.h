@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "frontend/screen_fixture.h"
 #include "services/ads_controller.h"
 #include "story/login_clock.h"
 #include "story/reward_wiring.h"
+#include "support/game_screen_test.h"
 
 namespace atelier::testing {
 
@@ -49,10 +49,10 @@ class ScriptedAds : public IAds {
   std::function<void()> pending_;
 };
 
-class CoinsTest : public ScreenTest {
+class CoinsTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     now_ = LocalTime(2026, 6, 1, 12, 0, 0);
     LoginClock::SetNow([this] { return now_; });
     LoginClock::SetSteadyNow([this] { return steadyNow_; });
@@ -65,7 +65,7 @@ class CoinsTest : public ScreenTest {
     LoginClock::SetNow(nullptr);
     LoginClock::SetSteadyNow(nullptr);
     AdsController::SetInstance(nullptr);
-    ScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
 
   // Moves the device clock (forward or back) and lets the game run that long (time that runs

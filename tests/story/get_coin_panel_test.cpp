@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "base/event_center.h"
+#include "core/panel_controller.h"
 #include "core/toast_tip.h"
+#include "data/common_data.h"
 #include "data/game_data.h"
 #include "data/prefs_store.h"
 #include "platform/time/scheduler.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "story/get_coin_fixture.h"
 
@@ -18,8 +21,8 @@ namespace atelier {
 namespace {
 
 using std::chrono::seconds;
-using testing::RunFrames;
-using testing::RunSeconds;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
 
 class GetCoinPanelTest : public testing::CoinsTest {
  protected:

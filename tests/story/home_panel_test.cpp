@@ -4,27 +4,35 @@
 
 #include <any>
 
+#include "base/event_center.h"
+#include "core/panel_controller.h"
 #include "core/toast_tip.h"
+#include "data/common_data.h"
+#include "data/event_temp_data.h"
 #include "data/game_data.h"
-#include "frontend/screen_fixture.h"
+#include "data/game_enums.h"
+#include "data/language_manager.h"
+#include "data/prefs_store.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "story/home_role.h"
+#include "support/game_screen_test.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunFrames;
-using testing::RunSeconds;
-using testing::StandInPanel;
+using testsupport::RunFrame;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
+using testsupport::StandInPanel;
 
-class HomePanelTest : public testing::ScreenTest {
+class HomePanelTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     WireHome();
   }
   HomePanel* Open() {

@@ -4,21 +4,26 @@
 
 #include "base/const_class.h"
 #include "core/assets_path.h"
+#include "core/loader_manager.h"
+#include "data/local_data_manager.h"
 #include "dress/hair_color.h"
-#include "frontend/screen_fixture.h"
 #include "platform/fs/file_io.h"
+#include "platform/fs/paths.h"
+#include "platform/scene/scene.h"
+#include "platform/time/scheduler.h"
 #include "platform/ui/image.h"
+#include "support/game_screen_test.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
+using testsupport::RunFrame;
 
-class HomeRoleTest : public testing::ScreenTest {
+class HomeRoleTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     RegisterHomeRoleComponent();
     platform::NodePtr node = LoaderManager::Instance().Instantiate(AssetsPath::Item_HomeRole);
     ASSERT_NE(node, nullptr);
@@ -99,7 +104,7 @@ TEST_F(HomeRoleTest, ThePlayersOwnCharacterIsDrawnAndNeverReplacedByTheShippedOn
   EXPECT_EQ(LayerNames().size(), 5u);
 }
 
-TEST_F(HomeRoleTest, AnUnreadableCharacterDrawsNothingAndIsLeftAsItWas) {
+TEST_F(HomeRoleTest, AnUnreadableCharacterDrawsNothingAndIsKeptAside) {
   ASSERT_TRUE(platform::CreateDirectories(platform::Paths::DataDir() + ConstClass::BodyDir));
   const std::string damaged = "not a save file";
   ASSERT_TRUE(platform::WriteFileAtomic(PlayerFile(10000), damaged).ok);
@@ -107,7 +112,7 @@ TEST_F(HomeRoleTest, AnUnreadableCharacterDrawsNothingAndIsLeftAsItWas) {
   Draw(10000);
   EXPECT_TRUE(LayerNames().empty());
   EXPECT_TRUE(log.Contains("HomeRole: no readable character 10000"));
-  EXPECT_EQ(platform::ReadFileText(PlayerFile(10000)), damaged);
+  EXPECT_EQ(platform::ReadFileText(PlayerFile(10000) + ".unreadable"), damaged);
 }
 
 TEST_F(HomeRoleTest, ASaveIdWithoutAnyFileDrawsNothing) {

@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/panel_controller.h"
+#include "data/common_data.h"
 #include "data/game_data.h"
-#include "frontend/screen_fixture.h"
+#include "data/game_enums.h"
+#include "data/language_manager.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "story/level_details_panel.h"
@@ -13,19 +17,20 @@
 #include "story/level_select_panel.h"
 #include "story/level_tip_panel.h"
 #include "story/plot_guide_panel.h"
+#include "support/game_screen_test.h"
 #include "support/log_capture.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
+using testsupport::RunFrame;
 
 // The level map and the level windows on the shipped levels (1 open from the start, 2-8 not),
 // with the tutorial over unless a test says otherwise.
-class LevelScreensTest : public testing::ScreenTest {
+class LevelScreensTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     WireLevelScreens();
     RegisterStandIn("DressPanel");
     Data().SetIsGuide(false);
@@ -197,7 +202,7 @@ TEST_F(LevelScreensTest, ALevelWithoutSpecialRewardOrWithShortListsReadsNothingF
 TEST_F(LevelScreensTest, StartOpensTheDialogueClosesMapAndWindowAndReportsTheLevel) {
   OpenMap();
   LevelDetailsPanel* details = OpenDetails(1);
-  testing::ScreenTest::Press(details->FindNode("bg/YesButton"));
+  testsupport::GameScreenTest::Press(details->FindNode("bg/YesButton"));
   RunFrame();
   EXPECT_TRUE(IsOpen("PlotGuidePanel"));
   EXPECT_FALSE(IsOpen("LevelSelectPanel"));
@@ -231,7 +236,7 @@ TEST_F(LevelScreensTest, TheReminderListsTheWholeDialogueAndTheWantedLabels) {
   }
   EXPECT_EQ(tip->FindNode(LevelTipPanel::kLabelContentPath)->childCount(), 2u);
   EXPECT_EQ(TextAt(tip, "bg/TitleText"), "Story So Far");
-  testing::ScreenTest::Press(tip->FindNode("bg/YesButton"));
+  testsupport::GameScreenTest::Press(tip->FindNode("bg/YesButton"));
   RunFrame();
   EXPECT_FALSE(IsOpen("LevelTipPanel"));
 }

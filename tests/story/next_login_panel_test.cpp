@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "base/event_center.h"
+#include "core/panel_controller.h"
+#include "data/common_data.h"
 #include "data/game_data.h"
 #include "data/prefs_store.h"
 #include "platform/time/scheduler.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "story/get_coin_fixture.h"
 #include "story/home_panel.h"
@@ -21,8 +24,8 @@ namespace {
 
 using std::chrono::hours;
 using std::chrono::seconds;
-using testing::RunFrames;
-using testing::RunSeconds;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
 
 class NextLoginPanelTest : public testing::CoinsTest {
  protected:

@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/panel_controller.h"
+#include "data/common_data.h"
 #include "data/game_data.h"
-#include "frontend/screen_fixture.h"
+#include "data/language_manager.h"
+#include "platform/time/scheduler.h"
 #include "platform/time/time.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -13,22 +17,23 @@
 #include "story/plot_command.h"
 #include "story/plot_guide_panel.h"
 #include "story/plot_item.h"
+#include "support/game_screen_test.h"
 #include "support/log_capture.h"
 #include "tutorial/guide.h"
 
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunSeconds;
-using testing::StandInPanel;
+using testsupport::RunFrame;
+using testsupport::RunSeconds;
+using testsupport::StandInPanel;
 
 // The dialogue screen on the shipped levels, with the dress panel replaced by a stand-in that
 // records how it was opened. Auto-play is driven one fixed tick at a time.
-class PlotDialogueTest : public testing::ScreenTest {
+class PlotDialogueTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     WireLevelScreens();
     PanelController::RegisterPanelType("DressPanel", [] { return std::make_unique<StandInPanel>(); });
     CommonData::Instance().SetIsAuto(false);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "core/loader_manager.h"
+#include "core/panel_controller.h"
+#include "data/common_data.h"
 #include "dress/html_colour.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -19,8 +21,8 @@
 namespace atelier {
 namespace {
 
-using testing::RunFrames;
-using testing::RunSeconds;
+using testsupport::RunFrames;
+using testsupport::RunSeconds;
 
 class RewardPanelTest : public testing::CoinsTest {
  protected:

@@ -12,25 +12,19 @@
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "data/prefs_store.h"
-#include "platform/app/frame_steps.h"
 #include "platform/fs/paths.h"
-#include "platform/input/input.h"
 #include "platform/layout/layout.h"
 #include "platform/scene/scene.h"
-#include "platform/time/scheduler.h"
-#include "platform/time/time.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "services/analytics_controller.h"
+#include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "tutorial/guide.h"
 
 namespace atelier::testing {
-
-inline constexpr float kFrame = 1.0f / 60.0f;
 
 class RecordingAnalytics : public IAnalytics {
  public:
@@ -70,12 +64,7 @@ class GuideFixture : public ::testing::Test {
   }
 
   void ResetAll() {
-    platform::Scheduler::Get().Reset();
-    platform::Tweens::Reset();
-    platform::Scene::Get().Reset();
-    platform::EventSystem::Get().Reset();
-    platform::Input::Reset();
-    platform::Time::Reset();
+    testsupport::ResetEngine();
     AnalyticsController::SetInstance(nullptr);
     EventTempData::SetInstance(nullptr);
     CommonData::SetInstance(nullptr);
@@ -85,11 +74,8 @@ class GuideFixture : public ::testing::Test {
   // A fresh install keeps nothing; a reinstall keeps the store file.
   void OpenStore() { PrefsStore::SetInstance(std::make_unique<PrefsStore>(store_.str() + "/prefs.sqlite")); }
 
-  static void RunFrame() { platform::RunLogicFrame(kFrame); }
-  static void RunSeconds(double seconds) {
-    const double end = platform::Time::time() + seconds;
-    while (platform::Time::time() + 1e-6 < end) RunFrame();
-  }
+  static void RunFrame() { testsupport::RunFrame(); }
+  static void RunSeconds(double seconds) { testsupport::RunSeconds(seconds); }
 
   // The mask under "CanvasWindows", past its start (the step it makes after 0.1 s).
   Guide* CreateGuide() {

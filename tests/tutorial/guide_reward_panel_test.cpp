@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "core/panel_controller.h"
 #include "core/system_language.h"
+#include "data/common_data.h"
 #include "data/game_data.h"
-#include "frontend/screen_fixture.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "services/ads_controller.h"
+#include "support/game_screen_test.h"
 #include "tutorial/get_guide_reward_panel.h"
 #include "tutorial/guide_gift.h"
 #include "tutorial/tutorial_wiring.h"
@@ -21,9 +24,9 @@
 namespace atelier {
 namespace {
 
-using testing::RunFrame;
-using testing::RunSeconds;
-using testing::StandInPanel;
+using testsupport::RunFrame;
+using testsupport::RunSeconds;
+using testsupport::StandInPanel;
 
 // A rewarded-video service answered by hand; it keeps every request's reward, so a test can pay
 // out a stale request after a newer one.
@@ -46,13 +49,13 @@ class HandAnsweredAds : public IAds {
 
 // The two gift windows on the shipped content ("guideGift1" 10007#13002#16002, "guideGift2"
 // 17003#15007#14005), over a stand-in evaluation, with a stand-in level map.
-class GuideRewardPanelTest : public testing::ScreenTest {
+class GuideRewardPanelTest : public testsupport::GameScreenTest {
  protected:
   const std::vector<int> kFree{10007, 13002, 16002};
   const std::vector<int> kVideo{17003, 15007, 14005};
 
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     WireTutorial();
     for (const char* name : {"EvaluatePanel", "LevelSelectPanel"}) RegisterStandIn(name);
     auto ads = std::make_unique<HandAnsweredAds>();
@@ -64,7 +67,7 @@ class GuideRewardPanelTest : public testing::ScreenTest {
   }
   void TearDown() override {
     AdsController::Instance().AdsInstance.reset();
-    ScreenTest::TearDown();
+    GameScreenTest::TearDown();
   }
   GameData& Data() { return CommonData::Instance().GameData(); }
   GuideRewardPanel* OpenGift() {

@@ -26,6 +26,9 @@ inline constexpr int kDiaryPageTurnFrames = 9;
 int MakeDiaryArt(const std::string& data_dir);
 // "choosescene" and "colorscene": level covers, map cards and dialogue backgrounds.
 int MakeLevelArt(const ArtContext& ctx, const std::string& data_dir);
+// "matrix_icon" (the app icon of every game of the studio's family, by identifier) and
+// "contact" (network icons and the logos "CN" and "EN" of the contact window).
+int MakePromoArt(const ArtContext& ctx, const std::string& data_dir);
 // Review sheets: `out` gets every thumbnail in a labelled grid, `out` with "_outfits" before
 // the extension the doll in each suit.
 int MakeSheets(const ArtContext& ctx, const std::string& out);

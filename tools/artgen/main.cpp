@@ -16,7 +16,7 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: atelier-artgen items|room|thumbs|interface|levels|diary --content DIR --out DATA_DIR\n"
+               "usage: atelier-artgen items|room|thumbs|interface|levels|diary|promo --content DIR --out DATA_DIR\n"
                "                      [--icons ICONS_JSON] [--part K/N] [--stamp FILE]\n"
                "       atelier-artgen --sheet OUT.png --content DIR [--icons ICONS_JSON]\n");
   return 2;
@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
     rc = artgen::MakeLevelArt(ctx, out);
   else if (family == "diary")
     rc = artgen::MakeDiaryArt(out);
+  else if (family == "promo")
+    rc = artgen::MakePromoArt(ctx, out);
   else
     return Usage();
   if (rc == 0 && !stamp.empty()) std::ofstream(stamp) << family << "\n";

@@ -1,5 +1,6 @@
 #include "platform/ui/button.h"
 
+#include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/press_effect.h"

@@ -1,6 +1,6 @@
-// Shared set-up for widget tests: a fresh scene, event system, clock and tween runner, the fake
-// font, nodes placed by their world rect, and scripted input (taps, drags, wheel, keys) sent
-// through the event system as the playthroughs send them.
+// Shared set-up for widget tests: a fresh engine with frames run by the engine's own frame step
+// (support/frames.h), the fake font, nodes placed by their world rect, and scripted input (taps,
+// drags, wheel, keys) sent through the event system as the playthroughs send them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,33 +13,23 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/text/font.h"
-#include "platform/time/scheduler.h"
-#include "platform/time/time.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/fake_font.h"
+#include "support/frames.h"
 
 namespace testsupport {
 
 class WidgetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetAll();
+    ResetEngine();
     platform::Scene::Get().SetScreen(1280, 720, 96);
     fontCounters_ = std::make_shared<FakeFont::Counters>();
     platform::SetCurrentFont(std::make_unique<FakeFont>(fontCounters_));
   }
   void TearDown() override {
-    ResetAll();
+    ResetEngine();
     platform::SetCurrentFont(nullptr);
-  }
-
-  static void ResetAll() {
-    platform::EventSystem::Get().Reset();
-    platform::Tweens::Reset();
-    platform::Scheduler::Get().Reset();
-    platform::Scene::Get().Reset();
-    platform::Time::Reset();
   }
 
   // A node under `parent` (the scene root when null) covering `worldRect` when the parent is
@@ -56,20 +46,9 @@ class WidgetTest : public ::testing::Test {
     return raw;
   }
 
-  // One frame of the engine loop (without drawing).
-  static void Frame(float dt = 1.0f / 60) {
-    platform::Time::Advance(dt, dt);
-    platform::Scene::Get().UpdateComponents(dt);
-    platform::Scheduler::Get().RunUpdates(dt);
-    platform::Scheduler::Get().RunRoutines();
-    platform::Scheduler::Get().RunTimedCalls();
-    platform::Tweens::Update(dt);
-    platform::Scene::Get().FlushDestroyed();
-    platform::Scene::Get().UpdateLayout();
-  }
-  static void Frames(int count, float dt = 1.0f / 60) {
-    for (int i = 0; i < count; ++i) Frame(dt);
-  }
+  // One frame of the engine's own frame step (without input or drawing).
+  static void Frame(float dt = kFrame) { RunFrame(dt); }
+  static void Frames(int count, float dt = kFrame) { RunFrames(count, dt); }
 
   static void Send(const platform::InputEvent& event) { platform::EventSystem::Get().Dispatch(event); }
   static void Down(platform::Vec2 p) { Send(platform::PointerDown{0, p}); }

@@ -1,0 +1,35 @@
+#include "support/frames.h"
+
+#include "platform/app/frame_steps.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene.h"
+#include "platform/time/scheduler.h"
+#include "platform/time/time.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/event_system.h"
+
+namespace testsupport {
+
+void RunFrame(float deltaTime) {
+  platform::RunLogicFrame(deltaTime);
+}
+
+void RunFrames(int count, float deltaTime) {
+  for (int i = 0; i < count; ++i) RunFrame(deltaTime);
+}
+
+void RunSeconds(double seconds) {
+  const double end = platform::Time::time() + seconds;
+  while (platform::Time::time() + 1e-6 < end) RunFrame();
+}
+
+void ResetEngine() {
+  platform::EventSystem::Get().Reset();
+  platform::Scheduler::Get().Reset();
+  platform::Tweens::Reset();
+  platform::Scene::Get().Reset();
+  platform::Input::Reset();
+  platform::Time::Reset();
+}
+
+}  // namespace testsupport
