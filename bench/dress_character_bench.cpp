@@ -20,7 +20,6 @@
 #include "dress/dress_data.h"
 #include "dress/dress_role.h"
 #include "dress/saved_outfit_view.h"
-#include "story/home_role.h"
 #include "platform/fs/paths.h"
 #include "platform/layout/layout.h"
 #include "platform/log.h"
@@ -28,6 +27,7 @@
 #include "platform/scene/scene.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
+#include "story/home_role.h"
 
 namespace {
 

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const atelier::IntListText list = atelier::ParseIntListText(fuzz::Text(data, size));
   if (list.values.size() > size / 2 + 1) std::abort();
   std::string joined;
-  for (std::size_t i = 0; i < list.values.size(); ++i) joined += (i ? "," : "") + std::to_string(list.values[i]);
+  for (std::size_t i = 0; i < list.values.size(); ++i)
+    joined += (i ? "," : "") + std::to_string(list.values[i]);
   const atelier::IntListText again = atelier::ParseIntListText(joined);
   if (again.hadBadPart || again.values != list.values) std::abort();
   return 0;

@@ -17,9 +17,10 @@ platform::RgbaImage Gradient(int width, int height, bool opaque) {
   platform::RgbaImage image{width, height, {}};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 40),
-                                               static_cast<std::uint8_t>(x ^ y),
-                                               static_cast<std::uint8_t>(opaque ? 255 : (x + y) * 20)});
+      image.pixels.insert(
+          image.pixels.end(),
+          {static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 40),
+           static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(opaque ? 255 : (x + y) * 20)});
     }
   }
   return image;
@@ -42,7 +43,8 @@ int WriteImageSeeds(const std::filesystem::path& pngDir, const std::filesystem::
   sprites.push_back({"trimmed", images[2], 0.4f, 1.2f, 3, 2, 24, 16, platform::SpriteEncoding::kPng});
   for (std::size_t count = 1; count <= sprites.size(); ++count) {
     std::string error;
-    const std::vector<platform::SpriteToWrite> some(sprites.begin(), sprites.begin() + static_cast<long>(count));
+    const std::vector<platform::SpriteToWrite> some(sprites.begin(),
+                                                    sprites.begin() + static_cast<long>(count));
     if (!platform::WriteSpriteBundle((bundleDir / ("seed" + std::to_string(count) + ".bytes")).string(), some,
                                      &error)) {
       std::cerr << error << "\n";

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The reader reads files, so each input becomes this process's one bundle file.
   static const std::string path = [] {
     const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz_sprite_bundle." + std::to_string(::getpid()) + ".bytes";
+    return std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz_sprite_bundle." + std::to_string(::getpid()) +
+           ".bytes";
   }();
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) std::abort();

@@ -17,7 +17,8 @@ constexpr const char* kContentMarkers[] = {"Table/global.json", "layouts/Scene/G
 std::string ContentFolderProblem(const std::string& dir) {
   if (!platform::DirectoryExists(dir)) return "no such folder";
   for (const char* marker : kContentMarkers) {
-    if (!platform::FileExists(dir + "/" + marker)) return std::string("no game content there (no ") + marker + ")";
+    if (!platform::FileExists(dir + "/" + marker))
+      return std::string("no game content there (no ") + marker + ")";
   }
   return "";
 }
@@ -69,7 +70,9 @@ platform::OptionTable BuildCommandLineOptions(CommandLine& cl) {
               [&](std::string_view v) { return platform::ParseIntOption(v, 1, 100'000'000, &cl.frames); });
   table.Value("--draw", "every|read",
               "Headless: draw every changed frame (default), or only those a script's screenshot reads.",
-              [&](std::string_view v) { return platform::ParseChoiceOption(v, {"every", "read"}, &cl.draw); });
+              [&](std::string_view v) {
+                return platform::ParseChoiceOption(v, {"every", "read"}, &cl.draw);
+              });
   table.Value("--log", "FILE", "Also write the log to FILE; default <data>/atelier.log.",
               [&](std::string_view v) -> std::string {
                 if (v.empty()) return "expected a file name";

@@ -57,9 +57,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!cl.headless && !DisplayAvailable()) {
-    std::fputs("atelier: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
-               "--headless runs without one\n",
-               stderr);
+    std::fputs(
+        "atelier: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+        "--headless runs without one\n",
+        stderr);
     return 2;
   }
 

@@ -62,7 +62,8 @@ bool WithinItemLimit(std::size_t items, int saveId, const std::string& prefix) {
 }  // namespace
 
 bool LocalDataManager::SaveData(const LocalRoleData& record, const std::string& prefix) {
-  if (!WithinItemLimit(record.roleData ? record.roleData->size() : 0, record.SaveNameID, prefix)) return false;
+  if (!WithinItemLimit(record.roleData ? record.roleData->size() : 0, record.SaveNameID, prefix))
+    return false;
   return WriteSave(nrbf::Write(record), record.SaveNameID, prefix);
 }
 

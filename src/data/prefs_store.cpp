@@ -436,8 +436,8 @@ std::vector<int> PrefsStore::GetIntList(const std::string& key) {
   if (!text) return {};
   IntListText list = ParseIntListText(*text);
   if (list.hadBadPart) {
-    platform::Log("Player state store: list \"" + key + "\" holds a part that is not an integer: \"" +
-                  *text + "\"; it is left out");
+    platform::Log("Player state store: list \"" + key + "\" holds a part that is not an integer: \"" + *text +
+                  "\"; it is left out");
   }
   return std::move(list.values);
 }

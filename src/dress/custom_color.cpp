@@ -56,7 +56,8 @@ void ShowLayerSprite(platform::Image* image, const std::string& name, Picture pi
   if (image == nullptr) return;
   ILoader* loader = LoaderManager::Instance().loader.get();
   platform::SpritePtr sprite = nullptr;
-  if (loader) sprite = picture == Picture::Required ? loader->GetRequiredABSprite(name) : loader->GetABSprite(name);
+  if (loader)
+    sprite = picture == Picture::Required ? loader->GetRequiredABSprite(name) : loader->GetABSprite(name);
   image->SetEnabled(sprite != nullptr);
   if (sprite) image->SetSprite(sprite);
   image->SetNativeSize();

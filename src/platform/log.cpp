@@ -117,6 +117,8 @@ void SetLogFile(const std::string& path) {
   }
 }
 
-void SetLogSink(std::function<void(std::string_view)> sink) { State().sink = std::move(sink); }
+void SetLogSink(std::function<void(std::string_view)> sink) {
+  State().sink = std::move(sink);
+}
 
 }  // namespace platform

@@ -89,13 +89,14 @@ std::chrono::seconds Left(const char* key, const StoredWait& stored, std::chrono
   std::map<std::string, RunReading>& readings = RunReadings();
   auto reading = readings.find(key);
   if (reading == readings.end() || reading->second.stored != stored.text) {
-    readings[key] = RunReading{stored.text, steadyNow,
-                               std::clamp<std::chrono::nanoseconds>(*stored.end - now, {}, wait)};
+    readings[key] =
+        RunReading{stored.text, steadyNow, std::clamp<std::chrono::nanoseconds>(*stored.end - now, {}, wait)};
     // Moving a stored end that lies too far ahead notes the new one in its place.
     return LeftWithin(key, *stored.end, now, wait);
   }
   const std::chrono::nanoseconds elapsed = steadyNow - reading->second.at;
-  const std::chrono::nanoseconds left = std::max<std::chrono::nanoseconds>(reading->second.left - elapsed, {});
+  const std::chrono::nanoseconds left =
+      std::max<std::chrono::nanoseconds>(reading->second.left - elapsed, {});
   // The device clock set back while the game runs: the stored end moves to the honest one, so the
   // next run does not wait longer than this one would have.
   if (*stored.end - now > left + std::chrono::seconds(1)) {

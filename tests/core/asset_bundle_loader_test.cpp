@@ -157,7 +157,8 @@ TEST_F(AssetBundleLoaderTest, AMissingRequiredItemPictureIsReportedOnce) {
     EXPECT_EQ(loader_.GetABSprite("2002light"), nullptr);
   }
   ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_TRUE(log.Contains("item sprite \"2002\" cannot be shown: its bundle item/2002 is missing or damaged"));
+  EXPECT_TRUE(
+      log.Contains("item sprite \"2002\" cannot be shown: its bundle item/2002 is missing or damaged"));
   EXPECT_NE(loader_.GetRequiredABSprite("1001"), nullptr);
   Write("item/2002", {Solid("2002", 1, 1)});
   EXPECT_NE(loader_.GetRequiredABSprite("2002"), nullptr);

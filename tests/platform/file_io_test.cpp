@@ -84,7 +84,8 @@ TEST(FileIo, StaleTemporaryFilesOfGoneProcessesAreRemoved) {
       "BodySave_6.data.tmp-4",
       ".tmp99999999-1",
   };
-  for (const std::string& name : kept) ASSERT_TRUE(platform::WriteFileAtomic(d + "/" + name, std::string("x")));
+  for (const std::string& name : kept)
+    ASSERT_TRUE(platform::WriteFileAtomic(d + "/" + name, std::string("x")));
   ASSERT_TRUE(platform::WriteFileAtomic(d + "/" + stale, std::string("x")));
   ASSERT_TRUE(platform::WriteFileAtomic(d + "/" + stale2, std::string("x")));
   const std::string link = platform::TemporaryFileName("BodySave_7.data", kGone, 0);

@@ -104,11 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // Forward past the end: still waits in this run; the next start goes by the
                       // device clock, which the player set.
                       InRunCase{"ForwardAnHour", hours(1), seconds(60), seconds(240), seconds(0), seconds(0)},
-                      InRunCase{"ForwardABit", seconds(100), seconds(10), seconds(290), seconds(0), seconds(190)},
+                      InRunCase{"ForwardABit", seconds(100), seconds(10), seconds(290), seconds(0),
+                                seconds(190)},
                       // Back: no longer in this run, and the next start waits only the rest.
                       InRunCase{"BackAnHour", hours(-1), seconds(60), seconds(240), seconds(0), seconds(240)},
-                      InRunCase{"BackThenRestartLater", seconds(-100), seconds(50), seconds(250), seconds(200),
-                                seconds(50)}),
+                      InRunCase{"BackThenRestartLater", seconds(-100), seconds(50), seconds(250),
+                                seconds(200), seconds(50)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class CoinCooldownStore : public testing::CoinsTest {};
