@@ -78,7 +78,7 @@ class CoinsTest : public testsupport::GameScreenTest {
   void SetDeviceClock(std::chrono::seconds by) { now_ += by; }
   // The game is started again on the same store file.
   void OpenStore() {
-    ScreenTest::OpenStore();
+    GameScreenTest::OpenStore();
     LoginClock::StartNewRun();
   }
 
