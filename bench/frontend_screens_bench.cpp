@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_panels.h"
 #include "core/launch_steps.h"
 #include "core/panel_controller.h"
 #include "data/common_data.h"
@@ -42,6 +43,7 @@ class ColdGame {
     platform::Scene::Get().SetScreen(1280, 720, 96);
     if (!testsupport::LoadGame({.layers = testsupport::PanelLayers::Shipped})) return false;
     atelier::LaunchSteps steps;
+    atelier::RegisterGamePanels();
     atelier::WireFrontend(steps);
     atelier::WireHome();
     return true;

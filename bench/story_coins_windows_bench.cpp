@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_panels.h"
 #include "core/panel_controller.h"
 #include "platform/scene/scene.h"
 #include "platform/time/scheduler.h"
@@ -26,6 +27,7 @@ class CoinsGame {
  public:
   CoinsGame() : data_(fs::temp_directory_path() / ("atelier-coins-bench-" + std::to_string(::getpid()))) {
     ok_ = game_.Start(data_, {.layers = testsupport::PanelLayers::Shipped});
+    atelier::RegisterGamePanels();
     atelier::WireCoinsAndRewards();
   }
   ~CoinsGame() {
@@ -69,7 +71,7 @@ void BM_RewardWindowOpenAndClose(benchmark::State& state) {
   }
   const std::string gift = "11015#15010#18006";
   for (auto _ : state) {
-    atelier::PanelController::Instance().OpenByName("RewardPanel", {gift});
+    atelier::PanelController::Instance().Open<atelier::RewardPanel>({gift});
     benchmark::DoNotOptimize(atelier::PanelController::Instance().Get<atelier::RewardPanel>());
     atelier::PanelController::Instance().Close("RewardPanel");
     CoinsGame::EndFrame();

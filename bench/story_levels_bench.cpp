@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_panels.h"
 #include "bench_data_folder.h"
 #include "bench_memory.h"
 #include "core/assets_path.h"
@@ -92,8 +93,8 @@ class StoryBench {
       std::abort();
     }
     CommonData::Instance().GameData().SetIsGuide(false);
-    WireLevelScreens();
-    PanelController::RegisterPanelType("DressPanel", [] { return std::make_unique<NoDressing>(); });
+    RegisterGamePanels();
+    PanelController::RegisterPanelType(PanelId::DressPanel, [] { return std::make_unique<NoDressing>(); });
     for (const auto& entry : CommonData::Instance().Dic_PlotLevelData) shipped_.push_back(entry);
   }
 

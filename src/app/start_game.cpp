@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_panels.h"
 #include "app/store_script_commands.h"
 #include "core/common_object.h"
 #include "core/game_lanuch.h"
@@ -20,7 +21,6 @@
 #include "data/language_manager.h"
 #include "data/local_data_manager.h"
 #include "data/prefs_store.h"
-#include "dress/book_panel.h"
 #include "dress/dress_panel.h"
 #include "effects/effect_components.h"
 #include "frontend/frontend_wiring.h"
@@ -31,12 +31,10 @@
 #include "platform/scene/scene.h"
 #include "platform/script/script_runner.h"
 #include "promo/promo_wiring.h"
-#include "scene/diary_panel.h"
 #include "scene/room_components.h"
 #include "services/sdk_manager.h"
 #include "story/evaluate_panel.h"
 #include "story/home_panel.h"
-#include "story/level_select_panel.h"
 #include "story/reward_wiring.h"
 #include "tutorial/tutorial_wiring.h"
 
@@ -159,16 +157,14 @@ void BuildStartScene() {
   platform::Node* launchNode = launchTree.get();
   sceneRoot->AddChild(std::move(launchTree));
   GameLanuch* launch = launchNode->AddComponent<GameLanuch>();
+  RegisterGamePanels();
   WireDataSteps(launch->steps);
   WireServices(*launch, adsMode);
   WireDressPanel(launch->steps);
-  WireBook();
   WireTutorial();
   WireFrontend(launch->steps);
   WireHome();
-  WireLevelScreens();
   WireEvaluate();
-  WireDiary();
   WireCoinsAndRewards();
   WirePromo();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });

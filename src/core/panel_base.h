@@ -21,6 +21,7 @@
 namespace platform {
 class Button;
 class CanvasGroup;
+class Text;
 }  // namespace platform
 
 namespace atelier {
@@ -82,6 +83,19 @@ class PanelBase {
     if (widget == nullptr) LogMissingWidget(path);
     return widget;
   }
+
+  // Binds `action` to the button at `path` under panelTransform through OnClickEventForButton
+  // (the press effect first). A missing node or button is one log line and no binding.
+  platform::Button* Bind(std::string_view path, std::function<void()> action);
+  // The same for a button found earlier; nothing for null (its lookup has said so already).
+  platform::Button* Bind(platform::Button* button, std::function<void()> action);
+  // Shows text `textId` of the text table in the label at `path`; a missing node or label is one
+  // log line.
+  platform::Text* SetLabel(std::string_view path, int textId);
+  // The same for a label found otherwise (an instantiated item's); nothing for null.
+  static void SetLabel(platform::Text* label, int textId);
+  // Text `textId` of the text table the game installed for layouts (the player's language).
+  static std::string TextFromTable(int textId);
 
   // Starts a routine owned by the panel's layout: it stops when the panel is destroyed.
   platform::RoutineHandle StartCoroutine(platform::Routine routine, std::string debugName = {});

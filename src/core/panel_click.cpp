@@ -16,4 +16,13 @@ void PanelBase::OnClickEventForButton(platform::Button* button, std::function<vo
   platform::AddPressEffectListener(*button, std::move(callback));
 }
 
+platform::Button* PanelBase::Bind(std::string_view path, std::function<void()> action) {
+  return Bind(FindWidget<platform::Button>(path), std::move(action));
+}
+
+platform::Button* PanelBase::Bind(platform::Button* button, std::function<void()> action) {
+  if (button != nullptr) OnClickEventForButton(button, std::move(action));
+  return button;
+}
+
 }  // namespace atelier

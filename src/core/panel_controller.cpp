@@ -4,6 +4,7 @@
 
 #include "core/game_lanuch.h"
 #include "core/panel_holder.h"
+#include "core/toast_tip.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 
@@ -11,10 +12,8 @@ namespace atelier {
 
 namespace {
 
-constexpr const char* kLoadingPanel = "LoadingPanel";
-
-std::map<std::string, PanelCreator>& PanelTypes() {
-  static std::map<std::string, PanelCreator> types;
+std::map<PanelId, PanelCreator>& PanelTypes() {
+  static std::map<PanelId, PanelCreator> types;
   return types;
 }
 
@@ -61,10 +60,17 @@ PanelBase* PanelController::Find(const std::string& typeName) const {
   return found == panels.end() ? nullptr : found->second;
 }
 
-PanelBase* PanelController::OpenByName(const std::string& typeName, PanelParams para) {
-  auto found = PanelTypes().find(typeName);
+PanelBase* PanelController::Open(PanelId id, PanelParams para) {
+  const std::string typeName(PanelName(id));
+  auto found = PanelTypes().find(id);
   if (found == PanelTypes().end()) {
-    platform::Log("panel: no panel type \"" + typeName + "\" registered");
+    if (IsScreenNotYetBuilt(id)) {
+      // Better a word to the player than an empty screen.
+      platform::Log("panel: " + typeName + " is not built yet; showing the coming-soon toast");
+      Open<ToastTip>({ToastType::LangID, kComingSoonTextId});
+    } else {
+      platform::Log("panel: no panel type \"" + typeName + "\" registered");
+    }
     return nullptr;
   }
   // Copied: opening may register more types.
@@ -148,14 +154,14 @@ platform::Routine PanelController::OpenLoading(std::unique_ptr<PanelBase> panel,
     }
   } mark{typeName, {}, false};
 
-  if (IsPanelTypeRegistered(kLoadingPanel)) {
-    Instance().OpenByName(kLoadingPanel, {1.0f});
+  if (IsRegistered(PanelId::LoadingPanel)) {
+    Instance().Open(PanelId::LoadingPanel, {1.0f});
   } else {
     platform::Log("panel: LoadingPanel not available, " + typeName + " is built without the loading screen");
   }
   PanelBase* raw = panel.get();
   if (!Instance().Build(std::move(panel))) {
-    Instance().Close(kLoadingPanel);
+    Instance().Close(PanelId::LoadingPanel);
     co_return;
   }
   mark.built = raw->panelTransform->weak_from_this();
@@ -170,15 +176,20 @@ platform::Routine PanelController::OpenLoading(std::unique_ptr<PanelBase> panel,
   controller.Register(typeName, raw);
   raw->OnShow(para);
   raw->OpenAnimation();
-  controller.Close(kLoadingPanel);
+  controller.Close(PanelId::LoadingPanel);
 }
 
-void PanelController::RegisterPanelType(const std::string& typeName, PanelCreator create) {
-  PanelTypes()[typeName] = std::move(create);
+void PanelController::RegisterPanelType(PanelId id, PanelCreator create) {
+  PanelTypes()[id] = std::move(create);
 }
 
-bool PanelController::IsPanelTypeRegistered(const std::string& typeName) {
-  return PanelTypes().count(typeName) != 0;
+void PanelController::LogMisnamedRegistration(PanelId id, const std::string& typeName) {
+  platform::Log("panel: class " + typeName + " registered as " + std::string(PanelName(id)) +
+                "; it would be kept and closed under the wrong name");
+}
+
+bool PanelController::IsRegistered(PanelId id) {
+  return PanelTypes().count(id) != 0;
 }
 
 void PanelController::ClearPanelTypes() {

@@ -1,8 +1,10 @@
 // Opens panels by type, keeps the open ones by class name, parents them under the four layers of
 // "CanvasRoot" and closes them. Panels marked isLoading are built behind the loading screen.
-//   PanelController::Instance().Open<StartPanel>();
-//   PanelController::Instance().Open<ToastTip>({ToastType::LangID, 10001});
-//   PanelController::Instance().Close("StartPanel");
+//   PanelController::Instance().Open<ToastTip>({ToastType::LangID, 10001});  // a type it includes
+//   PanelController::Instance().Open(PanelId::LevelSelectPanel);             // a screen above it
+//   PanelController::Instance().Close(PanelId::EvaluatePanel);
+// A panel of a library above the caller is opened by its PanelId; the app's wiring registers each
+// built panel type against its ID (RegisterPanelType), in one place.
 #pragma once
 
 #include <functional>
@@ -13,6 +15,7 @@
 
 #include "base/singleton.h"
 #include "core/panel_base.h"
+#include "core/panel_id.h"
 #include "core/panel_params.h"
 #include "core/panel_types.h"
 #include "core/type_name.h"
@@ -45,12 +48,14 @@ class PanelController : public SingleTon<PanelController> {
     return static_cast<T*>(OpenPanel(
         TypeName<T>(), [] { return std::make_unique<T>(); }, std::move(para)));
   }
-  // The same for a panel type registered by name (see RegisterPanelType); null (after a log
-  // line) if no such type is registered.
-  PanelBase* OpenByName(const std::string& typeName, PanelParams para = {});
+  // The same for the panel type registered against `id`. A screen not built yet (see
+  // kScreensNotYetBuilt) shows the player the "coming soon" toast instead and returns null, as
+  // does an ID nothing registered (after a log line).
+  PanelBase* Open(PanelId id, PanelParams para = {});
 
   // Runs the CloseAnimation of the panel registered under the name; nothing if there is none.
   void Close(const std::string& typeName);
+  void Close(PanelId id) { Close(std::string(PanelName(id))); }
   template <class T>
   void Close() {
     Close(TypeName<T>());
@@ -62,21 +67,29 @@ class PanelController : public SingleTon<PanelController> {
     return dynamic_cast<T*>(Find(TypeName<T>()));
   }
   PanelBase* Find(const std::string& typeName) const;
+  PanelBase* Find(PanelId id) const { return Find(std::string(PanelName(id))); }
   // Whether the panel type is being built behind the loading screen.
   bool IsPending(const std::string& typeName) const { return pending_.count(typeName) != 0; }
 
   // The layer node of `order`; falls back to root (or the scene root) with a log line.
   platform::Node* LayerNode(PanelOrder order);
 
-  // Panel types that core code opens by name (the loading screen). Registrations outlive
-  // controller resets.
-  static void RegisterPanelType(const std::string& typeName, PanelCreator create);
+  // The panel type opened for `id` (the app's wiring; tests register stand-ins). The panel is
+  // registered and closed under PanelName(id). Registrations outlive controller resets.
+  static void RegisterPanelType(PanelId id, PanelCreator create);
+  // T's class name must be the ID's name; a mismatch is a log line (the app's tests look for it).
   template <class T>
-  static void RegisterPanelType() {
-    RegisterPanelType(TypeName<T>(), [] { return std::make_unique<T>(); });
+  static void RegisterPanelType(PanelId id) {
+    static_assert(std::is_base_of_v<PanelBase, T>);
+    if (TypeName<T>() != PanelName(id)) LogMisnamedRegistration(id, TypeName<T>());
+    RegisterPanelType(id, [] { return std::make_unique<T>(); });
   }
-  static bool IsPanelTypeRegistered(const std::string& typeName);
+  // Whether a panel type is registered for `id`: false for a screen not built yet.
+  static bool IsRegistered(PanelId id);
   static void ClearPanelTypes();  // Tests.
+
+  // The text shown when a screen not built yet is opened.
+  static constexpr int kComingSoonTextId = 10390;
 
  private:
   friend class PanelBase;
@@ -86,6 +99,7 @@ class PanelController : public SingleTon<PanelController> {
   bool Build(std::unique_ptr<PanelBase> panel);
   void Register(const std::string& typeName, PanelBase* panel);
   void Unregister(const std::string& typeName, const PanelBase* panel);
+  static void LogMisnamedRegistration(PanelId id, const std::string& typeName);
   static platform::Routine OpenLoading(std::unique_ptr<PanelBase> panel, std::string typeName,
                                        PanelParams para);
 

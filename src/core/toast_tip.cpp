@@ -5,8 +5,6 @@
 #include <sstream>
 
 #include "core/panel_controller.h"
-#include "platform/layout/layout_hooks.h"
-#include "platform/log.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
@@ -16,16 +14,6 @@
 namespace atelier {
 
 namespace {
-
-// Texts by ID come from the resolver the game installed for layouts (the language tables).
-std::string TextById(int id) {
-  const auto& resolver = platform::LayoutTextResolver();
-  if (!resolver) {
-    platform::Log("ToastTip: no text table for text ID " + std::to_string(id));
-    return "[" + std::to_string(id) + "]";
-  }
-  return resolver(id);
-}
 
 template <typename T>
 bool AppendIf(const std::any& value, std::ostringstream& out) {
@@ -64,16 +52,10 @@ std::string ToastTip::ParamText(const PanelParams& para, std::size_t index) {
 }
 
 void ToastTip::OnShow(const PanelParams& para) {
-  const ToastType* type = ParamAt<ToastType>(para, 0);
-  const int* rawType = ParamAt<int>(para, 0);
-  const bool byId = type ? *type == ToastType::LangID : rawType != nullptr && *rawType == 0;
-  if (byId) {
-    if (const int* id = ParamAt<int>(para, 1)) {
-      message_ = TextById(*id);
-    } else {
-      platform::Log("ToastTip: a text-ID toast without an int text ID");
-      message_.clear();
-    }
+  const PanelParamReader params(typeName(), para);
+  if (params.Get<ToastType>(0) == ToastType::LangID) {
+    const std::optional<int> id = params.Get<int>(1);
+    message_ = id ? TextFromTable(*id) : std::string();
   } else {
     message_ = ParamText(para, 1);
   }

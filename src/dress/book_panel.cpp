@@ -6,7 +6,6 @@
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "data/common_data.h"
-#include "data/language_manager.h"
 #include "platform/layout/layout.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
@@ -23,12 +22,10 @@ void BookPanel::OnInit() {
 }
 
 void BookPanel::Inited() {
-  if (auto* close = FindWidget<platform::Button>("BG/Close"))
-    OnClickEventForButton(close, [this] { Close(); });
+  Bind("BG/Close", [this] { Close(); });
   BuildEntries();
   UnlockSuitTableEntries();
-  if (auto* title = FindWidget<platform::Text>("BG/Head/Text"))
-    title->SetText(LanguageManager::Instance().Text(kTitleTextId));
+  SetLabel("BG/Head/Text", kTitleTextId);
 }
 
 void BookPanel::BuildEntries() {
@@ -66,10 +63,6 @@ BookItem* BookPanel::OpenItem(int id) {
   if (book == nullptr || book->isCaching) return nullptr;
   auto entry = book->BookDict.find(id);
   return entry == book->BookDict.end() ? nullptr : entry->second.get();
-}
-
-void WireBook() {
-  PanelController::RegisterPanelType<BookPanel>();
 }
 
 }  // namespace atelier

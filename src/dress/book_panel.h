@@ -3,7 +3,7 @@
 // their number of rewarded videos. Rebuilt at every opening (RealTime). Opened from the page
 // editor's book button with one int it does not read.
 //
-//   PanelController::Instance().OpenByName("BookPanel", {222});
+//   PanelController::Instance().Open(PanelId::BookPanel, {222});
 #pragma once
 
 #include <map>
@@ -38,8 +38,5 @@ class BookPanel : public PanelBase {
 
   std::shared_ptr<const platform::LayoutTemplate> itemTemplate_;
 };
-
-// Makes the book known to the game (opened by name from the editor and the scripts).
-void WireBook();
 
 }  // namespace atelier

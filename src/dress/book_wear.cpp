@@ -27,18 +27,18 @@ platform::Routine WearSuit(int id) {
     DressRole::instance->CreateByBook(id);
     co_return;
   }
-  if (panels.Find("RoomPanel") != nullptr) {
+  if (panels.Find(PanelId::RoomPanel) != nullptr) {
     const auto& save = BookWearHooks::Installed().saveEditorPage;
     if (save && !save()) {
       platform::Log("Suit book: the page could not be saved; the suit is not worn");
       co_return;
     }
-    panels.Close("RoomPanel");
+    panels.Close(PanelId::RoomPanel);
   }
   // A suit is worn by a new diary character (the dress panel takes its ID and starts it from the
   // bare character), so saving it never replaces a character of the diary.
   CommonData::Instance().dressType = DressType::Diary;
-  panels.OpenByName("DressPanel", {DressOpenType::Suit, id});
+  panels.Open(PanelId::DressPanel, {DressOpenType::Suit, id});
 }
 
 }  // namespace atelier

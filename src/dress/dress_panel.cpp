@@ -161,7 +161,7 @@ void DressPanel::Inited() {
   screenRect =
       platform::Rect{0, 0, static_cast<float>(scene.screenWidth()), static_cast<float>(scene.screenHeight())};
   FindNodes();
-  Bind("UI/Scroll/Coin/Addbtn", [] { PanelController::Instance().OpenByName("GetCoinPanel"); });
+  Bind("UI/Scroll/Coin/Addbtn", [] { PanelController::Instance().Open(PanelId::GetCoinPanel); });
   Bind("ScreenPanel/Panel/Save", [this] {
     if (auto& capture = DressPanelServices::Installed().capturePhoto) {
       StartCoroutine(capture(*this), "CapturePhoto");
@@ -216,13 +216,9 @@ void DressPanel::FindNodes() {
   coinText_ = FindWidget<platform::Text>("UI/Scroll/Coin/Text");
 }
 
-void DressPanel::Bind(const char* path, std::function<void()> action) {
-  if (auto* button = FindWidget<platform::Button>(path)) OnClickEventForButton(button, std::move(action));
-}
-
 void DressPanel::BindButtons() {
   Bind("UI/Scroll/TipButton", [] {
-    PanelController::Instance().OpenByName("LevelTipPanel", {CommonData::Instance().currentSaveID});
+    PanelController::Instance().Open(PanelId::LevelTipPanel, {CommonData::Instance().currentSaveID});
   });
   Bind("UI/MenuPanel/BackButton", [this] { OnBack(); });
   Bind("UI/MenuPanel/Save", [this] { OnSave(); });
@@ -419,12 +415,8 @@ DressRole* DressPanel::role() const {
   return node && !node->isDestroyed() ? node->GetComponent<DressRole>() : nullptr;
 }
 
-void DressPanel::SetText(const char* path, int textId) {
-  if (auto* text = FindWidget<platform::Text>(path)) text->SetText(LanguageManager::Instance().Text(textId));
-}
-
 void DressPanel::SetTexts() {
-  for (const BuildText& entry : kBuildTexts) SetText(entry.path, entry.textId);
+  for (const BuildText& entry : kBuildTexts) SetLabel(entry.path, entry.textId);
 }
 
 void DressPanel::SetShown(const char* path, bool on) {
@@ -487,14 +479,9 @@ void DressPanel::OnShow(const PanelParams& para) {
   Instance = this;
   recoverAllowed = true;
   wholeBodyView = false;
-  DressOpenType openType = DressOpenType::Create;
-  if (const auto* kind = ParamAt<DressOpenType>(para, 0)) {
-    openType = *kind;
-  } else if (const int* value = ParamAt<int>(para, 0)) {
-    openType = static_cast<DressOpenType>(*value);
-  }
-  const int* numberParam = ParamAt<int>(para, 1);
-  const int number = numberParam ? *numberParam : 0;
+  const PanelParamReader params(typeName(), para);
+  const DressOpenType openType = params.GetOptional<DressOpenType>(0).value_or(DressOpenType::Create);
+  const int number = params.GetOptional<int>(1).value_or(0);
   CommonData& common = CommonData::Instance();
   const DressType mode = common.dressType;
   auto hideDiaryControls = [this] {
@@ -554,7 +541,7 @@ void DressPanel::LoadOutfit(int saveID) {
 }
 
 void DressPanel::OnShowed() {
-  PanelController::Instance().Close("StartPanel");
+  PanelController::Instance().Close(PanelId::StartPanel);
 }
 
 void DressPanel::Destroy(PanelBase* panel, const std::string& typeName) {
@@ -577,10 +564,10 @@ void DressPanel::OnBack() {
   switch (CommonData::Instance().dressType) {
     case DressType::FreeDom:
       if (!SaveAndClose()) return;
-      PanelController::Instance().OpenByName("HomePanel");
+      PanelController::Instance().Open(PanelId::HomePanel);
       break;
     case DressType::Level:
-      PanelController::Instance().OpenByName("LevelSelectPanel");
+      PanelController::Instance().Open(PanelId::LevelSelectPanel);
       Close();
       break;
     case DressType::Diary:
@@ -598,7 +585,7 @@ void DressPanel::OnSave() {
   }
   if (!SaveAndClose()) return;
   if (mode == DressType::Level) {
-    PanelController::Instance().OpenByName("EvaluatePanel");
+    PanelController::Instance().Open(PanelId::EvaluatePanel);
     DressPanelServices& services = DressPanelServices::Installed();
     if (CommonData::Instance().GameData().IsGuide()) {
       if (services.guideHide) services.guideHide();
@@ -609,7 +596,7 @@ void DressPanel::OnSave() {
       }
     }
   } else {
-    PanelController::Instance().OpenByName("RoomPanel", {CommonData::Instance().DiarySaveNameID});
+    PanelController::Instance().Open(PanelId::RoomPanel, {CommonData::Instance().DiarySaveNameID});
   }
 }
 
@@ -851,7 +838,6 @@ platform::ScriptStep OpenDressFromScript(const platform::ScriptArgs& args) {
 
 void WireDressPanel(LaunchSteps& steps) {
   RegisterCharacterComponents();
-  PanelController::RegisterPanelType<DressPanel>();
   steps.ResetDressData = [] { DressData::SetInstance(nullptr); };
   platform::ScriptRunner::RegisterCommand("open-dress", OpenDressFromScript);
   DressPanelServices& services = DressPanelServices::Installed();

@@ -149,8 +149,6 @@ class DressPanel : public PanelBase {
   void SetTexts();
   void StartGuide();
   void WireMenuPanelMgr();
-  void Bind(const char* path, std::function<void()> action);
-  void SetText(const char* path, int textId);
   void SetShown(const char* path, bool on);
   void ShowColorPanel(bool on);
   void SetCoinText(int total);
@@ -188,8 +186,8 @@ class DressPanel : public PanelBase {
 
 struct LaunchSteps;
 
-// Makes the dress panel known to the game: its panel type (opened by name), the character and
-// colour components of its layout, the registry reset of a scene load, and the script command
+// Makes the dress panel's parts known to the game: the character and colour components of its
+// layout, the registry reset of a scene load, and the script command
 //   open-dress MODE KIND ID     (FreeDom|Level|Diary, Create|Edit|Suit, the int parameter)
 // that opens it for playthroughs (in Level mode ID is also the level being played).
 void WireDressPanel(LaunchSteps& steps);

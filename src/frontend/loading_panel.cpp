@@ -53,14 +53,8 @@ void LoadingPanel::PickBackground() {
 }
 
 void LoadingPanel::OnShow(const PanelParams& para) {
-  float target = 1.0f;
-  if (const float* given = ParamAt<float>(para, 0)) {
-    target = *given;
-  } else if (const double* givenDouble = ParamAt<double>(para, 0)) {
-    target = static_cast<float>(*givenDouble);
-  } else {
-    platform::Log("LoadingPanel: opened without a float progress target; running up to 1");
-  }
+  // Without a target the bar runs up to 1.
+  const float target = PanelParamReader(typeName(), para).Get<float>(0).value_or(1.0f);
   // The climb belongs to this screen: it ends with it and never touches a destroyed bar.
   if (climb_) climb_.Stop();
   climb_ = StartCoroutine(Climb(target), "LoadingPanel::Climb");

@@ -2,7 +2,7 @@
 // the room backgrounds at random, one of its decorations, and a bar climbing to the target it is
 // opened with (the framework passes 1.0).
 //
-//   PanelController::Instance().OpenByName("LoadingPanel", {1.0f});
+//   PanelController::Instance().Open(PanelId::LoadingPanel, {1.0f});
 #pragma once
 
 #include "core/panel_base.h"

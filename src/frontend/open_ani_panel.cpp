@@ -35,13 +35,9 @@ void OpenAniPanel::Inited() {
   SetTexts();
   Helper::SetActive(jumpPanel_, false);
 
-  if (auto* jump = FindWidget<platform::Button>("JumpBtn")) OnClickEventForButton(jump, [this] { OnJump(); });
-  if (auto* no = FindWidget<platform::Button>("JumpPanel/bg/NoButton")) {
-    OnClickEventForButton(no, [this] { OnJumpNo(); });
-  }
-  if (auto* yes = FindWidget<platform::Button>("JumpPanel/bg/YesButton")) {
-    OnClickEventForButton(yes, [this] { OnJumpYes(); });
-  }
+  Bind("JumpBtn", [this] { OnJump(); });
+  Bind("JumpPanel/bg/NoButton", [this] { OnJumpNo(); });
+  Bind("JumpPanel/bg/YesButton", [this] { OnJumpYes(); });
   watch_ = platform::Scheduler::Get().AddUpdate([this](float deltaTime) { WatchAnimation(deltaTime); },
                                                 panelTransform->id());
 }

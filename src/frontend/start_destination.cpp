@@ -9,18 +9,18 @@ StartDestination ChooseStartDestination(bool isGuide, bool isGuidePart1, bool is
   return StartDestination::Stay;
 }
 
-std::string StartDestinationPanel(StartDestination destination) {
+std::optional<PanelId> StartDestinationPanel(StartDestination destination) {
   switch (destination) {
     case StartDestination::Home:
-      return "HomePanel";
+      return PanelId::HomePanel;
     case StartDestination::FirstLevelDialogue:
-      return "PlotGuidePanel";
+      return PanelId::PlotGuidePanel;
     case StartDestination::LevelMap:
-      return "LevelSelectPanel";
+      return PanelId::LevelSelectPanel;
     case StartDestination::Stay:
       break;
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace atelier

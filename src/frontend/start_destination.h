@@ -3,7 +3,9 @@
 // nowhere (the start screen stays).
 #pragma once
 
-#include <string>
+#include <optional>
+
+#include "core/panel_id.h"
 
 namespace atelier {
 
@@ -16,7 +18,7 @@ enum class StartDestination {
 
 StartDestination ChooseStartDestination(bool isGuide, bool isGuidePart1, bool isGuidePart2);
 
-// The panel class that a destination opens ("HomePanel"); empty for Stay.
-std::string StartDestinationPanel(StartDestination destination);
+// The screen that a destination opens; none for Stay.
+std::optional<PanelId> StartDestinationPanel(StartDestination destination);
 
 }  // namespace atelier

@@ -7,7 +7,6 @@
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
 #include "data/game_enums.h"
-#include "data/language_manager.h"
 #include "frontend/open_ani_panel.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
@@ -27,9 +26,7 @@ void StartPanel::Inited() {
   if (platform::Node* matrix = FindNode("Matrix")) matrix->SetActive(true);
   const bool chinese = IsChineseSystemLanguage();
   if (platform::Node* art = FindNode(chinese ? "BG/cn" : "BG/en")) art->SetActive(true);
-  if (auto* label = FindWidget<platform::Text>("BG/Start/Text")) {
-    label->SetText(LanguageManager::Instance().Text(kStartTextId));
-  }
+  SetLabel("BG/Start/Text", kStartTextId);
   StartCoroutine(BindStartLater(), "StartPanel::BindStartLater");
 }
 
@@ -61,13 +58,15 @@ void StartPanel::OnStart() {
     common.dressType = DressType::Level;
     common.currentSaveID = 1;
   }
-  const std::string panel = StartDestinationPanel(destination);
+  const std::optional<PanelId> panel = StartDestinationPanel(destination);
+  if (!panel) return;
   // A destination not built into the game leaves the player on the start screen.
-  if (!PanelController::IsPanelTypeRegistered(panel)) {
-    platform::Log("StartPanel: " + panel + " is not part of this build yet; staying on the start screen");
+  if (!PanelController::IsRegistered(*panel)) {
+    platform::Log("StartPanel: " + std::string(PanelName(*panel)) +
+                  " is not part of this build yet; staying on the start screen");
     return;
   }
-  PanelController::Instance().OpenByName(panel);
+  PanelController::Instance().Open(*panel);
   Close();
 }
 

@@ -64,7 +64,8 @@ platform::Button* DiaryContentParent::AddDiaryButton() {
 void DiaryContentParent::BuildSaved() {
   Helper::SetActive(CreateDiary_CanvasGroup(), false);
   Helper::SetActive(Lock_CanvasGroup(), false);
-  if (platform::Node* bg = Child("bg")) RoomPageBuilder::ShowBackground(bg->GetComponent<platform::Image>(), record_->BGID);
+  if (platform::Node* bg = Child("bg"))
+    RoomPageBuilder::ShowBackground(bg->GetComponent<platform::Image>(), record_->BGID);
   DrawElements();
   WireOverlays();
   if (IsLocked()) {

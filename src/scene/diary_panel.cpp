@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/assets_path.h"
 #include "base/const_class.h"
+#include "core/assets_path.h"
 #include "core/helper.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "core/system_language.h"
 #include "core/widen_background.h"
 #include "data/common_data.h"
-#include "data/language_manager.h"
 #include "data/local_data_manager.h"
 #include "effects/sprite_animation.h"
 #include "platform/fs/file_io.h"
@@ -31,7 +30,6 @@ namespace atelier {
 
 namespace {
 
-constexpr const char* kRoomPanel = "RoomPanel";
 // Page nodes are named by their page ("DiaryContentParent_300002", "DiaryContentParent_Create").
 constexpr const char* kPageNodeName = "DiaryContentParent";
 
@@ -63,9 +61,9 @@ void DiaryPanel::Inited() {
     WidenBackground(*stretched, kBackgroundWiden, panelTransform->rect().height);
   }
   Bind(ScreenButton, [this] { ShareScreenPanel(PhotoMode::Open); });
-  Bind(FindWidget<platform::Button>("ScreenPanel/Close"), [this] { ShareScreenPanel(PhotoMode::Closed); });
-  Bind(FindWidget<platform::Button>("ScreenPanel/UI/Screen"), [this] { TakePhoto(); });
-  Bind(FindWidget<platform::Button>("ScreenPanel/UI/Share"), [this] { SharePhoto(); });
+  Bind("ScreenPanel/Close", [this] { ShareScreenPanel(PhotoMode::Closed); });
+  Bind("ScreenPanel/UI/Screen", [this] { TakePhoto(); });
+  Bind("ScreenPanel/UI/Share", [this] { SharePhoto(); });
   ShowCover();
   BindButtons();
   BuildPages();
@@ -143,10 +141,6 @@ void DiaryPanel::ShowCover() {
   }
 }
 
-void DiaryPanel::Bind(platform::Button* button, std::function<void()> action) {
-  if (button != nullptr) OnClickEventForButton(button, std::move(action));
-}
-
 void DiaryPanel::BindButtons() {
   Bind(NoButton, [this] { ShowDeleteTip(false); });
   Bind(YesButton, [this] {
@@ -193,11 +187,6 @@ void DiaryPanel::AppendCreatePage() {
   page->SetAsFirstSibling();
   ++TotalDiaryContentCount;
   diaryContentList.push_back(std::make_unique<DiaryContentParent>(page, [this] { CreateNewPage(); }));
-}
-
-void DiaryPanel::SetLabel(const char* path, int textId) {
-  if (auto* label = FindWidget<platform::Text>(path))
-    label->SetText(LanguageManager::Instance().Text(textId));
 }
 
 void DiaryPanel::SetTexts() {
@@ -305,12 +294,9 @@ void DiaryPanel::ShowLastPage() {
 
 void DiaryPanel::OpenRoomPanel(int saveNameID) {
   CommonData::Instance().DiarySaveNameID = saveNameID;
-  if (!PanelController::IsPanelTypeRegistered(kRoomPanel)) {
-    platform::Log("DiaryPanel: RoomPanel is not part of this build yet");
-    return;
-  }
-  Close();
-  PanelController::Instance().OpenByName(kRoomPanel, {saveNameID});
+  // The book stays while the page editor is not built (the player is told it is coming).
+  if (PanelController::IsRegistered(PanelId::RoomPanel)) Close();
+  PanelController::Instance().Open(PanelId::RoomPanel, {saveNameID});
 }
 
 void DiaryPanel::CreateNewPage() {
@@ -401,11 +387,6 @@ void DiaryPanel::TakePhoto() {
 
 void DiaryPanel::SharePhoto() {
   StartCoroutine(atelier::SharePhoto(BookPhotoScreen(*this, screenPanel_)), "SharePhoto");
-}
-
-void WireDiary() {
-  PanelController::RegisterPanelType<DiaryPanel>();
-  PanelController::RegisterPanelType<DiaryUnLockPanel>();
 }
 
 }  // namespace atelier

@@ -108,8 +108,6 @@ class DiaryPanel : public PanelBase {
   void SetPageButtonsShown(bool shown);
   void AppendCreatePage();
   void OpenRoomPanel(int saveNameID);
-  void Bind(platform::Button* button, std::function<void()> action);
-  void SetLabel(const char* path, int textId);
 
   platform::Text* pageText_ = nullptr;
   platform::CanvasGroup* deleteTip_ = nullptr;
@@ -119,8 +117,5 @@ class DiaryPanel : public PanelBase {
   bool deleteTipShown_ = false;
   bool photoModeOpen_ = false;
 };
-
-// Makes the book and its unlock window known to the game.
-void WireDiary();
 
 }  // namespace atelier

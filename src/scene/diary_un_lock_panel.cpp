@@ -4,7 +4,6 @@
 
 #include "core/assets_path.h"
 #include "core/panel_controller.h"
-#include "data/language_manager.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
@@ -34,13 +33,7 @@ void DiaryUnLockPanel::Inited() {
   SetLabel("bg/Diary/Text", 10160);
   SetLabel("bg/YesButton/Text", 10081);
   SetLabel("bg/Text", 10308);
-  if (auto* yes = FindWidget<platform::Button>("bg/YesButton"))
-    OnClickEventForButton(yes, [this] { OnYes(); });
-}
-
-void DiaryUnLockPanel::SetLabel(const char* path, int textId) {
-  if (auto* label = FindWidget<platform::Text>(path))
-    label->SetText(LanguageManager::Instance().Text(textId));
+  Bind("bg/YesButton", [this] { OnYes(); });
 }
 
 void DiaryUnLockPanel::OnYes() {

@@ -18,7 +18,6 @@ class DiaryUnLockPanel : public PanelBase {
   void OnYes();
 
  private:
-  void SetLabel(const char* path, int textId);
 };
 
 }  // namespace atelier

@@ -90,12 +90,13 @@ void PopIn(platform::Node* node, float overshootSeconds, float settleSeconds) {
   pop->Append(Linear(platform::DOScale(node, 1.0f, settleSeconds)));
 }
 
-bool OpenIfBuilt(const std::string& typeName) {
-  if (!PanelController::IsPanelTypeRegistered(typeName)) {
-    platform::Log("EvaluatePanel: " + typeName + " is not part of this build");
+// Opens the screen when it is built in; false when not, and the caller takes its other way.
+bool OpenIfBuilt(PanelId id) {
+  if (!PanelController::IsRegistered(id)) {
+    platform::Log("EvaluatePanel: " + std::string(PanelName(id)) + " is not part of this build");
     return false;
   }
-  PanelController::Instance().OpenByName(typeName);
+  PanelController::Instance().Open(id);
   return true;
 }
 
@@ -173,22 +174,13 @@ void EvaluatePanel::ReadLevel() {
   speacial = condition_.passLabel;
 }
 
-void EvaluatePanel::SetLabel(platform::Node* under, const char* path, int textId) {
-  platform::Node* node = Child(under, path);
-  if (node == nullptr) {
-    platform::Log("EvaluatePanel: no text node " + std::string(path));
-    return;
-  }
-  SetText(node, LanguageManager::Instance().Text(textId));
-}
-
 void EvaluatePanel::SetTexts() {
-  SetLabel(FailPanel, "Panel/YesButton/Text", 10081);
-  SetLabel(FailPanel, "Panel/Title/Text", 10205);
-  SetLabel(FailPanel, "Panel/Tip/Text", 10207);
-  SetLabel(WonPanel, "Panel/Tip/Text", 10054);
-  SetLabel(WonPanel, "Panel/YesButton/Text", 10081);
-  SetLabel(WonPanel, "Panel/ThreeBtn/Text", 10234);
+  SetLabel("Failpanel/Panel/YesButton/Text", 10081);
+  SetLabel("Failpanel/Panel/Title/Text", 10205);
+  SetLabel("Failpanel/Panel/Tip/Text", 10207);
+  SetLabel("WonPanel/Panel/Tip/Text", 10054);
+  SetLabel("WonPanel/Panel/YesButton/Text", 10081);
+  SetLabel("WonPanel/Panel/ThreeBtn/Text", 10234);
 }
 
 int EvaluatePanel::StarReward() {
@@ -378,9 +370,7 @@ void EvaluatePanel::ShowFailure() {
       SetText(placed->Find("Haved/Text"), LanguageManager::Instance().Text(kHavedTextId));
     }
   }
-  if (auto* yes = FindWidget<platform::Button>("Failpanel/Panel/YesButton")) {
-    OnClickEventForButton(yes, [this] { OnFailContinue(); });
-  }
+  Bind("Failpanel/Panel/YesButton", [this] { OnFailContinue(); });
   EvaluateRewards::RecordFailure(levelId_);
 }
 
@@ -404,9 +394,7 @@ void EvaluatePanel::ShowWon() {
   }
   EvaluateRewards::UnlockNextLevel(levelId_);
   PopIn(Child(WonPanel, "Panel"), 0.1f, 0.15f);
-  if (auto* yes = FindWidget<platform::Button>("WonPanel/Panel/YesButton")) {
-    OnClickEventForButton(yes, [this] { OnWonContinue(); });
-  }
+  Bind("WonPanel/Panel/YesButton", [this] { OnWonContinue(); });
   EventTempData& flags = EventTempData::Instance();
   if (levelId_ == 5 && !flags.IsFirestSuccessLevel5()) flags.SetIsFirestSuccessLevel5(true);
   if (reveal_ != nullptr) {
@@ -528,7 +516,7 @@ void EvaluatePanel::OnShow(const PanelParams&) {
 }
 
 void EvaluatePanel::OpenLevelMapAndClose() {
-  OpenIfBuilt("LevelSelectPanel");
+  OpenIfBuilt(PanelId::LevelSelectPanel);
   Close();
 }
 
@@ -543,7 +531,7 @@ void EvaluatePanel::OnWonContinue() {
       analytics->EventTrack("Guide", {{"Step", 11}});
     }
     // The tutorial reward window closes the evaluation itself.
-    if (OpenIfBuilt("GuideRewardPanel")) {
+    if (OpenIfBuilt(PanelId::GuideRewardPanel)) {
       SetActive(WonPanel, false);
     } else {
       OpenLevelMapAndClose();
@@ -553,7 +541,7 @@ void EvaluatePanel::OnWonContinue() {
   EventTempData& flags = EventTempData::Instance();
   if (levelId_ == 2 && !flags.IsFirstSuccessLevel2()) {
     flags.SetIsFirstSuccessLevel2(true);
-    if (OpenIfBuilt("DiaryUnLockPanel")) {
+    if (OpenIfBuilt(PanelId::DiaryUnLockPanel)) {
       SetActive(WonPanel, false);
     } else {
       OpenLevelMapAndClose();
@@ -564,7 +552,6 @@ void EvaluatePanel::OnWonContinue() {
 }
 
 void WireEvaluate() {
-  PanelController::RegisterPanelType<EvaluatePanel>();
   RegisterEvaluateRoleComponent();
   RegisterStarRevealComponent();
 }

@@ -5,7 +5,7 @@
 // rewarded video). Opened by the dress panel with no parameters; the level is
 // CommonData::currentSaveID.
 //
-//   PanelController::Instance().OpenByName("EvaluatePanel");
+//   PanelController::Instance().Open(PanelId::EvaluatePanel);
 #pragma once
 
 #include <string>
@@ -98,7 +98,6 @@ class EvaluatePanel : public PanelBase {
   void ApplyThreeStarUpgrade();
   platform::Routine FadeIn(std::vector<platform::CanvasGroup*> groups);
   platform::CanvasGroup* EntryGroup(RewardEntry entry) const;
-  void SetLabel(platform::Node* under, const char* path, int textId);
   void OpenLevelMapAndClose();
 
   int levelId_ = 0;
@@ -113,8 +112,7 @@ class EvaluatePanel : public PanelBase {
   platform::TweenPtr threeStarPulse_;
 };
 
-// Registers the panel type (the dress panel opens it by name) and the layout components of the
-// evaluation screen.
+// Registers the layout components of the evaluation screen.
 void WireEvaluate();
 
 }  // namespace atelier

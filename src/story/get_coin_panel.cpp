@@ -7,7 +7,6 @@
 #include "core/toast_tip.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
-#include "data/language_manager.h"
 #include "data/prefs_transaction.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
@@ -19,10 +18,6 @@
 namespace atelier {
 
 namespace {
-
-void SetLabel(platform::Text* text, int textId) {
-  if (text != nullptr) text->SetText(LanguageManager::Instance().Text(textId));
-}
 
 int AdsCoins() {
   return CommonData::Instance().GlobalInt("adsCoins");
@@ -37,15 +32,13 @@ void GetCoinPanel::OnInit() {
 }
 
 void GetCoinPanel::Inited() {
-  if (auto* yes = FindWidget<platform::Button>("bg/YesButton"))
-    OnClickEventForButton(yes, [this] { OnYes(); });
-  if (auto* close = FindWidget<platform::Button>("bg/CloseButton"))
-    OnClickEventForButton(close, [this] { Close(); });
+  Bind("bg/YesButton", [this] { OnYes(); });
+  Bind("bg/CloseButton", [this] { Close(); });
   if (auto* amount = FindWidget<platform::Text>("bg/Coin/Text"))
     amount->SetText("+" + std::to_string(AdsCoins()));
-  SetLabel(FindWidget<platform::Text>("bg/Title/Text"), kTitleTextId);
-  SetLabel(FindWidget<platform::Text>("bg/YesButton/Text"), kCollectTextId);
-  SetLabel(FindWidget<platform::Text>("bg/TimeContent/Text"), kCountdownTextId);
+  SetLabel("bg/Title/Text", kTitleTextId);
+  SetLabel("bg/YesButton/Text", kCollectTextId);
+  SetLabel("bg/TimeContent/Text", kCountdownTextId);
   time_ = FindWidget<platform::Text>("bg/TimeContent/Time");
   timeContent_ = FindNode("bg/TimeContent");
   mask_ = FindNode("bg/Mask");
@@ -90,7 +83,7 @@ bool GetCoinPanel::GrantVideoCoins() {
     LoginClock::StartCoinCooldown();
   }
   PanelController& panels = PanelController::Instance();
-  panels.Close("GetCoinPanel");
+  panels.Close(PanelId::GetCoinPanel);
   panels.Open<ToastTip>({ToastType::LangID, kCoinsReceivedTextId});
   if (auto& analytics = AnalyticsController::Instance().analyticsInstance) {
     analytics->EventTrack("Ads", {{"Ads_Coin", coins}});

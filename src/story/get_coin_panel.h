@@ -2,7 +2,7 @@
 // "adsCountdown" seconds behind a mask with a countdown. Opened from every "+" beside a coin
 // counter.
 //
-//   PanelController::Instance().OpenByName("GetCoinPanel");
+//   PanelController::Instance().Open(PanelId::GetCoinPanel);
 #pragma once
 
 #include <string>

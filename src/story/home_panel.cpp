@@ -11,7 +11,6 @@
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
 #include "data/game_enums.h"
-#include "data/language_manager.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/node_tweens.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "services/analytics_controller.h"
 #include "story/home_role.h"
+#include "story/level_select_panel.h"
 
 namespace atelier {
 
@@ -29,16 +29,6 @@ platform::Color WhiteWithAlpha(float alpha) {
   platform::Color color = platform::Color::White();
   color.a = alpha;
   return color;
-}
-
-// Opens a screen of the game that may not be built in; false (logged) when it is not.
-bool OpenScreen(const std::string& typeName, PanelParams para = {}) {
-  if (!PanelController::IsPanelTypeRegistered(typeName)) {
-    platform::Log("HomePanel: " + typeName + " is not part of this build yet");
-    return false;
-  }
-  PanelController::Instance().OpenByName(typeName, std::move(para));
-  return true;
 }
 
 }  // namespace
@@ -120,15 +110,6 @@ void HomePanel::StretchBackground() {
   WidenBackground(*background, kBackgroundWiden, panelTransform->rect().height);
 }
 
-void HomePanel::Bind(const char* path, std::function<void()> action) {
-  if (auto* button = FindWidget<platform::Button>(path)) OnClickEventForButton(button, std::move(action));
-}
-
-void HomePanel::SetLabel(const char* path, int textId) {
-  if (auto* label = FindWidget<platform::Text>(path))
-    label->SetText(LanguageManager::Instance().Text(textId));
-}
-
 void HomePanel::BindMenu() {
   Bind("Menu/PlotBtn", [this] { OnPlot(); });
   Bind("Menu/FreedomBtn", [this] { OnFreedom(); });
@@ -172,7 +153,7 @@ void HomePanel::SetUpNextLogin() {
     return;
   }
   if (common.CurrentDayTheNextLogin) {
-    OpenScreen("NextLoginPanel");
+    OpenStoryScreen(PanelId::NextLoginPanel);
     common.CurrentDayTheNextLogin = false;
   }
   TheNextLogin->SetActive(true);
@@ -185,14 +166,14 @@ void HomePanel::ReStartHuDie() {
 }
 
 void HomePanel::OnPlot() {
-  if (OpenScreen("LevelSelectPanel")) Close();
+  if (OpenStoryScreen(PanelId::LevelSelectPanel)) Close();
   SendButtonClick("PlotButton");
 }
 
 void HomePanel::OnFreedom() {
   CommonData& common = CommonData::Instance();
   common.dressType = DressType::FreeDom;
-  if (OpenScreen("DressPanel", {DressOpenType::Edit, common.currentSaveID})) Close();
+  if (OpenStoryScreen(PanelId::DressPanel, {DressOpenType::Edit, common.currentSaveID})) Close();
   SendButtonClick("FreedomButton");
 }
 
@@ -203,13 +184,13 @@ void HomePanel::OnDiary() {
   }
   CommonData::Instance().dressType = DressType::Diary;
   // The home screen stays when the diary is not part of the build.
-  if (PanelController::IsPanelTypeRegistered("DiaryPanel")) Close();
-  OpenScreen("DiaryPanel");
+  if (PanelController::IsRegistered(PanelId::DiaryPanel)) Close();
+  OpenStoryScreen(PanelId::DiaryPanel);
   SendButtonClick("DiaryButton");
 }
 
 void HomePanel::OnNextLogin() {
-  OpenScreen("NextLoginPanel");
+  OpenStoryScreen(PanelId::NextLoginPanel);
   if (butterfly_) butterfly_->Rewind();
   if (huDie_ != nullptr) huDie_->SetActive(false);
   SendButtonClick("LimitBonusButton");
@@ -224,7 +205,7 @@ void HomePanel::OnMusic() {
 }
 
 void HomePanel::OnAddCoin() {
-  OpenScreen("GetCoinPanel");
+  OpenStoryScreen(PanelId::GetCoinPanel);
 }
 
 void HomePanel::ShowMusicState(bool on, bool includeButton) {
@@ -243,7 +224,6 @@ void HomePanel::SendButtonClick(const std::string& click) {
 }
 
 void WireHome() {
-  PanelController::RegisterPanelType<HomePanel>();
   RegisterHomeRoleComponent();
 }
 

@@ -66,8 +66,6 @@ class HomePanel : public PanelBase {
   void SetUpNextLogin();
   void ShowMusicState(bool on, bool includeButton);
   void SetCoinText(int coins);
-  void Bind(const char* path, std::function<void()> action);
-  void SetLabel(const char* path, int textId);
   void SendButtonClick(const std::string& click);
 
   platform::Image* musicButton_ = nullptr;
@@ -83,8 +81,7 @@ class HomePanel : public PanelBase {
   bool listening_ = false;
 };
 
-// Makes the home screen known to the game: its panel type (the dress panel and the start screen
-// open it by name) and the character component of its layout.
+// Makes the character component of the home screen's layout known to the layout loader.
 void WireHome();
 
 }  // namespace atelier

@@ -9,9 +9,7 @@
 #include "core/panel_controller.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
-#include "data/language_manager.h"
 #include "data/prefs_store.h"
-#include "platform/log.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
@@ -29,10 +27,6 @@ namespace atelier {
 namespace {
 
 constexpr const char* kLabelTemplate = "Prefabs/Common/Label";
-
-void SetText(platform::Text* text, int textId) {
-  if (text != nullptr) text->SetText(LanguageManager::Instance().Text(textId));
-}
 
 // The picture of a clothing item: its decimal ID in the bundle of its slot.
 platform::SpritePtr ItemPicture(int itemId) {
@@ -60,20 +54,17 @@ void LevelDetailsPanel::OnInit() {
 }
 
 void LevelDetailsPanel::Inited() {
-  if (auto* close = FindWidget<platform::Button>("bg/CloseButton"))
-    OnClickEventForButton(close, [this] { Close(); });
-  if (auto* add = FindWidget<platform::Button>("Top/Coin/Addbtn"))
-    OnClickEventForButton(add, [this] { OnAddCoin(); });
-  if (auto* yes = FindWidget<platform::Button>("bg/YesButton"))
-    OnClickEventForButton(yes, [this] { OnStart(); });
+  Bind("bg/CloseButton", [this] { Close(); });
+  Bind("Top/Coin/Addbtn", [this] { OnAddCoin(); });
+  Bind("bg/YesButton", [this] { OnStart(); });
   CommonData& common = CommonData::Instance();
   if (const PlotLevelData* level = common.Dic_PlotLevelData.Find(common.currentSaveID)) {
-    SetText(FindWidget<platform::Text>("bg/TitleText"), level->passName);
+    SetLabel("bg/TitleText", level->passName);
   }
-  SetText(FindWidget<platform::Text>("bg/BestText"), 10157);
-  SetText(FindWidget<platform::Text>("bg/YesButton/Text"), 10316);
-  SetText(FindWidget<platform::Text>("bg/RewardText"), 10154);
-  SetText(FindWidget<platform::Text>("bg/PowerText"), 10156);
+  SetLabel("bg/BestText", 10157);
+  SetLabel("bg/YesButton/Text", 10316);
+  SetLabel("bg/RewardText", 10154);
+  SetLabel("bg/PowerText", 10156);
   coinText_ = FindWidget<platform::Text>("Top/Coin/Text");
   powerText_ = FindWidget<platform::Text>("Top/Power/Text");
   coinListener_ = EventCenter::AddListener<int>(
@@ -83,13 +74,8 @@ void LevelDetailsPanel::Inited() {
 
 void LevelDetailsPanel::OnShow(const PanelParams& para) {
   CommonData& common = CommonData::Instance();
-  if (const int* id = ParamAt<int>(para, 0)) {
-    level_ = *id;
-  } else {
-    platform::Log("LevelDetailsPanel: opened without a level ID; showing level " +
-                  std::to_string(common.currentSaveID));
-    level_ = common.currentSaveID;
-  }
+  // Without a level ID it shows the level being played.
+  level_ = PanelParamReader(typeName(), para).Get<int>(0).value_or(common.currentSaveID);
   const PlotLevelData* level = common.Dic_PlotLevelData.Find(level_);
   const Condition* condition = common.Dic_condition.Find(level_);
 
@@ -110,7 +96,7 @@ void LevelDetailsPanel::OnShow(const PanelParams& para) {
     const std::vector<int> owned = data.GetDressItem();
     ShowItemReward("bg/RewardTipItem", FirstRewardId(level->pass), owned);
     ShowItemReward("bg/RewardSpecialItem", FirstRewardId(level->special), owned);
-    SetText(FindWidget<platform::Text>("bg/RewardSpecialItem/Specia/Text"), 10208);
+    SetLabel("bg/RewardSpecialItem/Specia/Text", 10208);
     ShowCoinReward(level->coinReward);
   }
   if (powerText_ != nullptr) powerText_->SetText(std::to_string(data.PowerCount()));
@@ -145,7 +131,7 @@ void LevelDetailsPanel::ShowItemReward(const char* cellPath, int itemId, const s
     image->SetSprite(ItemPicture(itemId));
   if (had != nullptr && std::find(owned.begin(), owned.end(), itemId) != owned.end()) {
     had->SetActive(true);
-    if (platform::Node* text = had->Find("Text")) SetText(text->GetComponent<platform::Text>(), kHadTextId);
+    if (platform::Node* text = had->Find("Text")) SetLabel(text->GetComponent<platform::Text>(), kHadTextId);
   }
 }
 
@@ -157,7 +143,8 @@ void LevelDetailsPanel::ShowCoinReward(int coins) {
   if (PrefsStore::Instance().HasKey(key) && CommonData::Instance().GameData().GetSuccessedLevel(level_) > 0) {
     if (platform::Node* had = FindNode("bg/RewardCoinItem/Haved")) {
       had->SetActive(true);
-      if (platform::Node* text = had->Find("Text")) SetText(text->GetComponent<platform::Text>(), kHadTextId);
+      if (platform::Node* text = had->Find("Text"))
+        SetLabel(text->GetComponent<platform::Text>(), kHadTextId);
     }
   }
 }
@@ -175,7 +162,7 @@ void LevelDetailsPanel::OnStart() {
 }
 
 void LevelDetailsPanel::OnAddCoin() {
-  OpenStoryScreenByName("GetCoinPanel");
+  OpenStoryScreen(PanelId::GetCoinPanel);
 }
 
 void LevelDetailsPanel::SetCoinText(int coins) {

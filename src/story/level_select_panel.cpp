@@ -8,7 +8,6 @@
 #include "core/panel_controller.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
-#include "data/language_manager.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -21,13 +20,10 @@
 
 namespace atelier {
 
-bool OpenStoryScreenByName(const char* typeName) {
-  if (!PanelController::IsPanelTypeRegistered(typeName)) {
-    platform::Log(std::string("story: ") + typeName + " is not part of this build yet");
-    return false;
-  }
-  PanelController::Instance().OpenByName(typeName);
-  return true;
+bool OpenStoryScreen(PanelId id, PanelParams para) {
+  const bool built = PanelController::IsRegistered(id);
+  PanelController::Instance().Open(id, std::move(para));
+  return built;
 }
 
 LevelSelectPanel::LevelSelectPanel() = default;
@@ -48,14 +44,10 @@ void LevelSelectPanel::OnInit() {
 }
 
 void LevelSelectPanel::Inited() {
-  if (auto* back = FindWidget<platform::Button>("Top/BackButton"))
-    OnClickEventForButton(back, [this] { OnBack(); });
-  if (auto* add = FindWidget<platform::Button>("Top/Coin/Addbtn"))
-    OnClickEventForButton(add, [this] { OnAddCoin(); });
-  if (auto* label = FindWidget<platform::Text>("Top/BackButton/Text"))
-    label->SetText(LanguageManager::Instance().Text(10209));
-  if (auto* label = FindWidget<platform::Text>("LevelMenu/bg/Text"))
-    label->SetText(LanguageManager::Instance().Text(10153));
+  Bind("Top/BackButton", [this] { OnBack(); });
+  Bind("Top/Coin/Addbtn", [this] { OnAddCoin(); });
+  SetLabel("Top/BackButton/Text", 10209);
+  SetLabel("LevelMenu/bg/Text", 10153);
   coinText_ = FindWidget<platform::Text>("Top/Coin/Text");
   powerText_ = FindWidget<platform::Text>("Top/Power/Text");
 
@@ -108,22 +100,15 @@ void LevelSelectPanel::OnShow(const PanelParams&) {
 }
 
 void LevelSelectPanel::OnBack() {
-  if (OpenStoryScreenByName("HomePanel")) Close();
+  if (OpenStoryScreen(PanelId::HomePanel)) Close();
 }
 
 void LevelSelectPanel::OnAddCoin() {
-  OpenStoryScreenByName("GetCoinPanel");
+  OpenStoryScreen(PanelId::GetCoinPanel);
 }
 
 void LevelSelectPanel::SetCoinText(int coins) {
   if (coinText_ != nullptr) coinText_->SetText(std::to_string(coins));
-}
-
-void WireLevelScreens() {
-  PanelController::RegisterPanelType<LevelSelectPanel>();
-  PanelController::RegisterPanelType<LevelDetailsPanel>();
-  PanelController::RegisterPanelType<LevelTipPanel>();
-  PanelController::RegisterPanelType<PlotGuidePanel>();
 }
 
 }  // namespace atelier

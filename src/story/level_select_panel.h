@@ -10,6 +10,7 @@
 
 #include "base/event_center.h"
 #include "core/panel_base.h"
+#include "core/panel_id.h"
 #include "story/level_item.h"
 
 namespace platform {
@@ -51,11 +52,8 @@ class LevelSelectPanel : public PanelBase {
   bool tutorialPointed_ = false;
 };
 
-// Opens a screen of the game that may not be built in; false (logged) when it is not.
-bool OpenStoryScreenByName(const char* typeName);
-
-// Makes the level map, the level windows and the dialogue known to the game by name (the home
-// screen, the dress panel and the evaluation open them so).
-void WireLevelScreens();
+// Opens a screen of the game; false when it is not built in (a screen not built yet shows the
+// player the coming-soon toast), so the caller stays.
+bool OpenStoryScreen(PanelId id, PanelParams para = {});
 
 }  // namespace atelier

@@ -6,7 +6,6 @@
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "data/common_data.h"
-#include "data/language_manager.h"
 #include "dress/dress_panel.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
@@ -21,10 +20,6 @@ namespace {
 
 constexpr const char* kLabelTemplate = "Prefabs/Common/Label";
 
-void SetText(platform::Text* text, int textId) {
-  if (text != nullptr) text->SetText(LanguageManager::Instance().Text(textId));
-}
-
 }  // namespace
 
 LevelTipPanel::LevelTipPanel() = default;
@@ -37,22 +32,16 @@ void LevelTipPanel::OnInit() {
 }
 
 void LevelTipPanel::Inited() {
-  if (auto* yes = FindWidget<platform::Button>("bg/YesButton"))
-    OnClickEventForButton(yes, [this] { OnYes(); });
-  SetText(FindWidget<platform::Text>("bg/TitleText"), 10164);
-  SetText(FindWidget<platform::Text>("bg/BestText"), 10157);
-  SetText(FindWidget<platform::Text>("bg/YesButton/Text"), 10081);
+  Bind("bg/YesButton", [this] { OnYes(); });
+  SetLabel("bg/TitleText", 10164);
+  SetLabel("bg/BestText", 10157);
+  SetLabel("bg/YesButton/Text", 10081);
 }
 
 void LevelTipPanel::OnShow(const PanelParams& para) {
   CommonData& common = CommonData::Instance();
-  if (const int* id = ParamAt<int>(para, 0)) {
-    level_ = *id;
-  } else {
-    platform::Log("LevelTipPanel: opened without a level ID; showing level " +
-                  std::to_string(common.currentSaveID));
-    level_ = common.currentSaveID;
-  }
+  // Without a level ID it shows the level being played.
+  level_ = PanelParamReader(typeName(), para).Get<int>(0).value_or(common.currentSaveID);
   lineCount_ = 0;
   if (platform::Node* content = FindNode(kLineContentPath)) {
     while (content->childCount() > 0) content->child(0)->DestroyImmediate();

@@ -22,10 +22,6 @@ namespace atelier {
 
 namespace {
 
-void SetLabel(platform::Text* text, int textId) {
-  if (text != nullptr) text->SetText(LanguageManager::Instance().Text(textId));
-}
-
 std::string LoginRewardText() {
   const GlobalJsonObject* row = CommonData::Instance().GlobalTable.TryFind("LoginReward");
   if (row == nullptr) {
@@ -47,15 +43,13 @@ void NextLoginPanel::Inited() {
   const bool chinese = IsChineseSystemLanguage();
   if (platform::Node* cn = FindNode("BG/CN")) cn->SetActive(chinese);
   if (platform::Node* en = FindNode("BG/EN")) en->SetActive(!chinese);
-  SetLabel(FindWidget<platform::Text>("BG/CloseBtn/Text"), kCloseTextId);
-  SetLabel(FindWidget<platform::Text>("BG/OkBtn/Text"), kCollectTextId);
+  SetLabel("BG/CloseBtn/Text", kCloseTextId);
+  SetLabel("BG/OkBtn/Text", kCollectTextId);
   time_ = FindWidget<platform::Text>("BG/Time");
   okButton_ = FindNode("BG/OkBtn");
   closeButton_ = FindNode("BG/CloseBtn");
-  if (auto* ok = FindWidget<platform::Button>("BG/OkBtn")) OnClickEventForButton(ok, [this] { OnClaim(); });
-  if (auto* close = FindWidget<platform::Button>("BG/CloseBtn")) {
-    OnClickEventForButton(close, [this] { OnCloseButton(); });
-  }
+  Bind("BG/OkBtn", [this] { OnClaim(); });
+  Bind("BG/CloseBtn", [this] { OnCloseButton(); });
   // The countdown belongs to the window: it stops when the window goes.
   if (ShowRemaining()) StartCoroutine(Countdown(), "NextLoginPanel countdown");
 }
@@ -97,7 +91,7 @@ void NextLoginPanel::OnClaim() {
     return;
   }
   Close();
-  PanelController::Instance().OpenByName("RewardPanel", {LoginRewardText()});
+  PanelController::Instance().Open(PanelId::RewardPanel, {LoginRewardText()});
   if (auto& analytics = AnalyticsController::Instance().analyticsInstance)
     analytics->EventTrack("LimitBonus");
 }

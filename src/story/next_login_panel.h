@@ -2,7 +2,7 @@
 // installation a day after the window was first opened. Until then it counts down and can be
 // closed; once ready it can only be left by claiming.
 //
-//   PanelController::Instance().OpenByName("NextLoginPanel");
+//   PanelController::Instance().Open(PanelId::NextLoginPanel);
 #pragma once
 
 #include <string>

@@ -10,7 +10,6 @@
 #include "core/widen_background.h"
 #include "data/common_data.h"
 #include "data/game_enums.h"
-#include "data/language_manager.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -87,15 +86,6 @@ void PlotGuidePanel::OnShow(const PanelParams&) {
   command_ = PlotCommand::Create(std::move(lines), panelTransform, [this] { OnPlotEnd(); });
 }
 
-void PlotGuidePanel::Bind(const char* path, std::function<void()> action) {
-  if (auto* button = FindWidget<platform::Button>(path)) OnClickEventForButton(button, std::move(action));
-}
-
-void PlotGuidePanel::SetLabel(const char* path, int textId) {
-  if (auto* label = FindWidget<platform::Text>(path))
-    label->SetText(LanguageManager::Instance().Text(textId));
-}
-
 void PlotGuidePanel::OnAutoPlay() {
   CommonData& common = CommonData::Instance();
   common.SetIsAuto(!common.IsAuto());
@@ -139,7 +129,7 @@ void PlotGuidePanel::LeaveForDressing() {
   left_ = true;
   if (command_) command_->endPlot = true;
   command_.reset();
-  PanelController::Instance().OpenByName("DressPanel", {DressOpenType::Create, level_});
+  PanelController::Instance().Open(PanelId::DressPanel, {DressOpenType::Create, level_});
   Close();
 }
 

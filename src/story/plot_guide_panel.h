@@ -45,8 +45,6 @@ class PlotGuidePanel : public PanelBase {
   void OnPlotEnd();
   // Drops the dialogue and goes on to dressing the level.
   void LeaveForDressing();
-  void Bind(const char* path, std::function<void()> action);
-  void SetLabel(const char* path, int textId);
 
   std::shared_ptr<PlotCommand> command_;
   platform::Image* autoPlayButton_ = nullptr;

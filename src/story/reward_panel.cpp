@@ -4,7 +4,6 @@
 
 #include "core/assets_path.h"
 #include "core/loader_manager.h"
-#include "data/language_manager.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/node_tweens.h"
@@ -45,11 +44,8 @@ void RewardPanel::OnInit() {
 }
 
 void RewardPanel::Inited() {
-  if (auto* ok = FindWidget<platform::Button>("Content/OkBtn"))
-    OnClickEventForButton(ok, [this] { Close(); });
-  if (auto* label = FindWidget<platform::Text>("Content/OkBtn/Text")) {
-    label->SetText(LanguageManager::Instance().Text(kOkTextId));
-  }
+  Bind("Content/OkBtn", [this] { Close(); });
+  SetLabel("Content/OkBtn/Text", kOkTextId);
   if (auto* row = FindWidget<platform::Button>("Content/Scroll View")) {
     row->onClick.AddListener([this] { StopAutoScroll(); });
   }
@@ -71,9 +67,9 @@ void RewardPanel::OpenAnimation() {
 }
 
 void RewardPanel::OnShow(const PanelParams& para) {
-  const std::string* text = ParamAt<std::string>(para, 0);
-  if (text == nullptr) platform::Log("RewardPanel: opened without the reward item list; showing none");
-  std::vector<std::string> ids = text != nullptr ? SplitIds(*text) : std::vector<std::string>{};
+  // Without the item list it shows none.
+  const std::optional<std::string> text = PanelParamReader(typeName(), para).Get<std::string>(0);
+  std::vector<std::string> ids = text ? SplitIds(*text) : std::vector<std::string>{};
 
   items_.clear();
   if (content_ != nullptr) {

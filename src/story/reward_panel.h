@@ -2,7 +2,7 @@
 // mannequin wearing them, with an OK button. It grants nothing; the caller has already added
 // the items. A row wider than the screen scrolls to its end by itself until the player taps it.
 //
-//   PanelController::Instance().OpenByName("RewardPanel", {std::string("11015#15010")});
+//   PanelController::Instance().Open(PanelId::RewardPanel, {std::string("11015#15010")});
 #pragma once
 
 #include <string>

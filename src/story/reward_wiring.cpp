@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <any>
+#include <optional>
 #include <string>
 
 #include "core/panel_controller.h"
 #include "platform/script/script_runner.h"
-#include "story/get_coin_panel.h"
-#include "story/next_login_panel.h"
-#include "story/reward_panel.h"
 #include "story/reward_role.h"
 
 namespace atelier {
@@ -18,7 +16,8 @@ namespace {
 platform::ScriptStep OpenPanelFromScript(const platform::ScriptArgs& args) {
   if (args.words.empty()) return platform::ScriptStep::Fail("open-panel: needs a panel name");
   const std::string& name = args.words[0];
-  if (!PanelController::IsPanelTypeRegistered(name)) {
+  const std::optional<PanelId> id = PanelIdFromName(name);
+  if (!id || !PanelController::IsRegistered(*id)) {
     return platform::ScriptStep::Fail("open-panel: no panel type named \"" + name + "\"");
   }
   PanelParams params;
@@ -28,7 +27,7 @@ platform::ScriptStep OpenPanelFromScript(const platform::ScriptArgs& args) {
     std::replace(text.begin(), text.end(), ',', '#');
     params.emplace_back(std::move(text));
   }
-  if (PanelController::Instance().OpenByName(name, params) == nullptr) {
+  if (PanelController::Instance().Open(*id, params) == nullptr) {
     return platform::ScriptStep::Fail("open-panel: " + name + " could not be opened");
   }
   return platform::ScriptStep::Done();
@@ -37,9 +36,6 @@ platform::ScriptStep OpenPanelFromScript(const platform::ScriptArgs& args) {
 }  // namespace
 
 void WireCoinsAndRewards() {
-  PanelController::RegisterPanelType<GetCoinPanel>();
-  PanelController::RegisterPanelType<NextLoginPanel>();
-  PanelController::RegisterPanelType<RewardPanel>();
   RegisterRewardRoleComponent();
   platform::ScriptRunner::RegisterCommand("open-panel", OpenPanelFromScript);
 }

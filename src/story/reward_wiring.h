@@ -1,8 +1,7 @@
-// Makes the coin window, the next-login gift window and the reward window known to the game:
-// their panel types (the screens with a "+" beside a coin counter and the home screen open them
-// by name), the mannequin's layout component, and the playthrough command
-//   open-panel NAME [TEXT]   open a registered panel by name; TEXT is its one text parameter,
-//                            with "," for "#" (which starts a script comment): 11015,15010
+// Makes the reward window's mannequin layout component known to the game, and the playthrough
+// command
+//   open-panel NAME [TEXT]   open a registered panel by its class name; TEXT is its one text
+//                            parameter, with "," for "#" (which starts a script comment): 11015,15010
 #pragma once
 
 namespace atelier {

@@ -10,8 +10,6 @@
 namespace atelier {
 namespace {
 
-constexpr const char* kDressPanel = "DressPanel";
-
 PhotoScreen DressPhotoScreen(DressPanel& panel) {
   PhotoScreen screen;
   if (platform::Node* flash = panel.FindNode("flash")) screen.flash = flash->weak_from_this();
@@ -41,7 +39,7 @@ void WireDressPanelGuide() {
   DressGuideHooks& cells = DressGuideHooks::Installed();
   cells.runningStep = GuideEntry::RunningStep;
   cells.pointAtAndStep = [](const std::string& path) {
-    GuideEntry::TargetPanelNodeAndStep(kDressPanel, path);
+    GuideEntry::TargetPanelNodeAndStep(PanelId::DressPanel, path);
   };
   cells.hide = GuideEntry::Hide;
   cells.end = GuideEntry::End;

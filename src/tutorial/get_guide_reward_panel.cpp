@@ -7,7 +7,6 @@
 #include "core/panel_controller.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
-#include "data/language_manager.h"
 #include "platform/log.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/ui/button.h"
@@ -20,13 +19,7 @@
 
 namespace atelier {
 
-namespace {
-
-void SetLabel(platform::Text* text, int textId) {
-  if (text != nullptr) text->SetText(LanguageManager::Instance().Text(textId));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void GetGuideRewardPanel::OnInit() {
   cacheType = CacheType::RealTime;
@@ -41,11 +34,10 @@ void GetGuideRewardPanel::Inited() {
     group->SetAlpha(0);
     platform::DOFade(group, 1, kFadeSeconds)->SetDelay(kFadeDelaySeconds);
   }
-  SetLabel(FindWidget<platform::Text>("Title/Text"), kTitleTextId);
-  SetLabel(FindWidget<platform::Text>("bg/YesButton/Text"), kConfirmTextId);
+  SetLabel("Title/Text", kTitleTextId);
+  SetLabel("bg/YesButton/Text", kConfirmTextId);
   ShowGiftIcons();
-  if (auto* yes = FindWidget<platform::Button>("bg/YesButton"))
-    OnClickEventForButton(yes, [this] { OnConfirm(); });
+  Bind("bg/YesButton", [this] { OnConfirm(); });
   // The video gift is in the store by now: the tutorial's first part is done even if the
   // player quits here.
   CommonData::Instance().GameData().SetIsGuidePart1(false);
@@ -76,8 +68,8 @@ void GetGuideRewardPanel::OnConfirm() {
   left_ = true;
   PanelController& panels = PanelController::Instance();
   Close();
-  panels.Close("EvaluatePanel");
-  panels.OpenByName("LevelSelectPanel");
+  panels.Close(PanelId::EvaluatePanel);
+  panels.Open(PanelId::LevelSelectPanel);
   GuideEntry::Report("Step11_End");
 }
 

@@ -2,7 +2,7 @@
 // confirm button that leads to the level map. Being shown ends the first part of the tutorial.
 // Opened by the gift window once the video has paid out; it closes the evaluation on leaving.
 //
-//   PanelController::Instance().OpenByName("GetGuideRewardPanel");
+//   PanelController::Instance().Open(PanelId::GetGuideRewardPanel);
 #pragma once
 
 #include <vector>

@@ -75,7 +75,7 @@ void FocusTarget(Guide& guide, int step, platform::Image* target, std::optional<
 
 std::optional<platform::Vec2> Level2DotPosition() {
   if (!PanelController::HasInstance()) return std::nullopt;
-  const PanelBase* panel = PanelController::Instance().Find(GuideConfig::kLevelSelectPanel);
+  const PanelBase* panel = PanelController::Instance().Find(PanelId::LevelSelectPanel);
   if (panel == nullptr || panel->panelTransform == nullptr) return std::nullopt;
   const platform::Node* dot = panel->panelTransform->Find(GuideConfig::kLevel2DotPath);
   if (dot == nullptr) return std::nullopt;
@@ -224,8 +224,8 @@ void GuideConfig::Step() {
       // The hole circles chapter 2 on the map; taps still go to the target.
       std::optional<platform::Vec2> dot = Level2DotPosition();
       if (!dot && target != nullptr) {
-        platform::Log("guide: step 15: no " + std::string(kLevelSelectPanel) + "/" + kLevel2DotPath +
-                      "; circling the target instead");
+        platform::Log("guide: step 15: no " + std::string(PanelName(PanelId::LevelSelectPanel)) + "/" +
+                      kLevel2DotPath + "; circling the target instead");
       }
       FocusTarget(*guide, index, target, std::nullopt, dot);
       if (dot && target != nullptr) guide->PassOnTarget();

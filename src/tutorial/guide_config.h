@@ -35,7 +35,6 @@ class GuideConfig {
   static constexpr platform::Vec2 kBesideCharacter{-100, 0};
   // The level map's node the chapter-2 step circles (under the level selection panel).
   static constexpr const char* kLevel2DotPath = "LevelMenu/bg/Level2Dot";
-  static constexpr const char* kLevelSelectPanel = "LevelSelectPanel";
 
   platform::Node* dialogBg = nullptr;    // "dialogBg": the speech box.
   platform::Text* dialogText = nullptr;  // Its child "des".

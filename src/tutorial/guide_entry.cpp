@@ -58,14 +58,14 @@ void GuideEntry::TargetAndStep(platform::Image* image) {
   guide->guideConfig.Step();
 }
 
-void GuideEntry::TargetPanelNodeAndStep(const std::string& panelName, const std::string& path) {
+void GuideEntry::TargetPanelNodeAndStep(PanelId panelId, const std::string& path) {
   if (Guide::Instance == nullptr) return;
   const PanelBase* panel =
-      PanelController::HasInstance() ? PanelController::Instance().Find(panelName) : nullptr;
+      PanelController::HasInstance() ? PanelController::Instance().Find(panelId) : nullptr;
   platform::Node* node =
       panel != nullptr && panel->panelTransform != nullptr ? panel->panelTransform->Find(path) : nullptr;
   platform::Image* image = node != nullptr ? node->GetComponent<platform::Image>() : nullptr;
-  if (image == nullptr) platform::Log("guide: no image at " + panelName + "/" + path);
+  if (image == nullptr) platform::Log("guide: no image at " + std::string(PanelName(panelId)) + "/" + path);
   TargetAndStep(image);
 }
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "core/panel_id.h"
+
 namespace platform {
 class Image;
 }
@@ -30,9 +32,9 @@ class GuideEntry {
   static void SetIndex(int index);
   // target = `image`, then Step().
   static void TargetAndStep(platform::Image* image);
-  // target = the image at `path` under the open panel `panelName` ("DressPanel"), then Step().
+  // target = the image at `path` under the open panel `panel`, then Step().
   // A node or image that is not there is logged and the step goes without target.
-  static void TargetPanelNodeAndStep(const std::string& panelName, const std::string& path);
+  static void TargetPanelNodeAndStep(PanelId panel, const std::string& path);
   static void Hide();
   // The last step is done: the mask hides and the tutorial flag is cleared for good.
   static void End();

@@ -8,7 +8,6 @@
 #include "core/panel_controller.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
-#include "data/language_manager.h"
 #include "platform/log.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/ui/button.h"
@@ -24,16 +23,12 @@ namespace atelier {
 
 namespace {
 
-void SetLabel(platform::Text* text, int textId) {
-  if (text != nullptr) text->SetText(LanguageManager::Instance().Text(textId));
-}
-
 // Leaving the gift for the map: the evaluation under it goes, the map comes, and the next dress
 // panel runs the tutorial's second part.
 void LeaveForTheLevelMap() {
   PanelController& panels = PanelController::Instance();
-  panels.Close("EvaluatePanel");
-  panels.OpenByName("LevelSelectPanel");
+  panels.Close(PanelId::EvaluatePanel);
+  panels.Open(PanelId::LevelSelectPanel);
   CommonData::Instance().GameData().SetIsGuidePart1(false);
 }
 
@@ -53,19 +48,16 @@ void GuideRewardPanel::Inited() {
   skipGroup_ = FindWidget<platform::CanvasGroup>("SurprisePanel/JumpBtn");
 
   GuideGift::ShowBanner(FindNode("Panel/GX/gx"));
-  SetLabel(FindWidget<platform::Text>("Panel/Title/Text"), kTitleTextId);
-  SetLabel(FindWidget<platform::Text>("Panel/bg/NoButton/Text"), kCollectTextId);
-  SetLabel(FindWidget<platform::Text>("SurprisePanel/YesButton/Text"), kCollectTextId);
-  SetLabel(FindWidget<platform::Text>("SurprisePanel/surprise/Text"), kOfferTextId);
-  SetLabel(FindWidget<platform::Text>("SurprisePanel/JumpBtn/Text"), kSkipTextId);
+  SetLabel("Panel/Title/Text", kTitleTextId);
+  SetLabel("Panel/bg/NoButton/Text", kCollectTextId);
+  SetLabel("SurprisePanel/YesButton/Text", kCollectTextId);
+  SetLabel("SurprisePanel/surprise/Text", kOfferTextId);
+  SetLabel("SurprisePanel/JumpBtn/Text", kSkipTextId);
   ShowGiftIcons();
 
-  if (auto* skip = FindWidget<platform::Button>("SurprisePanel/JumpBtn"))
-    OnClickEventForButton(skip, [this] { OnSkip(); });
-  if (auto* watch = FindWidget<platform::Button>("SurprisePanel/YesButton"))
-    OnClickEventForButton(watch, [this] { OnWatchVideo(); });
-  if (auto* take = FindWidget<platform::Button>("Panel/bg/NoButton"))
-    OnClickEventForButton(take, [this] { OnTakeFreeGift(); });
+  Bind("SurprisePanel/JumpBtn", [this] { OnSkip(); });
+  Bind("SurprisePanel/YesButton", [this] { OnWatchVideo(); });
+  Bind("Panel/bg/NoButton", [this] { OnTakeFreeGift(); });
 }
 
 void GuideRewardPanel::ShowGiftIcons() {
@@ -133,7 +125,7 @@ void GuideRewardPanel::GrantVideoGift() {
   GuideGift::Grant(videoGift);
   GuideEntry::Report("Step11_AdsGift");
   Close();
-  PanelController::Instance().OpenByName("GetGuideRewardPanel");
+  PanelController::Instance().Open(PanelId::GetGuideRewardPanel);
 }
 
 void GuideRewardPanel::OnSkip() {

@@ -3,7 +3,7 @@
 // way the first part of the tutorial is over. Opened by the evaluation's continue button while
 // the tutorial runs; it closes the evaluation when it leads on.
 //
-//   PanelController::Instance().OpenByName("GuideRewardPanel");
+//   PanelController::Instance().Open(PanelId::GuideRewardPanel);
 #pragma once
 
 #include <vector>

@@ -45,8 +45,7 @@ class RecordingPanel : public PanelBase {
     Calls().push_back(typeName() + (built ? ".Inited" : ".Inited-before-Init"));
   }
   void OnShow(const PanelParams& para) override {
-    const int* value = ParamAt<int>(para, 0);
-    lastParam = value ? *value : -1;
+    lastParam = PanelParamReader(typeName(), para).GetOptional<int>(0).value_or(-1);
     Calls().push_back(typeName() + ".OnShow");
   }
   void OnShowing() override { Calls().push_back(typeName() + ".OnShowing"); }
@@ -122,7 +121,7 @@ class BrokenPanel : public RecordingPanel {
 class FakeLoadingPanel : public RecordingPanel {
  public:
   void OnShow(const PanelParams& para) override {
-    const float* target = ParamAt<float>(para, 0);
+    const std::optional<float> target = PanelParamReader(typeName(), para).Get<float>(0);
     Calls().push_back("LoadingPanel.OnShow(" + (target ? std::to_string(*target) : std::string("none")) +
                       ")");
   }
@@ -314,7 +313,8 @@ TEST_F(PanelControllerTest, ClosingUnknownOrClosedPanels) {
 }
 
 TEST_F(PanelControllerTest, LoadingPanelCoversAPanelBuiltBehindIt) {
-  PanelController::RegisterPanelType("LoadingPanel", [] { return std::make_unique<FakeLoadingPanel>(); });
+  PanelController::RegisterPanelType(PanelId::LoadingPanel,
+                                     [] { return std::make_unique<FakeLoadingPanel>(); });
   EXPECT_EQ(Controller().Open<HeavyPanel>({5}), nullptr);
   EXPECT_EQ(TakeCalls(),
             (Calls_{"HeavyPanel.OnInit", "LoadingPanel.OnInit", "LoadingPanel.Inited",
@@ -415,15 +415,25 @@ TEST_F(PanelControllerTest, PanelWithAMissingLayoutIsNotOpened) {
   EXPECT_EQ(TakeCalls(), (Calls_{"BrokenPanel.OnInit", "BrokenPanel.~"}));
 }
 
-TEST_F(PanelControllerTest, PanelsOpenByRegisteredName) {
-  PanelController::RegisterPanelType<ScreenPanel>();
-  EXPECT_TRUE(PanelController::IsPanelTypeRegistered("ScreenPanel"));
-  PanelBase* panel = Controller().OpenByName("ScreenPanel", {3});
+// The type registered against an ID is opened, kept and closed under the ID's class name.
+TEST_F(PanelControllerTest, PanelsOpenAndCloseByTheirId) {
+  PanelController::RegisterPanelType<ScreenPanel>(PanelId::HomePanel);
+  EXPECT_TRUE(PanelController::IsRegistered(PanelId::HomePanel));
+  EXPECT_FALSE(PanelController::IsRegistered(PanelId::LevelSelectPanel));
+  auto* panel = dynamic_cast<ScreenPanel*>(Controller().Open(PanelId::HomePanel, {3}));
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(Controller().Get<ScreenPanel>(), panel);
-  testsupport::LogCapture log;
-  EXPECT_EQ(Controller().OpenByName("Nothing"), nullptr);
-  EXPECT_TRUE(log.Contains("\"Nothing\""));
+  EXPECT_EQ(panel->typeName(), "HomePanel");
+  EXPECT_EQ(panel->lastParam, 3);
+  EXPECT_EQ(Controller().Find(PanelId::HomePanel), panel);
+  EXPECT_EQ(Controller().Find("HomePanel"), panel);
+
+  // Opened again: the same instance sees the new parameters.
+  EXPECT_EQ(Controller().Open(PanelId::HomePanel, {4}), panel);
+  EXPECT_EQ(panel->lastParam, 4);
+
+  Controller().Close(PanelId::HomePanel);
+  RunFrame();
+  EXPECT_EQ(Controller().Find(PanelId::HomePanel), nullptr);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ class ToastTipTest : public testsupport::GameScreenTest {
     platform::SetLayoutTextResolver([](int id) {
       if (id == 10035) return std::string("Saved to your photos!");
       if (id == 10033) return std::string("No video is available right now.");
+      if (id == PanelController::kComingSoonTextId) return std::string("Coming soon");
       return std::string("missing");
     });
   }
@@ -66,7 +67,29 @@ TEST_F(ToastTipTest, ATextIdToastWithoutAnIdShowsNothingAndSaysSo) {
   ToastTip* toast = Open({ToastType::LangID, std::string("10035")});
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(ShownText(toast), "");
-  EXPECT_TRUE(log.Contains("ToastTip: a text-ID toast without an int text ID"));
+  EXPECT_TRUE(log.Contains("panel ToastTip: parameter 1 should be an int, got a string"));
+}
+
+// A screen that has an ID but no panel yet must not leave the player on an empty screen.
+TEST_F(ToastTipTest, OpeningAScreenNotYetBuiltShowsComingSoonInstead) {
+  for (PanelId id : kScreensNotYetBuilt) {
+    SCOPED_TRACE(std::string(PanelName(id)));
+    testsupport::LogCapture log;
+    EXPECT_EQ(PanelController::Instance().Open(id, {7}), nullptr);
+    EXPECT_EQ(PanelController::Instance().Find(id), nullptr);
+    ToastTip* toast = Shown();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(ShownText(toast), "Coming soon");
+    EXPECT_TRUE(log.Contains("panel: " + std::string(PanelName(id)) + " is not built yet"));
+  }
+}
+
+// A screen the wiring forgot is a log line (the ID walk of the app's tests catches it), not a toast.
+TEST_F(ToastTipTest, AnUnregisteredBuiltScreenIsALogLineOnly) {
+  testsupport::LogCapture log;
+  EXPECT_EQ(PanelController::Instance().Open(PanelId::HomePanel), nullptr);
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_TRUE(log.Contains("panel: no panel type \"HomePanel\" registered"));
 }
 
 TEST_F(ToastTipTest, ParameterTextForms) {

@@ -61,8 +61,8 @@ class BookPanelTest : public testsupport::GameScreenTest {
     GameScreenTest::SetUp();
     ResetDress();
     RegisterCharacterComponents();
-    WireBook();
-    PanelController::RegisterPanelType<DressPanel>();
+    PanelController::RegisterPanelType<BookPanel>(PanelId::BookPanel);
+    PanelController::RegisterPanelType<DressPanel>(PanelId::DressPanel);
     auto ads = std::make_unique<HandPaidAds>();
     ads_ = ads.get();
     AdsController::Instance().AdsInstance = std::move(ads);
@@ -205,8 +205,8 @@ TEST_F(BookPanelTest, WearingFromTheEditorSavesThePageAndStartsANewDiaryCharacte
   // Left behind by an earlier edit of diary character 200001.
   common.dressType = DressType::Diary;
   common.CurrentDiaryBodySaveID = 200001;
-  RegisterStandIn("RoomPanel");
-  PanelController::Instance().OpenByName("RoomPanel", {300002});
+  RegisterStandIn(PanelId::RoomPanel);
+  PanelController::Instance().Open(PanelId::RoomPanel, {300002});
   int pageSaves = 0;
   BookWearHooks::Installed().saveEditorPage = [&] {
     ++pageSaves;
@@ -226,8 +226,8 @@ TEST_F(BookPanelTest, WearingFromTheEditorSavesThePageAndStartsANewDiaryCharacte
 }
 
 TEST_F(BookPanelTest, APageThatCannotBeSavedKeepsTheEditorOpen) {
-  RegisterStandIn("RoomPanel");
-  PanelController::Instance().OpenByName("RoomPanel", {300002});
+  RegisterStandIn(PanelId::RoomPanel);
+  PanelController::Instance().Open(PanelId::RoomPanel, {300002});
   BookWearHooks::Installed().saveEditorPage = [] { return false; };
   OpenBook();
   GameLanuch::StartCoroutine(WearSuit(1));

@@ -430,6 +430,7 @@ TEST_F(DressPanelTest, LeavingOnADamagedCharacterKeepsTheDamagedFileAside) {
   PlayerNotices::SetInstance(nullptr);
 }
 
+// Until the page editor is built, the way back to it is a "coming soon" toast, not an empty screen.
 TEST_F(DressPanelTest, DiarySaveWritesTheDiaryCharacter) {
   CommonData::Instance().DiarySaveNameID = 301004;
   DressPanel* panel = Open(DressType::Diary, DressOpenType::Create, 0);
@@ -440,6 +441,9 @@ TEST_F(DressPanelTest, DiarySaveWritesTheDiaryCharacter) {
   RunFrames(2);
   EXPECT_EQ(SavedOutfit("DiaryBodyDir/DiaryBodySave_201001.data"), dressed);
   EXPECT_EQ(PanelController::Instance().Get<DressPanel>(), nullptr);
+  if (IsScreenNotYetBuilt(PanelId::RoomPanel)) {
+    EXPECT_EQ(ToastText(), LanguageManager::Instance().Text(PanelController::kComingSoonTextId));
+  }
 }
 
 // A save that cannot be written must not close the panel as if it had worked: the player gets a

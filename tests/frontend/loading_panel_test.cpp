@@ -24,10 +24,9 @@ class LoadingPanelTest : public testsupport::GameScreenTest {
     GameScreenTest::SetUp();
     LaunchSteps steps;
     WireFrontend(steps);
+    PanelController::RegisterPanelType<LoadingPanel>(PanelId::LoadingPanel);
   }
-  static LoadingPanel* Open(float target) {
-    return static_cast<LoadingPanel*>(PanelController::Instance().OpenByName("LoadingPanel", {target}));
-  }
+  static LoadingPanel* Open(float target) { return PanelController::Instance().Open<LoadingPanel>({target}); }
 };
 
 TEST_F(LoadingPanelTest, ShowsOneLoadingBackgroundAndOneOfItsDecorations) {
@@ -105,9 +104,9 @@ TEST_F(LoadingPanelTest, CoversAHeavyPanelWhileItIsBuilt) {
 
 TEST_F(LoadingPanelTest, AMissingTargetRunsUpToOneAfterALogLine) {
   testsupport::LogCapture log;
-  auto* panel = static_cast<LoadingPanel*>(PanelController::Instance().OpenByName("LoadingPanel", {}));
+  auto* panel = PanelController::Instance().Open<LoadingPanel>({});
   ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(log.Contains("LoadingPanel: opened without a float progress target"));
+  EXPECT_TRUE(log.Contains("panel LoadingPanel: parameter 0 should be a float, got nothing"));
   RunFrames(60);
   EXPECT_FLOAT_EQ(panel->slider()->value(), 1.0f);
 }

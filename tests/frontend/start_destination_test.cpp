@@ -25,10 +25,10 @@ TEST(StartDestinationTest, FollowsTheTutorialFlags) {
   for (const Case& c : cases) {
     EXPECT_EQ(ChooseStartDestination(c.isGuide, c.part1, c.part2), c.want) << c.isGuide << c.part1 << c.part2;
   }
-  EXPECT_EQ(StartDestinationPanel(StartDestination::Home), "HomePanel");
-  EXPECT_EQ(StartDestinationPanel(StartDestination::FirstLevelDialogue), "PlotGuidePanel");
-  EXPECT_EQ(StartDestinationPanel(StartDestination::LevelMap), "LevelSelectPanel");
-  EXPECT_EQ(StartDestinationPanel(StartDestination::Stay), "");
+  EXPECT_EQ(StartDestinationPanel(StartDestination::Home), PanelId::HomePanel);
+  EXPECT_EQ(StartDestinationPanel(StartDestination::FirstLevelDialogue), PanelId::PlotGuidePanel);
+  EXPECT_EQ(StartDestinationPanel(StartDestination::LevelMap), PanelId::LevelSelectPanel);
+  EXPECT_EQ(StartDestinationPanel(StartDestination::Stay), std::nullopt);
 }
 
 }  // namespace

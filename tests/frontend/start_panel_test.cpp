@@ -69,7 +69,7 @@ TEST_F(StartPanelTest, TheButtonAnswersAfterATenthOfASecondAndMarksTheFirstGameP
 // The first press of a new player: the first-press report once, the opening over everything,
 // and under it the first level's dialogue.
 TEST_F(StartPanelTest, ANewPlayersFirstPressPlaysTheOpeningOverTheFirstLevel) {
-  RegisterStandIn("PlotGuidePanel");
+  RegisterStandIn(PanelId::PlotGuidePanel);
   StartPanel* panel = OpenFromLaunch();
   PressStart(panel);
   RunFrame();
@@ -95,7 +95,8 @@ TEST_F(StartPanelTest, LeadsWhereTheTutorialStandsOnLaterRuns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.opens);
-    for (const char* type : {"HomePanel", "LevelSelectPanel", "PlotGuidePanel"}) RegisterStandIn(type);
+    for (PanelId type : {PanelId::HomePanel, PanelId::LevelSelectPanel, PanelId::PlotGuidePanel})
+      RegisterStandIn(type);
     GameData& data = CommonData::Instance().GameData();
     data.SetIsGuide(c.isGuide);
     data.SetIsGuidePart1(c.part1);

@@ -13,6 +13,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "scene/diary_panel.h"
+#include "scene/diary_un_lock_panel.h"
 #include "support/game_screen_test.h"
 
 namespace atelier::testing {
@@ -22,8 +23,9 @@ class DiaryTest : public testsupport::GameScreenTest {
   void SetUp() override {
     GameScreenTest::SetUp();
     RegisterEffectComponents();
-    WireDiary();
-    RegisterStandIn("RoomPanel");
+    PanelController::RegisterPanelType<DiaryPanel>(PanelId::DiaryPanel);
+    PanelController::RegisterPanelType<DiaryUnLockPanel>(PanelId::DiaryUnLockPanel);
+    RegisterStandIn(PanelId::RoomPanel);
     platform::CreateDirectories(DiaryDir());
   }
 

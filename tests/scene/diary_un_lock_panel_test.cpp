@@ -14,9 +14,9 @@ using testsupport::RunSeconds;
 class DiaryUnLockPanelTest : public testing::DiaryTest {};
 
 TEST_F(DiaryUnLockPanelTest, PopsInWithItsTextsAndLeadsToTheLevelMapClosingItselfAndTheEvaluation) {
-  RegisterStandIn("EvaluatePanel");
-  PanelController::Instance().OpenByName("EvaluatePanel");
-  auto* window = static_cast<DiaryUnLockPanel*>(PanelController::Instance().OpenByName("DiaryUnLockPanel"));
+  RegisterStandIn(PanelId::EvaluatePanel);
+  PanelController::Instance().Open(PanelId::EvaluatePanel);
+  auto* window = PanelController::Instance().Open<DiaryUnLockPanel>();
   ASSERT_NE(window, nullptr);
   platform::Node* bg = window->panelTransform->Find("bg");
   RunFrame();

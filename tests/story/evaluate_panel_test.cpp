@@ -47,8 +47,8 @@ class EvaluatePanelTest : public testsupport::GameScreenTest {
   void SetUp() override {
     GameScreenTest::SetUp();
     WireEvaluate();
-    for (const char* name : {"LevelSelectPanel", "GuideRewardPanel", "DiaryUnLockPanel"})
-      RegisterStandIn(name);
+    for (PanelId id : {PanelId::LevelSelectPanel, PanelId::GuideRewardPanel, PanelId::DiaryUnLockPanel})
+      RegisterStandIn(id);
     auto ads = std::make_unique<HandAnsweredAds>();
     ads_ = ads.get();
     AdsController::Instance().AdsInstance = std::move(ads);
@@ -65,8 +65,7 @@ class EvaluatePanelTest : public testsupport::GameScreenTest {
     std::vector<int> worn = {40315, 1002, 40213, 4045, 4052, 4061};
     worn.insert(worn.end(), extra.begin(), extra.end());
     CommonData::Instance().localRoleDataItems = worn;
-    EvaluatePanel* panel =
-        static_cast<EvaluatePanel*>(PanelController::Instance().OpenByName("EvaluatePanel"));
+    EvaluatePanel* panel = PanelController::Instance().Open<EvaluatePanel>();
     EXPECT_NE(panel, nullptr);
     RunSeconds(16);  // lines, bar, grade, judge, outcome, star reveal and fades
     return panel;

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "services/ads_controller.h"
+#include "story/get_coin_panel.h"
 #include "story/login_clock.h"
+#include "story/next_login_panel.h"
+#include "story/reward_panel.h"
 #include "story/reward_wiring.h"
 #include "support/game_screen_test.h"
 
@@ -60,6 +63,9 @@ class CoinsTest : public testsupport::GameScreenTest {
     ads_ = ads.get();
     AdsController::Instance().AdsInstance = std::move(ads);
     WireCoinsAndRewards();
+    PanelController::RegisterPanelType<GetCoinPanel>(PanelId::GetCoinPanel);
+    PanelController::RegisterPanelType<NextLoginPanel>(PanelId::NextLoginPanel);
+    PanelController::RegisterPanelType<RewardPanel>(PanelId::RewardPanel);
   }
   void TearDown() override {
     LoginClock::SetNow(nullptr);

@@ -27,7 +27,7 @@ using testsupport::RunSeconds;
 class GetCoinPanelTest : public testing::CoinsTest {
  protected:
   GetCoinPanel* Open() {
-    PanelController::Instance().OpenByName("GetCoinPanel");
+    PanelController::Instance().Open<GetCoinPanel>();
     RunFrames(2);
     return PanelController::Instance().Get<GetCoinPanel>();
   }

@@ -115,7 +115,7 @@ TEST_F(HomePanelTest, CoinsAndTheClaimedGiftFollowTheBusUntilTheScreenGoes) {
 }
 
 TEST_F(HomePanelTest, TheGiftWindowOpensByItselfOncePerLaunch) {
-  RegisterStandIn("NextLoginPanel");
+  RegisterStandIn(PanelId::NextLoginPanel);
   ASSERT_TRUE(CommonData::Instance().CurrentDayTheNextLogin);
   HomePanel* panel = Open();
   EXPECT_EQ(StandInPanel::opened, std::vector<std::string>{"NextLoginPanel"});
@@ -129,7 +129,7 @@ TEST_F(HomePanelTest, TheGiftWindowOpensByItselfOncePerLaunch) {
 
 TEST_F(HomePanelTest, TheGiftButtonOpensTheWindowAndTheButterflyFliesOnlyWhenRestarted) {
   CommonData::Instance().CurrentDayTheNextLogin = false;
-  RegisterStandIn("NextLoginPanel");
+  RegisterStandIn(PanelId::NextLoginPanel);
   HomePanel* panel = Open();
   platform::Node* butterfly = Find(panel, "Menu/TheNextLogin/HuDie");
   const platform::Vec2 start = butterfly->worldPosition();
@@ -176,7 +176,7 @@ TEST_F(HomePanelTest, TogglingMusicTwiceRestoresTheSwitchAndBothImagesMatchIt) {
 }
 
 TEST_F(HomePanelTest, TheDiaryStaysLockedWithAToastUntilLevelTwoIsWon) {
-  RegisterStandIn("DiaryPanel");
+  RegisterStandIn(PanelId::DiaryPanel);
   HomePanel* panel = Open();
   Press(Find(panel, "Menu/DiaryButton"));
   ToastTip* toast = PanelController::Instance().Get<ToastTip>();
@@ -195,7 +195,7 @@ TEST_F(HomePanelTest, TheDiaryStaysLockedWithAToastUntilLevelTwoIsWon) {
 }
 
 TEST_F(HomePanelTest, FreeDressingEditsTheMainCharacterAndLeavesTheHomeScreen) {
-  RegisterStandIn("DressPanel");
+  RegisterStandIn(PanelId::DressPanel);
   CommonData::Instance().dressType = DressType::Level;
   HomePanel* panel = Open();
   Press(Find(panel, "Menu/FreedomBtn"));
@@ -216,10 +216,10 @@ TEST_F(HomePanelTest, MenuEntriesWhoseScreensAreNotBuiltOnlyLogAndTheScreenStays
   Press(Find(panel, "Top/Coin/Addbtn"));
   RunFrame();
   EXPECT_TRUE(IsOpen("HomePanel"));
-  EXPECT_TRUE(log.Contains("HomePanel: LevelSelectPanel is not part of this build yet"));
-  EXPECT_TRUE(log.Contains("HomePanel: GetCoinPanel is not part of this build yet"));
+  EXPECT_TRUE(log.Contains("panel: no panel type \"LevelSelectPanel\" registered"));
+  EXPECT_TRUE(log.Contains("panel: no panel type \"GetCoinPanel\" registered"));
 
-  RegisterStandIn("LevelSelectPanel");
+  RegisterStandIn(PanelId::LevelSelectPanel);
   Press(Find(panel, "Menu/PlotBtn"));
   RunFrame();
   EXPECT_EQ(StandInPanel::opened, std::vector<std::string>{"LevelSelectPanel"});

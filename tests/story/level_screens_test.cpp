@@ -31,8 +31,7 @@ class LevelScreensTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
     GameScreenTest::SetUp();
-    WireLevelScreens();
-    RegisterStandIn("DressPanel");
+    RegisterStandIn(PanelId::DressPanel);
     Data().SetIsGuide(false);
   }
 

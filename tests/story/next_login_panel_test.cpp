@@ -30,7 +30,7 @@ using testsupport::RunSeconds;
 class NextLoginPanelTest : public testing::CoinsTest {
  protected:
   NextLoginPanel* Open() {
-    PanelController::Instance().OpenByName("NextLoginPanel");
+    PanelController::Instance().Open<NextLoginPanel>();
     RunFrames(2);
     return PanelController::Instance().Get<NextLoginPanel>();
   }

@@ -34,8 +34,7 @@ class PlotDialogueTest : public testsupport::GameScreenTest {
  protected:
   void SetUp() override {
     GameScreenTest::SetUp();
-    WireLevelScreens();
-    PanelController::RegisterPanelType("DressPanel", [] { return std::make_unique<StandInPanel>(); });
+    RegisterStandIn(PanelId::DressPanel);
     CommonData::Instance().SetIsAuto(false);
   }
 
@@ -119,8 +118,8 @@ TEST_F(PlotDialogueTest, AOneLineLevelEndsAtTheFirstTapAndOpensDressingForTheLev
   EXPECT_EQ(panel->command(), nullptr);
   ASSERT_EQ(DressOpenings(), 1);
   ASSERT_EQ(StandInPanel::lastParams.size(), 2u);
-  EXPECT_EQ(*ParamAt<DressOpenType>(StandInPanel::lastParams, 0), DressOpenType::Create);
-  EXPECT_EQ(*ParamAt<int>(StandInPanel::lastParams, 1), 3);
+  EXPECT_EQ(std::any_cast<DressOpenType>(StandInPanel::lastParams[0]), DressOpenType::Create);
+  EXPECT_EQ(std::any_cast<int>(StandInPanel::lastParams[1]), 3);
   RunFrame();
   EXPECT_FALSE(DialogueOpen());
 }

@@ -27,7 +27,7 @@ using testsupport::RunSeconds;
 class RewardPanelTest : public testing::CoinsTest {
  protected:
   RewardPanel* Open(const std::string& ids) {
-    PanelController::Instance().OpenByName("RewardPanel", {ids});
+    PanelController::Instance().Open<RewardPanel>({ids});
     RunFrames(2);
     return PanelController::Instance().Get<RewardPanel>();
   }

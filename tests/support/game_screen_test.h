@@ -63,9 +63,9 @@ class GameScreenTest : public ::testing::Test {
   // Opens the player's store file again, as a new run of the game does.
   void OpenStore() { game_.ReopenStore(); }
 
-  // Registers a StandInPanel under `typeName`, for a screen the test does not build.
-  static void RegisterStandIn(const std::string& typeName) {
-    atelier::PanelController::RegisterPanelType(typeName, [] { return std::make_unique<StandInPanel>(); });
+  // Registers a StandInPanel for the screen `id`, a screen the test does not build.
+  static void RegisterStandIn(atelier::PanelId id) {
+    atelier::PanelController::RegisterPanelType(id, [] { return std::make_unique<StandInPanel>(); });
   }
   // True while a panel of `typeName` is open (not closed into the cache).
   static bool IsOpen(const std::string& typeName) {

@@ -134,7 +134,7 @@ TEST_F(GuideMaskTest, AStepWithoutItsWidgetLetsEveryTapThroughUntilTheNextStep) 
   // A screen naming a node its panel does not have.
   {
     testsupport::LogCapture log;
-    GuideEntry::TargetPanelNodeAndStep("DressPanel", "UI/MenuPanel/Save");
+    GuideEntry::TargetPanelNodeAndStep(PanelId::DressPanel, "UI/MenuPanel/Save");
     EXPECT_TRUE(log.Contains("no image at DressPanel/UI/MenuPanel/Save"));
     EXPECT_TRUE(log.Contains("step 3 has no widget"));
   }

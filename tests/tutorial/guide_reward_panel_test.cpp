@@ -57,12 +57,13 @@ class GuideRewardPanelTest : public testsupport::GameScreenTest {
   void SetUp() override {
     GameScreenTest::SetUp();
     WireTutorial();
-    for (const char* name : {"EvaluatePanel", "LevelSelectPanel"}) RegisterStandIn(name);
+    PanelController::RegisterPanelType<GetGuideRewardPanel>(PanelId::GetGuideRewardPanel);
+    for (PanelId id : {PanelId::EvaluatePanel, PanelId::LevelSelectPanel}) RegisterStandIn(id);
     auto ads = std::make_unique<HandAnsweredAds>();
     ads_ = ads.get();
     AdsController::Instance().AdsInstance = std::move(ads);
     Data().SetIsGuide(true);
-    PanelController::Instance().OpenByName("EvaluatePanel");
+    PanelController::Instance().Open(PanelId::EvaluatePanel);
     RunFrame();
   }
   void TearDown() override {
@@ -71,7 +72,7 @@ class GuideRewardPanelTest : public testsupport::GameScreenTest {
   }
   GameData& Data() { return CommonData::Instance().GameData(); }
   GuideRewardPanel* OpenGift() {
-    auto* panel = static_cast<GuideRewardPanel*>(PanelController::Instance().OpenByName("GuideRewardPanel"));
+    auto* panel = PanelController::Instance().Open<GuideRewardPanel>();
     EXPECT_NE(panel, nullptr);
     RunFrame();
     return panel;
@@ -185,8 +186,7 @@ TEST_F(GuideRewardPanelTest, AVideoThatPaysOutGrantsTheVideoGiftOnceAndHandsOver
 }
 
 TEST_F(GuideRewardPanelTest, TheCelebrationFadesInTheVideoGiftAndLeadsToTheMapOnce) {
-  auto* panel =
-      static_cast<GetGuideRewardPanel*>(PanelController::Instance().OpenByName("GetGuideRewardPanel"));
+  auto* panel = PanelController::Instance().Open<GetGuideRewardPanel>();
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(Data().IsGuidePart1());
   auto* group = panel->FindWidget<platform::CanvasGroup>("bg");
