@@ -40,9 +40,6 @@ namespace atelier {
   X(RoomPanel)                       \
   X(DiaryPanel)                      \
   X(DiaryUnLockPanel)                \
-  /* Cross-promotion and contact. */ \
-  X(MatrixPanel)                     \
-  X(ContactPanel)                    \
   /* Shared. */                      \
   X(ToastTip)
 
@@ -58,8 +55,6 @@ inline constexpr std::array kAllPanelIds = {ATELIER_PANEL_IDS(ATELIER_PANEL_ID_E
 // One line each, so that the change that builds one takes its line out.
 inline constexpr std::array kScreensNotYetBuilt = {
     PanelId::RoomPanel,     // the page editor
-    PanelId::MatrixPanel,   // the promotion window
-    PanelId::ContactPanel,  // the contact window
 };
 
 // The class name of the panel ("HomePanel"): its key in PanelController::panels.

@@ -116,6 +116,7 @@ void HomePanel::BindMenu() {
   Bind("Menu/DiaryButton", [this] { OnDiary(); });
   Bind("Top/MusicBtn", [this] { OnMusic(); });
   Bind("Top/Coin/Addbtn", [this] { OnAddCoin(); });
+  Bind("Menu/ActivityButton", [this] { OnActivity(); });
   SetLabel("Menu/PlotBtn/Text", 10162);
   SetLabel("Menu/FreedomBtn/Text", 10158);
   SetLabel("Menu/DiaryButton/Text", 10160);
@@ -202,6 +203,10 @@ void HomePanel::OnMusic() {
   data.SetMusicSwitch(on);
   ShowMusicState(on, true);
   SendButtonClick("MusicButton");
+}
+
+void HomePanel::OnActivity() {
+  PanelController::Instance().Open<ToastTip>({ToastType::LangID, kNoEventTextId});
 }
 
 void HomePanel::OnAddCoin() {

@@ -29,6 +29,7 @@ class HomePanel : public PanelBase {
   static constexpr float kButterflySeconds = 3;
   static constexpr float kRingTurnSeconds = 3;
   static constexpr int kDiaryLockedTextId = 10251;
+  static constexpr int kNoEventTextId = 10341;
 
   // The home screen while it exists.
   static inline HomePanel* Instance = nullptr;
@@ -53,6 +54,8 @@ class HomePanel : public PanelBase {
   void OnNextLogin();
   void OnMusic();
   void OnAddCoin();
+  // The events button: no event runs in this game, and the player is told so.
+  void OnActivity();
 
   // The butterfly flight (paused until ReStartHuDie) and the ring's endless turn.
   const platform::TweenPtr& butterflyFlight() const { return butterfly_; }

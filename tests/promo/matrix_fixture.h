@@ -14,6 +14,7 @@
 #include "core/tools.h"
 #include "platform/scene/scene.h"
 #include "promo/asset_manager.h"
+#include "promo/contact_panel.h"
 #include "promo/data_manager.h"
 #include "promo/matrix_manager.h"
 #include "support/game_screen_test.h"
@@ -40,6 +41,7 @@ class MatrixTest : public testsupport::GameScreenTest {
     atelier::SetSystemLanguageOverride("en");
     ResetModule();
     RegisterMatrixComponents();
+    atelier::RegisterContactComponents();
     windows_ = platform::Scene::Get().Find("CanvasRoot/CanvasWindows");
     launcher_ = std::make_shared<RecordingLauncher>();
     atelier::Tools::Instance().SetLauncher(launcher_);

@@ -194,6 +194,17 @@ TEST_F(HomePanelTest, TheDiaryStaysLockedWithAToastUntilLevelTwoIsWon) {
   EXPECT_EQ(events_, std::vector<std::string>{"ButtonClick Click=DiaryButton"});
 }
 
+TEST_F(HomePanelTest, TheEventsButtonTellsThePlayerNoEventIsRunning) {
+  HomePanel* panel = Open();
+  Press(Find(panel, "Menu/ActivityButton"));
+  ToastTip* toast = PanelController::Instance().Get<ToastTip>();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->message(), LanguageManager::Instance().Text(HomePanel::kNoEventTextId));
+  EXPECT_FALSE(toast->message().empty());
+  EXPECT_TRUE(IsOpen("HomePanel"));
+  EXPECT_TRUE(events_.empty());
+}
+
 TEST_F(HomePanelTest, FreeDressingEditsTheMainCharacterAndLeavesTheHomeScreen) {
   RegisterStandIn(PanelId::DressPanel);
   CommonData::Instance().dressType = DressType::Level;
