@@ -24,10 +24,12 @@ void DiaryBookInput::OnScroll(platform::PointerEventData& event) {
 }
 
 void DiaryBookInput::OnKeyDown(const platform::KeyDown& event) {
-  static const std::map<std::string, BookCommand> kKeys = {
-      {"Right", BookCommand::Forward},   {"PageDown", BookCommand::Forward}, {"Left", BookCommand::Backward},
-      {"PageUp", BookCommand::Backward}, {"Home", BookCommand::First},       {"End", BookCommand::Last},
-      {"Escape", BookCommand::Back}};
+  using platform::Key;
+  static const std::map<Key, BookCommand> kKeys = {
+      {Key::Right, BookCommand::Forward}, {Key::PageDown, BookCommand::Forward},
+      {Key::Left, BookCommand::Backward}, {Key::PageUp, BookCommand::Backward},
+      {Key::Home, BookCommand::First},    {Key::End, BookCommand::Last},
+      {Key::Escape, BookCommand::Back}};
   if (event.ctrl || event.shift) return;
   if (auto found = kKeys.find(event.key); found != kKeys.end()) Run(found->second);
 }

@@ -257,7 +257,7 @@ TEST_F(DiaryPanelTest, KeysAndTheWheelTurnPagesAndEscapeLeavesTheDialogThePhotoM
   DiaryPanel* book = Open();
   platform::EventSystem& input = platform::EventSystem::Get();
   const auto key = [&](const char* name) {
-    input.Dispatch(platform::KeyDown{name});
+    input.Dispatch(platform::KeyDown{platform::KeyFromName(name)});
     SettleTurns();
   };
   key("Right");

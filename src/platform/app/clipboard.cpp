@@ -1,8 +1,6 @@
 #include "platform/app/clipboard.h"
 
-#include <SDL.h>
-
-#include "platform/log.h"
+#include "platform/backend/backend.h"
 
 namespace platform {
 namespace {
@@ -10,24 +8,22 @@ std::string& LocalClipboard() {
   static std::string text;
   return text;
 }
+IBackend* clipboardBackend = nullptr;
 }  // namespace
 
 std::string Clipboard::Get() {
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return LocalClipboard();
-  char* text = SDL_GetClipboardText();
-  std::string result = text ? text : "";
-  SDL_free(text);
-  return result;
+  if (!clipboardBackend) return LocalClipboard();
+  return clipboardBackend->ClipboardText();
 }
 
 bool Clipboard::Set(const std::string& utf8) {
   LocalClipboard() = utf8;
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return true;
-  if (SDL_SetClipboardText(utf8.c_str()) != 0) {
-    Log(std::string("clipboard: cannot set the text: ") + SDL_GetError());
-    return false;
-  }
-  return true;
+  if (!clipboardBackend) return true;
+  return clipboardBackend->SetClipboardText(utf8);
+}
+
+void Clipboard::SetBackend(IBackend* backend) {
+  clipboardBackend = backend;
 }
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 #include "platform/app/engine.h"
 
+#include "platform/app/clipboard.h"
 #include "platform/app/frame_steps.h"
 #include "platform/backend/sdl_render_device.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"
 #include "platform/input/input.h"
+#include "platform/input/text_input.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/text/font.h"
@@ -22,9 +24,14 @@ Engine* currentEngine = nullptr;
 Engine::Engine() = default;
 
 Engine::~Engine() {
-  if (currentEngine == this) currentEngine = nullptr;
+  const bool current = currentEngine == this;
+  if (current) currentEngine = nullptr;
   if (backend_) {
     if (IRenderDevice::Current() == &backend_->device()) IRenderDevice::SetCurrent(nullptr);
+    if (current) {
+      TextInputHost::SetService(nullptr);
+      Clipboard::SetBackend(nullptr);
+    }
     drawList_.Clear();
     backend_.reset();
   }
@@ -39,6 +46,9 @@ bool Engine::Start(const EngineOptions& options, std::string* error) {
   backend_ = CreateBackend(options.backend, error);
   if (!backend_) return false;
   IRenderDevice::SetCurrent(&backend_->device());
+  // Text input and the clipboard are the backend's from now on.
+  TextInputHost::SetService(backend_.get());
+  Clipboard::SetBackend(backend_.get());
   currentEngine = this;
   SyncScreen();
   InstallUiFont();

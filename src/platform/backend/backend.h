@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/input/input_event.h"
+#include "platform/input/text_input.h"
 #include "platform/render/render_device.h"
 
 namespace platform {
@@ -35,7 +36,9 @@ struct FrameTiming {
   double realDelta = 0;
 };
 
-class IBackend {
+// The platform services the engine reaches only through here: drawing, input, the clock, text
+// input (the IME) and the clipboard. No SDL type crosses this interface.
+class IBackend : public ITextInputService {
  public:
   virtual ~IBackend() = default;
 
@@ -55,6 +58,11 @@ class IBackend {
   // Called once at the end of each frame; `presented` tells whether anything was drawn, so an
   // idle window can sleep instead of spinning.
   virtual void EndFrame(bool presented) = 0;
+
+  // The system clipboard, plain UTF-8 text ("" when empty or unreadable). Setting returns false
+  // (and logs why) when the system refuses the text.
+  virtual std::string ClipboardText() = 0;
+  virtual bool SetClipboardText(const std::string& utf8) = 0;
 };
 
 // The SDL window or the headless backend; null (and `error` set) if neither video nor a

@@ -25,6 +25,10 @@ class HeadlessBackend final : public IBackend {
   void PollEvents(BackendEvents& out) override;
   // A presented frame is drawn to the end before the next one starts, as in a window.
   void EndFrame(bool presented) override;
+  void StartTextInput(Rect area) override { video_->StartTextInput(area); }
+  void StopTextInput() override { video_->StopTextInput(); }
+  std::string ClipboardText() override { return video_->ClipboardText(); }
+  bool SetClipboardText(const std::string& utf8) override { return video_->SetClipboardText(utf8); }
 
   const VirtualClock& clock() const { return clock_; }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -24,6 +25,51 @@ bool IsAccelerated(SDL_Renderer* renderer, std::string* name) {
   if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
   *name = info.name;
   return (info.flags & SDL_RENDERER_ACCELERATED) != 0 && std::strcmp(info.name, "software") != 0;
+}
+
+// Our key for an SDL key code; Unknown for the keys the engine has no name for.
+Key KeyFromSdl(SDL_Keycode code) {
+  if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+  if (code >= SDLK_0 && code <= SDLK_9)
+    return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+  if (code >= SDLK_F1 && code <= SDLK_F12)
+    return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+  switch (code) {
+    case SDLK_RETURN:
+      return Key::Return;
+    case SDLK_KP_ENTER:
+      return Key::KeypadEnter;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_INSERT:
+      return Key::Insert;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    case SDLK_PAGEUP:
+      return Key::PageUp;
+    case SDLK_PAGEDOWN:
+      return Key::PageDown;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    default:
+      return Key::Unknown;
+  }
 }
 
 }  // namespace
@@ -119,6 +165,38 @@ void SdlVideo::FinishDrawing() {
   if (glFinish_) glFinish_();
 }
 
+void SdlVideo::StartTextInput(Rect area) {
+  // World is pixels with y up; SDL wants window points with y down.
+  int pixelW = 0, pixelH = 0, pointW = 0, pointH = 0;
+  SDL_GL_GetDrawableSize(window_, &pixelW, &pixelH);
+  SDL_GetWindowSize(window_, &pointW, &pointH);
+  const float sx = pixelW > 0 ? float(pointW) / float(pixelW) : 1.0f;
+  const float sy = pixelH > 0 ? float(pointH) / float(pixelH) : 1.0f;
+  SDL_Rect rect{int(std::lround(area.x * sx)), int(std::lround((float(pixelH) - area.yMax()) * sy)),
+                int(std::lround(area.width * sx)), int(std::lround(area.height * sy))};
+  SDL_SetTextInputRect(&rect);
+  SDL_StartTextInput();
+}
+
+void SdlVideo::StopTextInput() {
+  SDL_StopTextInput();
+}
+
+std::string SdlVideo::ClipboardText() {
+  char* text = SDL_GetClipboardText();
+  std::string result = text ? text : "";
+  SDL_free(text);
+  return result;
+}
+
+bool SdlVideo::SetClipboardText(const std::string& utf8) {
+  if (SDL_SetClipboardText(utf8.c_str()) != 0) {
+    Log(std::string("clipboard: cannot set the text: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
 int SdlVideo::pixelWidth() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -201,10 +279,10 @@ void TranslateSdlEvents(SdlVideo& video, BackendEvents& out) {
       }
       case SDL_KEYDOWN: {
         KeyDown key;
-        key.key = SDL_GetKeyName(event.key.keysym.sym);
+        key.key = KeyFromSdl(event.key.keysym.sym);
         key.ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
         key.shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
-        out.input.push_back(std::move(key));
+        if (key.key != Key::Unknown) out.input.push_back(key);
         break;
       }
       case SDL_TEXTINPUT:

@@ -43,6 +43,12 @@ class SdlVideo {
   // frame until something reads pixels or the driver shuts down.
   void FinishDrawing();
 
+  // The window's text input and the system clipboard, for both backends.
+  void StartTextInput(Rect area);
+  void StopTextInput();
+  std::string ClipboardText();
+  bool SetClipboardText(const std::string& utf8);
+
  private:
   SdlVideo() = default;
   SDL_Window* window_ = nullptr;

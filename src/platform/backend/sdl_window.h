@@ -23,6 +23,10 @@ class SdlWindowBackend final : public IBackend {
   FrameTiming NextFrameTiming() override;
   void PollEvents(BackendEvents& out) override;
   void EndFrame(bool presented) override;
+  void StartTextInput(Rect area) override { video_->StartTextInput(area); }
+  void StopTextInput() override { video_->StopTextInput(); }
+  std::string ClipboardText() override { return video_->ClipboardText(); }
+  bool SetClipboardText(const std::string& utf8) override { return video_->SetClipboardText(utf8); }
 
  private:
   SdlWindowBackend() = default;

@@ -24,7 +24,8 @@ class Paths {
   static std::string LayoutFile(const std::string& resourcePath);
 
   // The platform's defaults: the "data" folder beside the running executable (else the current
-  // folder's "data"), and SDL's per-user preference folder.
+  // folder's "data"), and the desktop's per-user data folder
+  // (~/.local/share/DollAtelier/atelier, or under $XDG_DATA_HOME when set), made if missing.
   static std::string DefaultContentDir();
   static std::string DefaultDataDir();
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "platform/input/key.h"
 #include "platform/math/geometry.h"
 
 namespace platform {
@@ -33,7 +34,7 @@ struct Pinch {
   float factor = 1.0f;
 };
 struct KeyDown {
-  std::string key;  // SDL key name, e.g. "Escape", "Return", "Backspace", "A".
+  Key key = Key::Unknown;
   bool ctrl = false;
   bool shift = false;
 };

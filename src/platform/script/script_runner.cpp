@@ -319,7 +319,7 @@ void ScriptRunner::RegisterBuiltins() {
     if (auto e = Arity(a, 1, "a key name"); !e.empty()) return ScriptStep::Fail(e);
     KeyDown key;
     std::string name = a.words[0];
-    // "ctrl+V", "shift+Tab": modifiers before the SDL key name.
+    // "ctrl+V", "shift+Tab": modifiers before the key name.
     for (bool again = true; again;) {
       again = false;
       for (auto [prefix, flag] : {std::pair{"ctrl+", &key.ctrl}, std::pair{"shift+", &key.shift}}) {
@@ -331,7 +331,8 @@ void ScriptRunner::RegisterBuiltins() {
         }
       }
     }
-    key.key = name;
+    key.key = KeyFromName(name);
+    if (key.key == Key::Unknown) return ScriptStep::Fail("unknown key \"" + name + "\"");
     return InputOverFrames({{std::move(key)}});
   });
   builtins_.emplace_back("type", [this](const ScriptArgs& a) {

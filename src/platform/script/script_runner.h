@@ -10,7 +10,7 @@
 //   tap X Y                   press and release at a point
 //   drag X1 Y1 X2 Y2 FRAMES   press, move over FRAMES frames, release
 //   pinch CX CY FACTOR FRAMES spread (FACTOR > 1) or pinch about a point over FRAMES frames
-//   key NAME                  a key press by SDL key name ("Escape", "Return", "ctrl+V")
+//   key NAME                  a key press by key name ("Escape", "Return", "ctrl+V"; see input/key.h)
 //   type TEXT                 committed text, as from the keyboard or an IME
 //   screenshot FILE           save the next frame as PNG (relative to the working folder)
 //   expect-panel NAME         the game says the panel is open

@@ -175,20 +175,20 @@ void InputField::OnTextEditing(const TextEditing& event) {
 
 void InputField::OnKeyDown(const KeyDown& event) {
   if (!focused_ || !IsInteractable()) return;
-  if (event.key == "Backspace") {
+  if (event.key == Key::Backspace) {
     if (!composition_.empty()) return;  // The IME edits its own composition.
     std::string shorter = text_;
     if (utf8::EraseLastCharacter(shorter)) {
       blinkTime_ = 0;
       Set(std::move(shorter), true);
     }
-  } else if (event.key == "Return" || event.key == "Keypad Enter") {
+  } else if (event.key == Key::Return || event.key == Key::KeypadEnter) {
     if (lineType_ == LineType::MultiLineNewline && !event.ctrl) {
       Append("\n");
     } else {
       DeactivateInputField();
     }
-  } else if (event.key == "Escape") {
+  } else if (event.key == Key::Escape) {
     DeactivateInputField();
   }
 }

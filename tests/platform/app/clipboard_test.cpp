@@ -17,8 +17,11 @@ TEST(ClipboardTest, RoundTripsUtf8WithAndWithoutAWindow) {
   options.height = 64;
   auto backend = HeadlessBackend::Open(options, nullptr);
   ASSERT_TRUE(backend);
+  Clipboard::SetBackend(backend.get());  // As the engine does when it starts.
   ASSERT_TRUE(Clipboard::Set("第二行"));
   EXPECT_EQ(Clipboard::Get(), "第二行");
+  EXPECT_EQ(backend->ClipboardText(), "第二行");
+  Clipboard::SetBackend(nullptr);
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailingLineWithItsReason) {
       {"tap ten 10", "script:1: bad coordinate \"ten\""},
       {"drag 0 0 10 10 0", "script:1: bad frame count \"0\""},
       {"pinch 10 10 -2 5", "script:1: bad factor \"-2\""},
+      {"key ctrl+Hyper", "script:1: unknown key \"Hyper\""},
       {"expect-text Canvas/Label Goodbye",
        "script:1: node \"Canvas/Label\" shows \"Hello\", expected \"Goodbye\""},
       {"expect-text Canvas/Button Hello", "script:1: node \"Canvas/Button\" has no Text"},
@@ -185,9 +186,9 @@ TEST_F(ScriptRunnerTest, KeysAndTextReachTheSelectedNode) {
   EventSystem::Get().SetSelected(canvas_->Find("Label"));
   EXPECT_EQ(Run("key Return\nkey ctrl+V\ntype 你好 world\n"), "");
   ASSERT_EQ(keys->keys.size(), 2u);
-  EXPECT_EQ(keys->keys[0].key, "Return");
+  EXPECT_EQ(keys->keys[0].key, Key::Return);
   EXPECT_FALSE(keys->keys[0].ctrl);
-  EXPECT_EQ(keys->keys[1].key, "V");
+  EXPECT_EQ(keys->keys[1].key, Key::V);
   EXPECT_TRUE(keys->keys[1].ctrl);
   EXPECT_EQ(keys->typed, "你好 world");
 }

@@ -46,7 +46,7 @@ struct Focusable : Component, ISelectHandler, IKeyboardHandler, IPointerDownHand
   void OnPointerDown(PointerEventData&) override { EventSystem::Get().SetSelected(node()); }
   void OnSelect() override { log->push_back("select"); }
   void OnDeselect() override { log->push_back("deselect"); }
-  void OnKeyDown(const KeyDown& e) override { log->push_back("key:" + e.key); }
+  void OnKeyDown(const KeyDown& e) override { log->push_back("key:" + std::string(KeyName(e.key))); }
   void OnTextInput(const TextInput& e) override { log->push_back("text:" + e.utf8); }
 };
 
@@ -238,8 +238,8 @@ TEST_F(EventSystemTest, HandlerDestroyingItsOwnNodeAtOnceIsSafe) {
   Node* b = Box(root(), "B", {0, 0, 100, 100});
   b->AddComponent<SelfDestruct>();
   EventSystem::Get().SetSelected(b);
-  EventSystem::Get().Dispatch(KeyDown{"Return"});
-  EventSystem::Get().Dispatch(KeyDown{"Return"});  // Still selected until the frame ends.
+  EventSystem::Get().Dispatch(KeyDown{Key::Return});
+  EventSystem::Get().Dispatch(KeyDown{Key::Return});  // Still selected until the frame ends.
   Scene::Get().FlushDestroyed();
   EXPECT_EQ(EventSystem::Get().selected(), nullptr);
 }
@@ -313,15 +313,15 @@ TEST_F(EventSystemTest, KeyboardGoesToTheSelectionUntilAPressElsewhere) {
   Box(root(), "Elsewhere", {300, 0, 100, 100});
   field->AddComponent<Focusable>(&log_);
 
-  EventSystem::Get().Dispatch(KeyDown{"A"});  // Nothing selected yet.
+  EventSystem::Get().Dispatch(KeyDown{Key::A});  // Nothing selected yet.
   Tap({10, 10});
   EXPECT_EQ(EventSystem::Get().selected(), field);
-  EventSystem::Get().Dispatch(KeyDown{"Backspace"});
+  EventSystem::Get().Dispatch(KeyDown{Key::Backspace});
   EventSystem::Get().Dispatch(TextInput{"好"});
   Tap({20, 20});  // Pressing the field again keeps it selected.
   Tap({350, 50});
   EXPECT_EQ(EventSystem::Get().selected(), nullptr);
-  EventSystem::Get().Dispatch(KeyDown{"B"});
+  EventSystem::Get().Dispatch(KeyDown{Key::B});
   EXPECT_EQ(log_, (std::vector<std::string>{"select", "key:Backspace", "text:好", "deselect"}));
 }
 

@@ -68,7 +68,7 @@ class WidgetTest : public ::testing::Test {
     if (release) Up(to);
   }
   static void Wheel(platform::Vec2 at, platform::Vec2 delta) { Send(platform::Wheel{at, delta, false}); }
-  static void Key(const std::string& name) { Send(platform::KeyDown{name, false, false}); }
+  static void Key(const std::string& name) { Send(platform::KeyDown{platform::KeyFromName(name), false, false}); }
   static void Type(const std::string& utf8) { Send(platform::TextInput{utf8}); }
 
   static platform::DrawList Draw() {
