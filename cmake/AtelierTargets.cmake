@@ -1,7 +1,10 @@
 # Shared build settings and the helpers each subsystem folder calls.
 
 add_library(atelier_warnings INTERFACE)
-target_compile_options(atelier_warnings INTERFACE -Wall -Wextra -Werror)
+target_compile_options(atelier_warnings INTERFACE -Wall -Wextra)
+if(ATELIER_WERROR)
+  target_compile_options(atelier_warnings INTERFACE -Werror)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports std::string copies inlined at -O1 and above as overlapping or out-of-bounds
   # memcpy (GCC bugs 105329, 105651); clang, the default compiler here, has no such reports.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game_panels.h"
+#include "app/clipboard_script_commands.h"
 #include "app/store_script_commands.h"
 #include "core/common_object.h"
 #include "core/game_lanuch.h"
@@ -122,6 +123,7 @@ void WireDataSteps(LaunchSteps& steps) {
 void RegisterGameScriptCommands() {
   RegisterPrefsScriptCommands();
   RegisterStoreScriptCommands();
+  RegisterClipboardScriptCommands();
 }
 
 bool LaunchFinished() {
