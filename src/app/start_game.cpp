@@ -33,6 +33,7 @@
 #include "platform/script/script_runner.h"
 #include "promo/promo_wiring.h"
 #include "scene/room_components.h"
+#include "scene/room_panel.h"
 #include "services/sdk_manager.h"
 #include "story/evaluate_panel.h"
 #include "story/home_panel.h"
@@ -137,7 +138,6 @@ void StartGame(const LaunchOptions& options) {
   platform::RegisterBuiltinComponents();
   platform::RegisterWidgetComponents();
   RegisterEffectComponents();
-  RegisterRoomComponents();
   InstallLayoutSpriteResolver();
   platform::SetLayoutTextResolver([](int textId) { return LanguageManager::Instance().Text(textId); });
   platform::ScriptRunner::SetPanelQuery([](std::string_view panelName) {
@@ -167,6 +167,7 @@ void BuildStartScene() {
   WireFrontend(launch->steps);
   WireHome();
   WireEvaluate();
+  WireRoomEditor();
   WireCoinsAndRewards();
   WirePromo();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });
