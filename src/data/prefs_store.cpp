@@ -3,10 +3,10 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <charconv>
 #include <optional>
 
 #include "base/player_notices.h"
+#include "data/int_list_text.h"
 #include "platform/fs/paths.h"
 #include "platform/log.h"
 
@@ -229,11 +229,11 @@ bool PrefsStore::LoadReadOnly(const std::string& path, std::string& error) {
   return false;
 }
 
-std::optional<std::string> PrefsStore::RunStep(sqlite3_stmt* statement) {
+std::optional<std::string> PrefsStore::RunStep(sqlite3_stmt* statement, const std::string& key) {
   std::optional<std::string> failure;
-  if (stepHook_ && !stepHook_(StoreStep::Change)) {
+  if (stepHook_ && !stepHook_(StoreStep::Change, key)) {
     failure = kTrialFault;
-  } else if (depth_ == 0 && stepHook_ && !stepHook_(StoreStep::Commit)) {
+  } else if (depth_ == 0 && stepHook_ && !stepHook_(StoreStep::Commit, "")) {
     failure = kTrialFault;
   } else if (sqlite3_step(statement) != SQLITE_DONE) {
     failure = sqlite3_errmsg(db_);
@@ -271,7 +271,7 @@ void PrefsStore::Write(const std::string& key, const Value& value) {
     const std::string& text = std::get<std::string>(value);
     sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
   }
-  if (auto failure = RunStep(upsert_)) {
+  if (auto failure = RunStep(upsert_, key)) {
     if (depth_ > 0) {
       transactionError_ = "\"" + key + "\": " + *failure;
     } else {
@@ -303,7 +303,7 @@ bool PrefsStore::EndTransaction(const std::string& name) {
   if (--depth_ > 0) return !transactionError_;
   std::string error;
   if (db_ != nullptr && !transactionError_) {
-    if (stepHook_ && !stepHook_(StoreStep::Commit)) {
+    if (stepHook_ && !stepHook_(StoreStep::Commit, "")) {
       transactionError_ = std::string("commit: ") + kTrialFault;
     } else if (!Exec("COMMIT", error)) {
       transactionError_ = "commit: " + error;
@@ -433,26 +433,13 @@ bool PrefsStore::GetBool(const std::string& key, bool fallback) {
 
 std::vector<int> PrefsStore::GetIntList(const std::string& key) {
   auto text = TryGetString(key);
-  std::vector<int> values;
-  if (!text || text->empty()) return values;
-  std::string_view rest = *text;
-  bool reported = false;
-  while (true) {
-    const std::size_t cut = rest.find(',');
-    const std::string_view part = rest.substr(0, cut);
-    int value = 0;
-    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (!part.empty() && ec == std::errc() && end == part.data() + part.size()) {
-      values.push_back(value);
-    } else if (!reported) {
-      platform::Log("Player state store: list \"" + key + "\" holds a part that is not an integer: \"" +
-                    *text + "\"; it is left out");
-      reported = true;
-    }
-    if (cut == std::string_view::npos) break;
-    rest.remove_prefix(cut + 1);
+  if (!text) return {};
+  IntListText list = ParseIntListText(*text);
+  if (list.hadBadPart) {
+    platform::Log("Player state store: list \"" + key + "\" holds a part that is not an integer: \"" + *text +
+                  "\"; it is left out");
   }
-  return values;
+  return std::move(list.values);
 }
 
 void PrefsStore::SetList(const std::string& key, int value) {
@@ -475,7 +462,7 @@ void PrefsStore::DeleteKey(const std::string& key) {
   values_.erase(key);
   if (db_ == nullptr || transactionError_) return;
   BindKey(remove_, key);
-  if (auto failure = RunStep(remove_)) {
+  if (auto failure = RunStep(remove_, key)) {
     if (depth_ > 0) {
       transactionError_ = "deleting \"" + key + "\": " + *failure;
     } else {
