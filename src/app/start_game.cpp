@@ -20,6 +20,7 @@
 #include "data/common_data.h"
 #include "data/game_data.h"
 #include "data/language_manager.h"
+#include "data/local_data_manager.h"
 #include "data/prefs_store.h"
 #include "dress/dress_panel.h"
 #include "effects/effect_components.h"
@@ -32,6 +33,7 @@
 #include "platform/script/script_runner.h"
 #include "promo/promo_wiring.h"
 #include "scene/room_components.h"
+#include "scene/room_panel.h"
 #include "services/sdk_manager.h"
 #include "story/evaluate_panel.h"
 #include "story/home_panel.h"
@@ -130,12 +132,12 @@ bool LaunchFinished() {
 }
 
 void StartGame(const LaunchOptions& options) {
+  LocalDataManager::Instance().RemoveStaleTemporaryFiles();
   ApplyLanguageChoice(options.language);
   adsMode = ParseRewardedVideoMode(options.adsMode).value_or(RewardedVideoMode::Fill);
   platform::RegisterBuiltinComponents();
   platform::RegisterWidgetComponents();
   RegisterEffectComponents();
-  RegisterRoomComponents();
   InstallLayoutSpriteResolver();
   platform::SetLayoutTextResolver([](int textId) { return LanguageManager::Instance().Text(textId); });
   platform::ScriptRunner::SetPanelQuery([](std::string_view panelName) {
@@ -165,6 +167,7 @@ void BuildStartScene() {
   WireFrontend(launch->steps);
   WireHome();
   WireEvaluate();
+  WireRoomEditor();
   WireCoinsAndRewards();
   WirePromo();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });

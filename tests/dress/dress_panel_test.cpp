@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "data/language_manager.h"
 #include "data/local_data_manager.h"
 #include "dress/character_components.h"
+#include "dress/color_panel.h"
+#include "dress/custom_color.h"
 #include "dress/dress_data.h"
 #include "dress/dress_item.h"
 #include "dress/dress_item_mgr.h"
@@ -223,6 +226,54 @@ TEST_F(DressPanelTest, MenuTapsOpenColumnsAndTheBackgroundStepsBack) {
   RunSeconds(0.5);
   EXPECT_EQ(data.currentOpenGroup, BigEquipType::Dress);
   EXPECT_FLOAT_EQ(x(data.DressVerticalGroup[BigEquipType::Dress]->node()), DressMenuPlaces::kItemColumnShown);
+}
+
+// What one step back closes when more is open: an open colour picker goes first and alone; a hair
+// column takes the colour swatches with it; on the category bar a tap changes nothing.
+TEST_F(DressPanelTest, BackgroundTapsCloseTheColourPickerFirstAndStopAtTheCategories) {
+  DressPanel* panel = Open(DressType::FreeDom, DressOpenType::Create, 0);
+  ASSERT_NE(panel, nullptr);
+  DressData& data = DressData::Instance();
+  auto x = [](platform::Node* node) { return node->anchoredPosition().x; };
+  auto swatchesShown = [] { return ColorPanel::instance->canvasGroup->interactable(); };
+  ASSERT_NE(CustomColor::instance, nullptr);
+  ASSERT_NE(ColorPanel::instance, nullptr);
+
+  panel->OnMenuItemClick(2);
+  RunSeconds(0.5);
+  panel->OnSlotClick(BigEquipType::FrontHair);
+  RunSeconds(0.5);
+  platform::Node* hairColumn = data.DressVerticalGroup[BigEquipType::FrontHair]->node();
+  ASSERT_FLOAT_EQ(x(hairColumn), DressMenuPlaces::kItemColumnShown);
+  EXPECT_TRUE(swatchesShown());
+  CustomColor::instance->Open();
+  RunSeconds(0.5);
+  ASSERT_TRUE(CustomColor::instance->isOpen());
+
+  panel->OnBackgroundTap();
+  RunSeconds(0.5);
+  EXPECT_FALSE(CustomColor::instance->isOpen());
+  EXPECT_FLOAT_EQ(x(hairColumn), DressMenuPlaces::kItemColumnShown);
+  EXPECT_TRUE(swatchesShown());
+  EXPECT_FLOAT_EQ(panel->offsetX, DressPanelPlaces::kRoleOffsetHair);
+
+  panel->OnBackgroundTap();
+  RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(x(hairColumn), DressMenuPlaces::kItemColumnHidden);
+  EXPECT_FALSE(swatchesShown());
+  EXPECT_FLOAT_EQ(panel->offsetX, DressPanelPlaces::kRoleOffset);
+
+  panel->OnBackgroundTap();
+  RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(x(data.DressMenuVerticalGroup[2]->node()), DressMenuPlaces::kSecondColumnHidden);
+  EXPECT_FLOAT_EQ(x(panel->Horizontal), DressMenuPlaces::kBarShown);
+  const std::vector<float> placesOnTheBar = {x(panel->Horizontal), x(data.DressMenuVerticalGroup[2]->node()),
+                                             x(hairColumn), panel->offsetX};
+  panel->OnBackgroundTap();
+  RunSeconds(0.5);
+  EXPECT_EQ((std::vector<float>{x(panel->Horizontal), x(data.DressMenuVerticalGroup[2]->node()),
+                                x(hairColumn), panel->offsetX}),
+            placesOnTheBar);
 }
 
 TEST_F(DressPanelTest, WholeBodyViewAndPhotoModeMoveThePanelsParts) {
@@ -450,21 +501,46 @@ TEST_F(DressPanelTest, CoinTextFollowsTheCoinTotal) {
   CommonData::Instance().GameData().SetCoinCount(10);
 }
 
-TEST_F(DressPanelTest, BuildTextsComeFromTheTextTable) {
-  DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 1);
-  ASSERT_NE(panel, nullptr);
-  const std::vector<std::pair<const char*, int>> texts = {
-      {"UI/DeleteTip/bg/Text", 10024},
-      {"UI/DeleteTip/bg/No/Text", 10019},
-      {"UI/RecoverTip/bg/Yes/Text", 10018},
-      {"UI/RecoverTip/bg/Text", 10216},
-      {"UI/MenuPanel/ScreenShootButton/Text", 10213},
-      {"UI/Scroll/TipButton/Text", 10209},
-      {"ScreenPanel/Panel/Save/Text", 10211},
-      {"ScreenPanel/Panel/Share/Text", 10212},
+// The panel's labels (tips, buttons, photo mode, slot names): each shows a text, and each changes
+// with the player's language, so none is left empty or written into the layout. The category bar
+// and the item columns are checked with their tables above; the coin count is a number.
+TEST_F(DressPanelTest, EveryLabelShowsATextInThePlayersLanguage) {
+  auto labels = [this](int languageRow) {
+    LanguageManager::SetInstance(nullptr);
+    LanguageManager::Instance().SetOverrideRow(languageRow);
+    LanguageManager::Instance().Init();
+    DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 1);
+    std::map<std::string, std::string> texts;
+    if (panel == nullptr) return texts;
+    const std::string root = panel->panelTransform->Path() + "/";
+    std::vector<platform::Node*> pending{panel->panelTransform};
+    while (!pending.empty()) {
+      platform::Node* node = pending.back();
+      pending.pop_back();
+      const std::string path = node->Path().substr(std::min(root.size(), node->Path().size()));
+      if (path == "UI/Scroll/Vertical" || path == "UI/Scroll/Vertical2" || path == "UI/Scroll/Horizontal" ||
+          path == "UI/Scroll/Coin") {
+        continue;
+      }
+      const auto* text = node->GetComponent<platform::Text>();
+      if (text != nullptr && node->name() == "Text") texts[path] = text->text();
+      for (const platform::NodePtr& child : node->children()) pending.push_back(child.get());
+    }
+    panel->Close();
+    RunFrames(2);
+    return texts;
   };
-  for (const auto& [path, id] : texts) {
-    EXPECT_EQ(panel->FindWidget<platform::Text>(path)->text(), LanguageManager::Instance().Text(id)) << path;
+  const std::map<std::string, std::string> english = labels(LanguageManager::kEnglishRow);
+  ASSERT_FALSE(english.empty());
+  for (const auto& [path, text] : english) EXPECT_FALSE(text.empty()) << path;
+  for (int row : {LanguageManager::kChineseSimplifiedRow, LanguageManager::kChineseTraditionalRow}) {
+    SCOPED_TRACE(row);
+    const std::map<std::string, std::string> translated = labels(row);
+    ASSERT_EQ(translated.size(), english.size());
+    for (const auto& [path, text] : translated) {
+      EXPECT_FALSE(text.empty()) << path;
+      EXPECT_NE(text, english.at(path)) << path;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -22,7 +23,9 @@ struct FileResult {
 std::optional<Bytes> ReadFileBytes(const std::string& path, std::string* error = nullptr);
 std::optional<std::string> ReadFileText(const std::string& path, std::string* error = nullptr);
 
-// Atomic replace of `path` with `data`. Creates no folders.
+// Atomic replace of `path` with `data`. Creates no folders. The temporary file is
+// TemporaryFileName(path, <our pid>, <serial>), always newly created: an existing file or link of
+// that name is never opened (the next serial is tried instead).
 FileResult WriteFileAtomic(const std::string& path, const void* data, std::size_t size);
 inline FileResult WriteFileAtomic(const std::string& path, const Bytes& data) {
   return WriteFileAtomic(path, data.data(), data.size());
@@ -31,6 +34,15 @@ inline FileResult WriteFileAtomic(const std::string& path, const std::string& te
   return WriteFileAtomic(path, text.data(), text.size());
 }
 
+// "<path>.tmp<pid>-<serial>": the temporary file of an atomic write by process `pid`.
+std::string TemporaryFileName(const std::string& path, long pid, unsigned serial);
+// The writing process of a file name of exactly that form, else empty.
+std::optional<long> TemporaryFileWriter(std::string_view fileName);
+// Removes the temporary files an interrupted atomic write left directly in `dir`: regular files
+// named as above whose process is gone (links and every other name are left alone). Returns the
+// names removed, sorted.
+std::vector<std::string> RemoveStaleTemporaryFiles(const std::string& dir);
+
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // Creates the folder and its parents; true if it exists afterwards.
@@ -38,5 +50,8 @@ bool CreateDirectories(const std::string& path);
 // Names (not paths) of the regular files directly in `dir`, sorted; empty if it cannot be read.
 std::vector<std::string> ListFiles(const std::string& dir);
 bool RemoveFile(const std::string& path);
+// When the file was created, in nanoseconds since the epoch: the birth time where the file
+// system keeps one, else the last change of its content. Empty if the file cannot be examined.
+std::optional<std::int64_t> FileCreationTime(const std::string& path);
 
 }  // namespace platform
