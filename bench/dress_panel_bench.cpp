@@ -25,6 +25,7 @@
 #include <string>
 
 #include "base/event_center.h"
+#include "bench_cpu_frame.h"
 #include "bench_data_folder.h"
 #include "bench_memory.h"
 #include "core/asset_bundle_loader.h"
@@ -64,19 +65,7 @@ constexpr int kCycles = 1000;
 // working set (the drawn cycles still grew for about the first thirty openings).
 constexpr int kWarmUpCycles = 50;
 
-// Our per-frame work in the app loop's order, without drawing; `dt` of game time.
-void CpuFrame(float dt, platform::DrawList* list = nullptr) {
-  platform::Scene& graph = platform::Scene::Get();
-  platform::Time::Advance(dt, dt);
-  platform::Input::BeginFrame();
-  platform::RunGameSteps(dt);
-  if (list != nullptr) {
-    list->Clear();
-    graph.BuildDrawList(*list);
-    graph.ClearDirty();
-  }
-  platform::Scheduler::Get().RunEndOfFrame();
-}
+using benchsupport::CpuFrame;
 
 class DressBench {
  public:

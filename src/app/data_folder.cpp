@@ -2,16 +2,11 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
-#include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <string_view>
 
-#include "data/prefs_store.h"
 #include "platform/fs/folder_lock.h"
 
 namespace atelier {
@@ -63,19 +58,6 @@ DataFolderResult HoldDataFolder(const std::string& dataDir) {
                            "); playing on what it holds, nothing is saved");
   }
   return result;
-}
-
-void InstallStoreKillTrial() {
-  const char* setting = std::getenv("ATELIER_TRIAL_KILL_AT_COMMIT");
-  if (setting == nullptr) return;
-  const std::string_view text(setting);
-  int killAt = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), killAt);
-  if (ec != std::errc() || end != text.data() + text.size() || killAt < 1) return;
-  PrefsStore::Instance().SetStepHook([killAt, commits = 0](StoreStep step) mutable {
-    if (step == StoreStep::Commit && ++commits == killAt) ::raise(SIGKILL);
-    return true;
-  });
 }
 
 }  // namespace atelier

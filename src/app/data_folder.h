@@ -23,9 +23,4 @@ struct DataFolderResult {
 // before anything reads or writes the folder (the log file included).
 DataFolderResult HoldDataFolder(const std::string& dataDir);
 
-// Fault trials (CI): with ATELIER_TRIAL_KILL_AT_COMMIT=N in the environment, the game kills
-// itself (SIGKILL) just before the Nth commit to the player state store reaches the file, as a
-// power cut or kill -9 would. Does nothing otherwise.
-void InstallStoreKillTrial();
-
 }  // namespace atelier

@@ -9,6 +9,7 @@
 #include "frontend/start_panel.h"
 #include "scene/diary_panel.h"
 #include "scene/diary_un_lock_panel.h"
+#include "scene/room_panel.h"
 #include "story/evaluate_panel.h"
 #include "story/get_coin_panel.h"
 #include "story/home_panel.h"
@@ -41,6 +42,7 @@ void RegisterGamePanels() {
   Panels::RegisterPanelType<BookPanel>(PanelId::BookPanel);
   Panels::RegisterPanelType<GuideRewardPanel>(PanelId::GuideRewardPanel);
   Panels::RegisterPanelType<GetGuideRewardPanel>(PanelId::GetGuideRewardPanel);
+  Panels::RegisterPanelType<RoomPanel>(PanelId::RoomPanel);
   Panels::RegisterPanelType<DiaryPanel>(PanelId::DiaryPanel);
   Panels::RegisterPanelType<DiaryUnLockPanel>(PanelId::DiaryUnLockPanel);
   Panels::RegisterPanelType<ToastTip>(PanelId::ToastTip);

@@ -11,6 +11,7 @@
 
 #include "app/data_folder.h"
 #include "app/start_game.h"
+#include "app/store_kill_trial.h"
 #include "base/player_notices.h"
 #include "core/application_focus.h"
 #include "platform/app/engine.h"

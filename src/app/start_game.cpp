@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game_panels.h"
+#include "app/clipboard_script_commands.h"
 #include "app/store_script_commands.h"
 #include "core/common_object.h"
 #include "core/game_lanuch.h"
@@ -31,6 +32,7 @@
 #include "platform/script/script_runner.h"
 #include "promo/promo_wiring.h"
 #include "scene/room_components.h"
+#include "scene/room_panel.h"
 #include "services/sdk_manager.h"
 #include "story/evaluate_panel.h"
 #include "story/home_panel.h"
@@ -121,6 +123,7 @@ void WireDataSteps(LaunchSteps& steps) {
 void RegisterGameScriptCommands() {
   RegisterPrefsScriptCommands();
   RegisterStoreScriptCommands();
+  RegisterClipboardScriptCommands();
 }
 
 bool LaunchFinished() {
@@ -133,7 +136,6 @@ void StartGame(const LaunchOptions& options) {
   platform::RegisterBuiltinComponents();
   platform::RegisterWidgetComponents();
   RegisterEffectComponents();
-  RegisterRoomComponents();
   InstallLayoutSpriteResolver();
   platform::SetLayoutTextResolver([](int textId) { return LanguageManager::Instance().Text(textId); });
   platform::ScriptRunner::SetPanelQuery([](std::string_view panelName) {
@@ -163,6 +165,7 @@ void BuildStartScene() {
   WireFrontend(launch->steps);
   WireHome();
   WireEvaluate();
+  WireRoomEditor();
   WireCoinsAndRewards();
   WirePromo();
   WireCommonObject(sceneRoot, launch->steps, [] { return CommonData::Instance().GameData().MusicSwitch(); });

@@ -53,9 +53,7 @@ inline constexpr std::array kAllPanelIds = {ATELIER_PANEL_IDS(ATELIER_PANEL_ID_E
 
 // Screens with an ID whose panel is not built yet: opening one shows the "coming soon" toast.
 // One line each, so that the change that builds one takes its line out.
-inline constexpr std::array kScreensNotYetBuilt = {
-    PanelId::RoomPanel,     // the page editor
-};
+inline constexpr std::array<PanelId, 0> kScreensNotYetBuilt = {};
 
 // The class name of the panel ("HomePanel"): its key in PanelController::panels.
 std::string_view PanelName(PanelId id);

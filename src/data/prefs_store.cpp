@@ -229,11 +229,11 @@ bool PrefsStore::LoadReadOnly(const std::string& path, std::string& error) {
   return false;
 }
 
-std::optional<std::string> PrefsStore::RunStep(sqlite3_stmt* statement) {
+std::optional<std::string> PrefsStore::RunStep(sqlite3_stmt* statement, const std::string& key) {
   std::optional<std::string> failure;
-  if (stepHook_ && !stepHook_(StoreStep::Change)) {
+  if (stepHook_ && !stepHook_(StoreStep::Change, key)) {
     failure = kTrialFault;
-  } else if (depth_ == 0 && stepHook_ && !stepHook_(StoreStep::Commit)) {
+  } else if (depth_ == 0 && stepHook_ && !stepHook_(StoreStep::Commit, "")) {
     failure = kTrialFault;
   } else if (sqlite3_step(statement) != SQLITE_DONE) {
     failure = sqlite3_errmsg(db_);
@@ -271,7 +271,7 @@ void PrefsStore::Write(const std::string& key, const Value& value) {
     const std::string& text = std::get<std::string>(value);
     sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
   }
-  if (auto failure = RunStep(upsert_)) {
+  if (auto failure = RunStep(upsert_, key)) {
     if (depth_ > 0) {
       transactionError_ = "\"" + key + "\": " + *failure;
     } else {
@@ -303,7 +303,7 @@ bool PrefsStore::EndTransaction(const std::string& name) {
   if (--depth_ > 0) return !transactionError_;
   std::string error;
   if (db_ != nullptr && !transactionError_) {
-    if (stepHook_ && !stepHook_(StoreStep::Commit)) {
+    if (stepHook_ && !stepHook_(StoreStep::Commit, "")) {
       transactionError_ = std::string("commit: ") + kTrialFault;
     } else if (!Exec("COMMIT", error)) {
       transactionError_ = "commit: " + error;
@@ -475,7 +475,7 @@ void PrefsStore::DeleteKey(const std::string& key) {
   values_.erase(key);
   if (db_ == nullptr || transactionError_) return;
   BindKey(remove_, key);
-  if (auto failure = RunStep(remove_)) {
+  if (auto failure = RunStep(remove_, key)) {
     if (depth_ > 0) {
       transactionError_ = "deleting \"" + key + "\": " + *failure;
     } else {

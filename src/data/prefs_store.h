@@ -95,9 +95,10 @@ class PrefsStore : public SingleTon<PrefsStore> {
   // A write failed in this run (the player has been told).
   bool writeFailed() const { return writeFailureReported_; }
 
-  // Fault trials: called before every change and every commit reaches the file; returning false
-  // makes that step fail as a full disk would. Empty: no hook.
-  using StepHook = std::function<bool(StoreStep)>;
+  // Fault trials: called before every change and every commit reaches the file, with the key
+  // changed (empty for a commit); returning false makes that step fail as a full disk would.
+  // Empty: no hook.
+  using StepHook = std::function<bool(StoreStep, const std::string& key)>;
   void SetStepHook(StepHook hook) { stepHook_ = std::move(hook); }
 
  private:
@@ -110,7 +111,7 @@ class PrefsStore : public SingleTon<PrefsStore> {
   bool LoadReadOnly(const std::string& path, std::string& error);
   void Write(const std::string& key, const Value& value);
   // Runs a bound change statement; the error text when it failed (also when the hook refused).
-  std::optional<std::string> RunStep(sqlite3_stmt* statement);
+  std::optional<std::string> RunStep(sqlite3_stmt* statement, const std::string& key);
   // The previous value of `key` is kept for a rollback (the first change in a transaction only).
   void RememberForUndo(const std::string& key);
   void ReportWriteFailure(const std::string& what, const std::string& error);

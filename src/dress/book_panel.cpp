@@ -8,8 +8,6 @@
 #include "data/common_data.h"
 #include "platform/layout/layout.h"
 #include "platform/log.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text.h"
 
 namespace atelier {
 

@@ -51,4 +51,24 @@ void DressGuideHooks::AfterCellTap() {
   if (end) end();
 }
 
+void DressGuideHooks::PanelBuilt(DressPanel& panel) const {
+  if (panelBuilt) panelBuilt(panel);
+}
+
+void DressGuideHooks::MenuItemTapped(DressPanel& panel, int entryId) const {
+  if (menuItemTapped) menuItemTapped(panel, entryId);
+}
+
+void DressGuideHooks::SlotTapped(DressPanel& panel, BigEquipType slot) const {
+  if (slotTapped) slotTapped(panel, slot);
+}
+
+void DressGuideHooks::BackgroundTapped(DressPanel& panel) const {
+  if (backgroundTapped) backgroundTapped(panel);
+}
+
+void DressGuideHooks::LevelHandedIn() const {
+  if (levelHandedIn) levelHandedIn();
+}
+
 }  // namespace atelier

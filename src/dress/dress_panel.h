@@ -23,6 +23,7 @@
 #include "data/game_enums.h"
 #include "dress/menu_panel_mgr.h"
 #include "platform/math/geometry.h"
+#include "platform/tween/ease.h"
 
 namespace platform {
 class Button;
@@ -40,23 +41,14 @@ class DressHorizontalItem;
 class DressVerticalItem;
 class DressRole;
 
-// What the dress panel asks of the tutorial, the photo routines and analytics.
-// Each is filled in by the part that provides it; an empty hook does nothing.
+// What the dress panel asks of the photo routines and analytics (the tutorial's part is
+// DressGuideHooks). Each is filled in by the part that provides it; an empty hook does nothing.
 struct DressPanelServices {
-  // Tutorial: the current step while it runs (nothing otherwise), showing it (creating it under
-  // "CanvasWindows" when there is none), setting its step counter, pointing it at an image and
-  // advancing, hiding it.
-  std::function<std::optional<int>()> guideRunningStep;
-  std::function<void()> guideShowOrCreate;
-  std::function<void(int index)> guideSetIndex;
-  std::function<void(platform::Image* target)> guideTargetAndStep;
-  std::function<void()> guideHide;
   // Photo mode: save the screen as a photo / save and share it. The routine runs on the panel.
   std::function<platform::Routine(class DressPanel& panel)> capturePhoto;
   std::function<platform::Routine(class DressPanel& panel)> sharePhoto;
-  // Analytics: "ButtonClick" {"Click": click} and "Guide" {"Step": step}.
+  // Analytics: "ButtonClick" {"Click": click}.
   std::function<void(const std::string& click)> sendButtonClick;
-  std::function<void(int step)> sendGuideStep;
 
   static DressPanelServices& Installed();
 };
@@ -77,6 +69,14 @@ struct DressPanelPlaces {
   static constexpr float kBarOpenX = 140;
 };
 
+// Where each part lives:
+//   dress_panel.cpp        building the screen, its texts and small controls (music, coins, tips)
+//   dress_panel_open.cpp   the open modes: which outfit a mode and open kind start from (suits too)
+//   dress_panel_menus.cpp  the three-level clothing menu: building it and its taps
+//   dress_panel_photo.cpp  the whole-body view and photo mode
+//   dress_panel_save.cpp   leaving: back, save (and where each mode goes next), clear and restore
+//   dress_script_command   the playthrough command that opens the panel
+// The tutorial's targets on this screen live in tutorial/ behind DressGuideHooks.
 class DressPanel : public PanelBase {
  public:
   // The open dress panel, or null.
@@ -99,36 +99,41 @@ class DressPanel : public PanelBase {
   platform::Rect screenRect{};
   std::string lastPhotoPath;
 
+  // Lifecycle (dress_panel.cpp; OnShow in dress_panel_open.cpp).
   void OnInit() override;
   void Inited() override;
   void OnShow(const PanelParams& para) override;
   void OnShowed() override;
   void Destroy(PanelBase* panel, const std::string& typeName) override;
 
+  // The whole-body view and photo mode (dress_panel_photo.cpp).
   // Switches the whole-body view.
   void Flex();
   // Switches photo mode (entering and leaving share it).
   void OpenScreenPanel();
+  void EnterPhotoMode();
+  void LeavePhotoMode();
   // Where the character goes when the whole-body view is switched off.
   void SetPlayerPosAni(float x) { offsetX = x; }
 
-  // The controls, as their buttons run them.
+  // Leaving and resetting the outfit (dress_panel_save.cpp).
+  // Back: free dressing saves and goes home, a level goes back to the map, the diary stays.
   void OnBack();
+  // Save: a level hands the outfit in for evaluation, the diary goes back to the page editor.
   void OnSave();
+  // Writes the character and closes the panel. False (toast shown, panel still open) when the
+  // character could not be written.
+  bool SaveAndClose();
   void ShowDeleteTip(bool on);
   void ShowRecoverTip(bool on);
   void ClearAll();
   void Recover();
+
+  // Small controls (dress_panel.cpp).
   void OnBackgroundTap();
   void SwitchMusic();
-  void EnterPhotoMode();
-  void LeavePhotoMode();
 
-  // Writes the character and closes the panel. False (toast shown, panel still open) when the
-  // character could not be written.
-  bool SaveAndClose();
-
-  // Taps on the menus.
+  // Taps on the menus (dress_panel_menus.cpp).
   void OnMenuItemClick(int entryId);
   void OnSlotClick(BigEquipType slot);
 
@@ -138,32 +143,41 @@ class DressPanel : public PanelBase {
   bool isReloading() const { return reloading_; }
 
  private:
+  static constexpr int kBareCharacterSaveID = 0;
+
+  // Building (dress_panel.cpp).
   void FindNodes();
   void BindButtons();
   void StretchBackground();
-  void BuildMenus();
-  void BuildItemColumns();
-  void BuildCells();
   void BuildRole();
   void FitRoleToHeight();
   void SetTexts();
-  void StartGuide();
-  void WireMenuPanelMgr();
   void SetShown(const char* path, bool on);
   void ShowColorPanel(bool on);
   void SetCoinText(int total);
   void RefreshMusicIcon();
-  void GuideTargetAndStep(platform::Image* target);
-  // Child `index` of `parent` (and the node at `below` under it); null after a log line.
-  platform::Node* ChildAt(platform::Node* parent, std::size_t index, const char* below = nullptr) const;
-  platform::Image* ChildImage(platform::Node* parent, std::size_t index) const;
   void SendButtonClick(const std::string& click);
+  // Moves `node` to anchored x in `seconds`, replacing a running move.
+  static void SlideX(platform::Node* node, float x, float seconds, platform::Ease ease);
+
+  // Menus (dress_panel_menus.cpp).
+  void BuildMenus();
+  void BuildItemColumns();
+  void BuildCells();
+  void WireMenuPanelMgr();
+  void HideColumnsAndOpen(int entryId, bool secondLevel);
+
+  // Photo mode (dress_panel_photo.cpp).
+  void BindPhotoButtons();
+
+  // Open modes (dress_panel_open.cpp).
   void LoadOutfit(int saveID);
   // Takes the next diary character ID for a character the player creates.
   void StartNewDiaryCharacter();
   platform::Routine LoadThenWearSuit(DressRole& dressRole, int bookId);
+
+  // Save flow (dress_panel_save.cpp).
   platform::Routine ReloadRoutine(int saveID);
-  void HideColumnsAndOpen(int entryId, bool secondLevel);
 
   std::shared_ptr<const platform::LayoutTemplate> secondColumnTemplate_, itemColumnTemplate_,
       menuButtonTemplate_, cellTemplate_;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "effects/img_animation.h"
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
 
@@ -15,9 +16,7 @@ constexpr double kClockTolerance = 1e-6;
 }  // namespace
 
 int SpriteAnimation::RepeatIndex(int index, int length) {
-  if (length <= 0) return 0;
-  const int wrapped = index % length;
-  return wrapped < 0 ? wrapped + length : wrapped;
+  return ImgAnimation::RepeatIndex(index, length);
 }
 
 double SpriteAnimation::Now() const {

@@ -5,6 +5,7 @@
 #include "scene/item_scale.h"
 #include "scene/room_move_item.h"
 #include "scene/room_role.h"
+#include "scene/text_color_panel.h"
 
 namespace atelier {
 namespace {
@@ -23,6 +24,7 @@ void RegisterRoomComponents() {
   platform::LayoutRegistry::Register("ItemRotate", Make<ItemRotate>);
   platform::LayoutRegistry::Register("RoomRole", Make<RoomRole>);
   platform::LayoutRegistry::Register("RoomGridRole", Make<RoomGridRole>);
+  platform::LayoutRegistry::Register("TextColorPanel", Make<TextColorPanel>);
 }
 
 }  // namespace atelier

@@ -1,5 +1,5 @@
 // Registers the page editor's components for layout files: "RoomMoveItem", "ItemScale",
-// "ItemRotate", "RoomRole", "RoomGridRole". Safe to call more than once.
+// "ItemRotate", "RoomRole", "RoomGridRole", "TextColorPanel". Safe to call more than once.
 #pragma once
 
 namespace atelier {

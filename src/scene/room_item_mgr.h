@@ -10,6 +10,7 @@ namespace atelier {
 
 class RoomMoveItem;
 class RoomEditHost;
+class RoomGridItem;
 
 class RoomItemMgr : public SingleTon<RoomItemMgr> {
  public:
@@ -21,6 +22,11 @@ class RoomItemMgr : public SingleTon<RoomItemMgr> {
   void Forget(const RoomMoveItem* item);
   // Forgets the selection and the bubble target (the pinch target is TouchRotate's).
   void ClearSelection();
+
+  // What a tap on a room table cell does in the open editor: a background replaces the page's;
+  // a decoration, bubble, word or note becomes a new element, placed and selected. Limits are
+  // the caller's (RoomPanel::OnCell).
+  void OnClickRoomItem(const RoomGridItem& cell);
 };
 
 }  // namespace atelier

@@ -6,10 +6,12 @@
 #include "data/game_data.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "scene/room_edit_host.h"
 #include "scene/room_item_mgr.h"
+#include "scene/room_pick.h"
 #include "scene/touch_rotate.h"
 
 namespace atelier {
@@ -201,11 +203,38 @@ void RoomMoveItem::Top() {
   node()->SetAsLastSibling();
 }
 
-void RoomMoveItem::OnPointerDown(platform::PointerEventData&) {
+RoomMoveItem* RoomMoveItem::pressTarget() const {
+  platform::NodePtr target = pressTarget_.lock();
+  if (!target || target->isDestroyPending()) return nullptr;
+  RoomMoveItem* item = target->GetComponent<RoomMoveItem>();
+  return item != nullptr && item->enabled() ? item : nullptr;
+}
+
+void RoomMoveItem::PressSelected() {
   ShowAssist();
   node()->SetAsLastSibling();
   if (RoomEditHost* host = Host()) host->SetScrollShowOrHide(false);
   TouchRotate::Instance().target = node();
+}
+
+void RoomMoveItem::OnPointerDown(platform::PointerEventData& event) {
+  FindParts();
+  // A handle is this element's own, whatever lies below it.
+  platform::Node* hit = platform::EventSystem::Get().Raycast(event.position);
+  const bool onHandle = hit != nullptr && handleRoot_ != nullptr && hit->IsChildOf(handleRoot_);
+  RoomMoveItem* target =
+      onHandle || ElementOpaqueAt(*node(), event.position) ? this : PickElementAt(event.position);
+  pressTarget_ = target ? target->node()->weak_from_this() : platform::NodeWeak{};
+  if (target != nullptr) {
+    target->PressSelected();
+    return;
+  }
+  // Only empty picture under the pointer: a tap on the page itself.
+  if (RoomEditHost* host = Host()) host->SetScrollShowOrHide(false);
+  RoomItemMgr& mgr = RoomItemMgr::Instance();
+  if (mgr.CurrentMoveItem != nullptr) mgr.CurrentMoveItem->DisAssist();
+  mgr.ClearSelection();
+  if (TouchRotate::HasInstance()) TouchRotate::Instance().target = nullptr;
 }
 
 void RoomMoveItem::BeginDragAt(platform::Vec2 point) {
@@ -225,25 +254,37 @@ void RoomMoveItem::FollowPointer(platform::Vec2 point) {
 }
 
 void RoomMoveItem::OnBeginDrag(platform::PointerEventData& event) {
-  BeginDragAt(event.position);
+  if (RoomMoveItem* target = pressTarget()) target->BeginDragAt(event.position);
 }
 
 void RoomMoveItem::OnDrag(platform::PointerEventData& event) {
   if (platform::Input::touchCount() >= 2) return;
-  FollowPointer(event.position);
+  if (RoomMoveItem* target = pressTarget()) target->FollowPointer(event.position);
 }
 
 // The engine sends no click for a press that became a drag, so the release at the end of a drag
 // clears the flag here; the next tap on a bubble then edits its text at once.
 void RoomMoveItem::OnEndDrag(platform::PointerEventData&) {
-  isDragged = false;
+  RoomMoveItem* target = pressTarget();
+  if (target == nullptr) return;
+  target->isDragged = false;
   Edited();
 }
 
 void RoomMoveItem::OnPointerClick(platform::PointerEventData&) {
+  if (RoomMoveItem* target = pressTarget()) target->Tapped();
+}
+
+void RoomMoveItem::Tapped() {
   if (moveType != RoomMoveType::Chat) return;
   if (!isDragged) {
-    if (platform::InputField* field = Text()) field->ActivateInputField();
+    platform::InputField* field = Text();
+    if (field == nullptr) return;
+    if (!endEditBound_) {
+      endEditBound_ = true;
+      field->onEndEdit.AddListener([](const std::string&) { Edited(); });
+    }
+    field->ActivateInputField();
   } else {
     isDragged = false;
   }

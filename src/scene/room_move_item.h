@@ -4,6 +4,9 @@
 // bottom left, rotate and scale on the right), follows the pointer while dragged keeping the
 // grab offset, mirrors, deletes and places itself. Pointer input arrives from the event system.
 //
+// A press goes to the topmost element whose picture is opaque under the pointer (room_pick.h):
+// this one, or one below it that the press and its drag are handed to.
+//
 // Selecting one element deselects the previous one (RoomItemMgr::CurrentMoveItem); a selected
 // speech bubble also becomes the colour palette's target. The frame is laid out once, from the
 // element's size at its first selection, and scales and turns with the element.
@@ -83,6 +86,9 @@ class RoomMoveItem : public platform::Component,
   void OnEndDrag(platform::PointerEventData& event) override;
   void OnPointerClick(platform::PointerEventData& event) override;
 
+  // The element a press on this one reached (see room_pick.h); null: the empty page.
+  RoomMoveItem* pressTarget() const;
+
   // Sets the pointer at the drag start to the element's position minus `point` (KeepOffset) or
   // nothing (Centre), then follows it. Skipped while more than one touch is down.
   void BeginDragAt(platform::Vec2 point);
@@ -95,6 +101,9 @@ class RoomMoveItem : public platform::Component,
   void OnDestroy() override;
 
  private:
+  void PressSelected();
+  // A tap that reached this element: a speech bubble starts text editing unless it was dragged.
+  void Tapped();
   void FindParts();
   void BuildFrame();
   void BindHandles();
@@ -104,6 +113,9 @@ class RoomMoveItem : public platform::Component,
   platform::InputField* input_ = nullptr;
   bool inputLooked_ = false;
   bool handlesBound_ = false;
+  bool endEditBound_ = false;
+  // The element the current press went to (this one, one below it, or none).
+  platform::NodeWeak pressTarget_;
 };
 
 // Sets the text scale of a speech bubble ("InputField/Text" and "InputField/Placeholder") so it

@@ -5,6 +5,7 @@
 #include "dress/dress_guide_hooks.h"
 #include "dress/dress_panel.h"
 #include "share/photo_capture.h"
+#include "tutorial/dress_panel_targets.h"
 #include "tutorial/guide_entry.h"
 
 namespace atelier {
@@ -26,13 +27,15 @@ PhotoScreen DressPhotoScreen(DressPanel& panel) {
 }  // namespace
 
 void WireDressPanelGuide() {
+  InstallDressPanelTargets({
+      .runningStep = GuideEntry::RunningStep,
+      .showOrCreate = [] { GuideEntry::ShowOrCreate(); },
+      .setIndex = GuideEntry::SetIndex,
+      .targetAndStep = GuideEntry::TargetAndStep,
+      .hide = GuideEntry::Hide,
+      .report = [](int step) { GuideEntry::Report(step); },
+  });
   DressPanelServices& services = DressPanelServices::Installed();
-  services.guideRunningStep = GuideEntry::RunningStep;
-  services.guideShowOrCreate = [] { GuideEntry::ShowOrCreate(); };
-  services.guideSetIndex = GuideEntry::SetIndex;
-  services.guideTargetAndStep = GuideEntry::TargetAndStep;
-  services.guideHide = GuideEntry::Hide;
-  if (!services.sendGuideStep) services.sendGuideStep = [](int step) { GuideEntry::Report(step); };
   services.capturePhoto = [](DressPanel& panel) { return CapturePhoto(DressPhotoScreen(panel)); };
   services.sharePhoto = [](DressPanel& panel) { return SharePhoto(DressPhotoScreen(panel)); };
 

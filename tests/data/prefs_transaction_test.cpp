@@ -88,7 +88,7 @@ TEST_F(PrefsTransactionTest, AFailedStepRollsBackTheFileAndTheMemory) {
     PlayerNotices::SetInstance(nullptr);
     PrefsStore::SetInstance(std::make_unique<PrefsStore>(Path()));
     int step = 0;
-    store().SetStepHook([&](StoreStep) { return ++step != failAt; });
+    store().SetStepHook([&](StoreStep, const std::string&) { return ++step != failAt; });
     std::vector<int> coinEvents;
     EventCenter::Clear();
     EventCenter::AddListener<int>(EventType::Coin, [&](int total) { coinEvents.push_back(total); });
@@ -150,7 +150,7 @@ TEST_F(PrefsTransactionTest, AKillBetweenStepsLeavesNothingOrEverything) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       int step = 0;
-      store().SetStepHook([&](StoreStep) {
+      store().SetStepHook([&](StoreStep, const std::string&) {
         if (++step == killAt) raise(SIGKILL);
         return true;
       });

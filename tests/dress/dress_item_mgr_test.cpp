@@ -126,6 +126,25 @@ TEST_F(DressItemMgrTest, TapTable) {
   }
 }
 
+// Body, hair, eyes, brows and mouth keep their item on a second tap (a character is never left
+// without them by a tap); every other slot takes it off.
+TEST_F(DressItemMgrTest, ASecondTapTakesOffGarmentsButNeverTheBodyOrFace) {
+  const std::set<B> keptOnSecondTap = {B::Body, B::FrontHair, B::BackHair, B::Eye, B::Brow, B::Mouth};
+  for (int value = 1; value <= 18; ++value) {
+    const auto slot = static_cast<B>(value);
+    SCOPED_TRACE(value);
+    const int id = value * 1000 + 500;
+    Cell(id, slot, static_cast<short>(100 + value));
+    DressItemMgr::Instance().ClearAll(true);
+    Frames(2);
+    Wear({id});
+    Tap(id);
+    Frames(4);
+    EXPECT_EQ(WornIds().count(id), keptOnSecondTap.count(slot));
+    EXPECT_EQ(layers_.drawn.count(id), keptOnSecondTap.count(slot));
+  }
+}
+
 TEST_F(DressItemMgrTest, RepeatedTapsOnACoatToggleIt) {
   for (bool on : {true, false, true}) {
     Tap(8001);

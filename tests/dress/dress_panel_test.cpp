@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,12 +22,15 @@
 #include "data/language_manager.h"
 #include "data/local_data_manager.h"
 #include "dress/character_components.h"
+#include "dress/color_panel.h"
+#include "dress/custom_color.h"
 #include "dress/dress_data.h"
 #include "dress/dress_item.h"
 #include "dress/dress_item_mgr.h"
 #include "dress/dress_layer_sink.h"
 #include "dress/dress_menu_widgets.h"
 #include "dress/dress_role.h"
+#include "dress_panel_fixture.h"
 #include "dress_state_reset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -38,75 +42,7 @@
 namespace atelier {
 namespace {
 
-// The dress panel on the built content pack under bare panel layers, with a temporary player
-// folder. Frames run on the virtual clock.
-class DressPanelTest : public testsupport::GameScreenTest {
- protected:
-  void SetUp() override {
-    GameScreenTest::SetUp();
-    testing::ResetDressState();
-    RegisterCharacterComponents();
-    DressPanelServices::Installed() = {};
-    DressPanelServices::Installed().sendButtonClick = [this](const std::string& click) {
-      clicks_.push_back(click);
-    };
-  }
-
-  void TearDown() override {
-    DressPanelServices::Installed() = {};
-    testsupport::ResetEngine();
-    testing::ResetDressState();
-    GameScreenTest::TearDown();
-  }
-
-  // Opens the panel as the game does (behind the loading screen) and lets the outfit load.
-  DressPanel* Open(DressType mode, DressOpenType kind, int number) {
-    CommonData::Instance().dressType = mode;
-    PanelController::Instance().Open<DressPanel>({kind, number});
-    RunSeconds(1.6);
-    return PanelController::Instance().Get<DressPanel>();
-  }
-
-  static bool Shown(DressPanel& panel, const char* path) {
-    platform::Node* node = panel.FindNode(path);
-    return node != nullptr && node->activeInHierarchy();
-  }
-
-  static std::vector<int> Worn(DressPanel& panel) {
-    return panel.role() ? panel.role()->LayerItemIDs() : std::vector<int>{};
-  }
-
-  static std::vector<int> ShippedOutfit(const std::string& relativeName) {
-    auto record = LocalDataManager::Instance().ReadStreamingAssetData<LocalRoleData>(relativeName);
-    EXPECT_TRUE(record.has_value()) << relativeName;
-    return record ? record->RoleDataIDList() : std::vector<int>{};
-  }
-
-  static std::optional<std::vector<int>> SavedOutfit(const std::string& relativeName) {
-    auto record = LocalDataManager::Instance().ReadData<LocalRoleData>(relativeName);
-    if (!record) return std::nullopt;
-    return record->RoleDataIDList();
-  }
-
-  static DressItem& Cell(int id) {
-    DressItem* const* cell = DressData::Instance().DressAllGridItem.TryFind(id);
-    EXPECT_NE(cell, nullptr) << id;
-    return **cell;
-  }
-
-  // A tap on a cell, with the frames it needs to reach the character.
-  static void Tap(int id) {
-    DressItemMgr::Instance().OnClickDressItem(Cell(id));
-    RunFrames(3);
-  }
-
-  static std::string ToastText() {
-    ToastTip* toast = PanelController::Instance().Get<ToastTip>();
-    return toast ? toast->message() : std::string();
-  }
-
-  std::vector<std::string> clicks_;
-};
+using testing::DressPanelTest;
 
 // The shipped outfits: main character, bare default character, default diary character.
 constexpr const char* kMainOutfit = "BodyDir/BodySave_10000.data";
@@ -290,6 +226,54 @@ TEST_F(DressPanelTest, MenuTapsOpenColumnsAndTheBackgroundStepsBack) {
   RunSeconds(0.5);
   EXPECT_EQ(data.currentOpenGroup, BigEquipType::Dress);
   EXPECT_FLOAT_EQ(x(data.DressVerticalGroup[BigEquipType::Dress]->node()), DressMenuPlaces::kItemColumnShown);
+}
+
+// What one step back closes when more is open: an open colour picker goes first and alone; a hair
+// column takes the colour swatches with it; on the category bar a tap changes nothing.
+TEST_F(DressPanelTest, BackgroundTapsCloseTheColourPickerFirstAndStopAtTheCategories) {
+  DressPanel* panel = Open(DressType::FreeDom, DressOpenType::Create, 0);
+  ASSERT_NE(panel, nullptr);
+  DressData& data = DressData::Instance();
+  auto x = [](platform::Node* node) { return node->anchoredPosition().x; };
+  auto swatchesShown = [] { return ColorPanel::instance->canvasGroup->interactable(); };
+  ASSERT_NE(CustomColor::instance, nullptr);
+  ASSERT_NE(ColorPanel::instance, nullptr);
+
+  panel->OnMenuItemClick(2);
+  RunSeconds(0.5);
+  panel->OnSlotClick(BigEquipType::FrontHair);
+  RunSeconds(0.5);
+  platform::Node* hairColumn = data.DressVerticalGroup[BigEquipType::FrontHair]->node();
+  ASSERT_FLOAT_EQ(x(hairColumn), DressMenuPlaces::kItemColumnShown);
+  EXPECT_TRUE(swatchesShown());
+  CustomColor::instance->Open();
+  RunSeconds(0.5);
+  ASSERT_TRUE(CustomColor::instance->isOpen());
+
+  panel->OnBackgroundTap();
+  RunSeconds(0.5);
+  EXPECT_FALSE(CustomColor::instance->isOpen());
+  EXPECT_FLOAT_EQ(x(hairColumn), DressMenuPlaces::kItemColumnShown);
+  EXPECT_TRUE(swatchesShown());
+  EXPECT_FLOAT_EQ(panel->offsetX, DressPanelPlaces::kRoleOffsetHair);
+
+  panel->OnBackgroundTap();
+  RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(x(hairColumn), DressMenuPlaces::kItemColumnHidden);
+  EXPECT_FALSE(swatchesShown());
+  EXPECT_FLOAT_EQ(panel->offsetX, DressPanelPlaces::kRoleOffset);
+
+  panel->OnBackgroundTap();
+  RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(x(data.DressMenuVerticalGroup[2]->node()), DressMenuPlaces::kSecondColumnHidden);
+  EXPECT_FLOAT_EQ(x(panel->Horizontal), DressMenuPlaces::kBarShown);
+  const std::vector<float> placesOnTheBar = {x(panel->Horizontal), x(data.DressMenuVerticalGroup[2]->node()),
+                                             x(hairColumn), panel->offsetX};
+  panel->OnBackgroundTap();
+  RunSeconds(0.5);
+  EXPECT_EQ((std::vector<float>{x(panel->Horizontal), x(data.DressMenuVerticalGroup[2]->node()),
+                                x(hairColumn), panel->offsetX}),
+            placesOnTheBar);
 }
 
 TEST_F(DressPanelTest, WholeBodyViewAndPhotoModeMoveThePanelsParts) {
@@ -517,159 +501,47 @@ TEST_F(DressPanelTest, CoinTextFollowsTheCoinTotal) {
   CommonData::Instance().GameData().SetCoinCount(10);
 }
 
-TEST_F(DressPanelTest, BuildTextsComeFromTheTextTable) {
-  DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 1);
-  ASSERT_NE(panel, nullptr);
-  const std::vector<std::pair<const char*, int>> texts = {
-      {"UI/DeleteTip/bg/Text", 10024},
-      {"UI/DeleteTip/bg/No/Text", 10019},
-      {"UI/RecoverTip/bg/Yes/Text", 10018},
-      {"UI/RecoverTip/bg/Text", 10216},
-      {"UI/MenuPanel/ScreenShootButton/Text", 10213},
-      {"UI/Scroll/TipButton/Text", 10209},
-      {"ScreenPanel/Panel/Save/Text", 10211},
-      {"ScreenPanel/Panel/Share/Text", 10212},
+// The panel's labels (tips, buttons, photo mode, slot names): each shows a text, and each changes
+// with the player's language, so none is left empty or written into the layout. The category bar
+// and the item columns are checked with their tables above; the coin count is a number.
+TEST_F(DressPanelTest, EveryLabelShowsATextInThePlayersLanguage) {
+  auto labels = [this](int languageRow) {
+    LanguageManager::SetInstance(nullptr);
+    LanguageManager::Instance().SetOverrideRow(languageRow);
+    LanguageManager::Instance().Init();
+    DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 1);
+    std::map<std::string, std::string> texts;
+    if (panel == nullptr) return texts;
+    const std::string root = panel->panelTransform->Path() + "/";
+    std::vector<platform::Node*> pending{panel->panelTransform};
+    while (!pending.empty()) {
+      platform::Node* node = pending.back();
+      pending.pop_back();
+      const std::string path = node->Path().substr(std::min(root.size(), node->Path().size()));
+      if (path == "UI/Scroll/Vertical" || path == "UI/Scroll/Vertical2" || path == "UI/Scroll/Horizontal" ||
+          path == "UI/Scroll/Coin") {
+        continue;
+      }
+      const auto* text = node->GetComponent<platform::Text>();
+      if (text != nullptr && node->name() == "Text") texts[path] = text->text();
+      for (const platform::NodePtr& child : node->children()) pending.push_back(child.get());
+    }
+    panel->Close();
+    RunFrames(2);
+    return texts;
   };
-  for (const auto& [path, id] : texts) {
-    EXPECT_EQ(panel->FindWidget<platform::Text>(path)->text(), LanguageManager::Instance().Text(id)) << path;
+  const std::map<std::string, std::string> english = labels(LanguageManager::kEnglishRow);
+  ASSERT_FALSE(english.empty());
+  for (const auto& [path, text] : english) EXPECT_FALSE(text.empty()) << path;
+  for (int row : {LanguageManager::kChineseSimplifiedRow, LanguageManager::kChineseTraditionalRow}) {
+    SCOPED_TRACE(row);
+    const std::map<std::string, std::string> translated = labels(row);
+    ASSERT_EQ(translated.size(), english.size());
+    for (const auto& [path, text] : translated) {
+      EXPECT_FALSE(text.empty()) << path;
+      EXPECT_NE(text, english.at(path)) << path;
+    }
   }
-}
-
-// The tutorial as far as the panel drives it: where it points at build and on menu taps.
-class DressPanelGuideTest : public DressPanelTest {
- protected:
-  void SetUp() override {
-    DressPanelTest::SetUp();
-    DressPanelServices& services = DressPanelServices::Installed();
-    services.guideRunningStep = [this]() -> std::optional<int> { return step_; };
-    services.guideShowOrCreate = [this] { ++shown_; };
-    services.guideSetIndex = [this](int index) { step_ = index; };
-    services.guideTargetAndStep = [this](platform::Image* target) {
-      targets_.push_back(target);
-      ++*step_;
-    };
-    services.guideHide = [this] { ++hidden_; };
-    services.sendGuideStep = [this](int step) { reports_.push_back(step); };
-  }
-
-  std::optional<int> step_;
-  std::vector<platform::Image*> targets_;
-  std::vector<int> reports_;
-  int shown_ = 0;
-  int hidden_ = 0;
-};
-
-// The tutorial names menu places by position (third category, item column 9, ...); the shipped
-// menu tables must put the categories it talks about there, or a new player gets stuck.
-TEST_F(DressPanelGuideTest, TheShippedMenusPutTheTutorialsCategoriesWhereItPoints) {
-  DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 1);
-  ASSERT_NE(panel, nullptr);
-  platform::Node* bar = panel->FindNode("UI/Scroll/Horizontal/Viewport/mask/Content");
-  platform::Node* columns = panel->FindNode("UI/Scroll/Vertical");
-  platform::Node* groups = panel->FindNode("UI/Scroll/Vertical2");
-  ASSERT_NE(bar, nullptr);
-  ASSERT_NE(columns, nullptr);
-  ASSERT_NE(groups, nullptr);
-  ASSERT_GT(bar->childCount(), 8u);
-  ASSERT_GT(columns->childCount(), 13u);
-  ASSERT_GT(groups->childCount(), 1u);
-  // Steps 4-6: the third category opens item column 9.
-  EXPECT_EQ(bar->child(2)->name(), "Menu10");
-  EXPECT_EQ(columns->child(9)->name(), "Column10");
-  // Steps 7-9: the eighth category opens item column 11.
-  EXPECT_EQ(bar->child(7)->name(), "Menu12");
-  EXPECT_EQ(columns->child(11)->name(), "Column12");
-  // Steps 10-13: the ninth category is the second one with a second level, whose second slot
-  // button opens item column 13.
-  EXPECT_EQ(bar->child(8)->name(), "Menu19");
-  EXPECT_EQ(groups->child(1)->name(), "Group19");
-  platform::Node* faceSlots = groups->child(1)->Find("Viewport/Content");
-  ASSERT_NE(faceSlots, nullptr);
-  ASSERT_GT(faceSlots->childCount(), 1u);
-  EXPECT_EQ(faceSlots->child(1)->name(), "Slot14");
-  EXPECT_EQ(columns->child(13)->name(), "Column14");
-}
-
-TEST_F(DressPanelGuideTest, PartOneStartsAtTheSecondCategoryAndFollowsTheMenus) {
-  GameData& game = CommonData::Instance().GameData();
-  game.SetIsGuide(true);
-  game.SetIsGuidePart1(true);
-  CommonData::Instance().currentSaveID = 1;
-  DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 1);
-  ASSERT_NE(panel, nullptr);
-  platform::Node* bar = panel->FindNode("UI/Scroll/Horizontal/Viewport/mask/Content");
-  ASSERT_EQ(targets_.size(), 1u);
-  EXPECT_EQ(shown_, 1);
-  EXPECT_EQ(targets_[0], bar->child(2)->GetComponent<platform::Image>());
-  EXPECT_EQ(step_, 5);
-
-  auto cellImage = [&](std::size_t column, std::size_t cell) {
-    return panel->FindNode("UI/Scroll/Vertical")
-        ->child(column)
-        ->Find("Viewport/Mask/Content")
-        ->child(cell)
-        ->GetComponent<platform::Image>();
-  };
-  // The highlighted third entry opens the skirts, item column 9.
-  panel->OnMenuItemClick(static_cast<int>(BigEquipType::Skirt));
-  ASSERT_EQ(targets_.size(), 2u);
-  EXPECT_EQ(targets_[1], cellImage(9, 0));
-  EXPECT_EQ(step_, 6);
-
-  // The ninth entry is the face group, the second one with a second level; its second slot
-  // button is the glasses, item column 13.
-  step_ = 11;
-  panel->OnMenuItemClick(19);
-  ASSERT_EQ(targets_.size(), 3u);
-  EXPECT_EQ(targets_[2], panel->FindNode("UI/Scroll/Vertical2")
-                             ->child(1)
-                             ->Find("Viewport/Content")
-                             ->child(1)
-                             ->GetComponent<platform::Image>());
-  step_ = 12;
-  panel->OnSlotClick(BigEquipType::FaceDress);
-  ASSERT_EQ(targets_.size(), 4u);
-  EXPECT_EQ(targets_[3], cellImage(13, 0));
-
-  // Other steps leave the tutorial alone.
-  step_ = 3;
-  panel->OnMenuItemClick(1);
-  panel->OnBackgroundTap();
-  EXPECT_EQ(targets_.size(), 4u);
-
-  // Handing the level in hides the tutorial and reports step 10 once per install.
-  RunSeconds(0.5);
-  Tap(11001);
-  panel->OnSave();
-  EXPECT_EQ(hidden_, 1);
-  EXPECT_EQ(reports_, std::vector<int>{10});
-  RunFrames(2);
-  panel = Open(DressType::Level, DressOpenType::Create, 1);
-  ASSERT_NE(panel, nullptr);
-  Tap(11001);
-  panel->OnSave();
-  EXPECT_EQ(reports_, std::vector<int>{10});
-}
-
-TEST_F(DressPanelGuideTest, PartTwoJumpsToTheLevelReminder) {
-  GameData& game = CommonData::Instance().GameData();
-  game.SetIsGuide(true);
-  game.SetIsGuidePart1(false);
-  game.SetIsGuidePart2(true);
-  step_ = 2;
-  DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 2);
-  ASSERT_NE(panel, nullptr);
-  ASSERT_EQ(targets_.size(), 1u);
-  EXPECT_EQ(targets_[0], panel->FindWidget<platform::Image>("UI/Scroll/TipButton"));
-  EXPECT_EQ(step_, 19);
-}
-
-TEST_F(DressPanelGuideTest, NoTutorialNoHooks) {
-  CommonData::Instance().GameData().SetIsGuide(false);
-  DressPanel* panel = Open(DressType::Level, DressOpenType::Create, 1);
-  ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(shown_, 0);
-  EXPECT_TRUE(targets_.empty());
 }
 
 }  // namespace

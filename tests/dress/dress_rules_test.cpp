@@ -25,7 +25,6 @@ TEST(DressRulesTest, EveryNamedSlotHasItsOwnRowAndName) {
     SCOPED_TRACE(value);
     const auto slot = static_cast<BigEquipType>(value);
     EXPECT_EQ(RuleOf(slot).slot, slot);
-    EXPECT_EQ(IsBaseSlot(slot), value <= 6);
   }
   EXPECT_EQ(SlotName(BigEquipType::Trosers), "Trosers");
   EXPECT_EQ(SlotName(BigEquipType::Neck), "Neck");

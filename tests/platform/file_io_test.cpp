@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -9,6 +11,29 @@
 #include "support/temp_dir.h"
 
 namespace {
+
+// Files of this process cannot grow past `bytes` while it is alive; a write beyond fails with
+// EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousSignal_)(int) = SIG_DFL;
+};
 
 TEST(FileIo, AtomicWriteReplacesAndLeavesNoTemporaryFiles) {
   testsupport::TempDir dir;
@@ -19,17 +44,36 @@ TEST(FileIo, AtomicWriteReplacesAndLeavesNoTemporaryFiles) {
   EXPECT_EQ(platform::ListFiles(dir.str()), std::vector<std::string>{"save.data"});
 }
 
-TEST(FileIo, FailedWriteKeepsTheEarlierFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+// The faults are made so that they hold for root too (CI runs as root, and root ignores folder
+// permissions): a file size limit stands for a full disk, a folder in place of the file for a
+// name that cannot be replaced.
+TEST(FileIo, AWriteThatRunsOutOfSpaceKeepsTheEarlierFile) {
   testsupport::TempDir dir;
   const std::string file = dir.str() + "/save.data";
   ASSERT_TRUE(platform::WriteFileAtomic(file, std::string("kept")));
-  ::chmod(dir.str().c_str(), 0555);
-  platform::FileResult result = platform::WriteFileAtomic(file, std::string("lost"));
-  ::chmod(dir.str().c_str(), 0755);
+  platform::FileResult result;
+  {
+    FileSizeLimit limit(4);
+    result = platform::WriteFileAtomic(file, std::string("longer than the space left"));
+  }
   EXPECT_FALSE(result);
-  EXPECT_NE(result.error.find(dir.str()), std::string::npos);
+  EXPECT_NE(result.error.find("cannot write"), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find(dir.str()), std::string::npos) << result.error;
   EXPECT_EQ(platform::ReadFileText(file).value(), "kept");
+  EXPECT_EQ(platform::ListFiles(dir.str()), std::vector<std::string>{"save.data"});
+}
+
+TEST(FileIo, AFolderInPlaceOfTheFileIsLeftAsItWasAndReported) {
+  testsupport::TempDir dir;
+  const std::string folder = dir.str() + "/save.data";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  ASSERT_TRUE(platform::WriteFileAtomic(folder + "/inside", std::string("kept")));
+  platform::FileResult result = platform::WriteFileAtomic(folder, std::string("lost"));
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.error.find("cannot replace " + folder), std::string::npos) << result.error;
+  EXPECT_TRUE(platform::DirectoryExists(folder));
+  EXPECT_EQ(platform::ReadFileText(folder + "/inside").value(), "kept");
+  EXPECT_TRUE(platform::ListFiles(dir.str()).empty());
 }
 
 TEST(FileIo, WriteIntoMissingFolderFailsWithTheNameInTheError) {
@@ -40,9 +84,11 @@ TEST(FileIo, WriteIntoMissingFolderFailsWithTheNameInTheError) {
 }
 
 TEST(FileIo, ReadingAMissingFileReportsIt) {
+  testsupport::TempDir dir;
+  const std::string missing = dir.str() + "/none/file.bin";
   std::string error;
-  EXPECT_FALSE(platform::ReadFileBytes("/nonexistent/file.bin", &error).has_value());
-  EXPECT_NE(error.find("/nonexistent/file.bin"), std::string::npos);
+  EXPECT_FALSE(platform::ReadFileBytes(missing, &error).has_value());
+  EXPECT_NE(error.find(missing), std::string::npos);
 }
 
 // A folder where a file is expected (a save or bundle name taken by a folder) is one error, not an

@@ -147,7 +147,7 @@ TEST_F(EvaluateRewardsTest, AWinTheStoreCannotWriteIsNotRecordedAndPaysOnTheNext
   data().CoinCount();  // the player's 500 coins are in the store
   int changes = 0;
   PrefsStore::Instance().SetStepHook(
-      [&](StoreStep step) { return step != StoreStep::Change || ++changes < 4; });
+      [&](StoreStep step, const std::string&) { return step != StoreStep::Change || ++changes < 4; });
   EvaluateRewards::GrantWin(kLevel, 3, level_, kCoins);
   EXPECT_FALSE(EvaluateRewards::StoredResult(kLevel));
   EXPECT_EQ(data().CoinCount(), 500);

@@ -159,4 +159,11 @@ bool RemoveFile(const std::string& path) {
   return std::filesystem::remove(path, ec);
 }
 
+std::optional<std::int64_t> FileCreationTime(const std::string& path) {
+  struct statx info {};
+  if (statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &info) != 0) return std::nullopt;
+  const struct statx_timestamp& t = (info.stx_mask & STATX_BTIME) ? info.stx_btime : info.stx_mtime;
+  return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 }  // namespace platform

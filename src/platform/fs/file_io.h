@@ -38,5 +38,8 @@ bool CreateDirectories(const std::string& path);
 // Names (not paths) of the regular files directly in `dir`, sorted; empty if it cannot be read.
 std::vector<std::string> ListFiles(const std::string& dir);
 bool RemoveFile(const std::string& path);
+// When the file was created, in nanoseconds since the epoch: the birth time where the file
+// system keeps one, else the last change of its content. Empty if the file cannot be examined.
+std::optional<std::int64_t> FileCreationTime(const std::string& path);
 
 }  // namespace platform

@@ -297,6 +297,30 @@ void ScriptRunner::RegisterBuiltins() {
     steps.push_back({PointerUp{0, to}});
     return InputOverFrames(std::move(steps));
   });
+  // Handles and stickers are found by path, not by where they happen to lie on the screen.
+  builtins_.emplace_back("drag-from", [this, findNode](const ScriptArgs& a) {
+    if (auto e = Arity(a, 4, "PATH DX DY FRAMES"); !e.empty()) return ScriptStep::Fail(e);
+    std::string error;
+    Node* node = findNode(a.words[0], &error);
+    if (!node) return ScriptStep::Fail(error);
+    float d[2];
+    for (int i = 0; i < 2; ++i) {
+      if (auto e = Coordinate(a.words[i + 1], &d[i]); !e.empty()) return ScriptStep::Fail(e);
+    }
+    int frames = 0;
+    if (auto e = ParseIntOption(a.words[3], 1, kMaxFrames, &frames); !e.empty()) {
+      return ScriptStep::Fail("bad frame count \"" + a.words[3] + "\": " + e);
+    }
+    const Vec2 from = NodeCentre(*node);
+    if (auto why = WhyNotClickable(*node, a.words[0], from); !why.empty()) return ScriptStep::Fail(why);
+    // Screen y points down, world y up.
+    const Vec2 to = from + Vec2{d[0], -d[1]};
+    std::vector<std::vector<InputEvent>> steps{{PointerDown{0, from}}};
+    for (int i = 1; i <= frames; ++i)
+      steps.push_back({PointerMove{0, Lerp(from, to, float(i) / float(frames))}});
+    steps.push_back({PointerUp{0, to}});
+    return InputOverFrames(std::move(steps));
+  });
   builtins_.emplace_back("pinch", [this](const ScriptArgs& a) {
     if (auto e = Arity(a, 4, "CX CY FACTOR FRAMES"); !e.empty()) return ScriptStep::Fail(e);
     float x = 0, y = 0, factor = 0;

@@ -9,6 +9,7 @@
 //   click PATH                press and release at the centre of the node at PATH
 //   tap X Y                   press and release at a point
 //   drag X1 Y1 X2 Y2 FRAMES   press, move over FRAMES frames, release
+//   drag-from PATH DX DY FRAMES  the same from the centre of the node at PATH, by (DX, DY)
 //   pinch CX CY FACTOR FRAMES spread (FACTOR > 1) or pinch about a point over FRAMES frames
 //   key NAME                  a key press by key name ("Escape", "Return", "ctrl+V"; see input/key.h)
 //   type TEXT                 committed text, as from the keyboard or an IME

@@ -103,9 +103,11 @@ class ScriptRunnerTest : public testing::EngineFixture {
 
 TEST_F(ScriptRunnerTest, StopsAtTheFirstFailingLineWithItsReason) {
   struct Case {
-    const char* script;
-    const char* failure;
+    std::string script;
+    std::string failure;
   };
+  testsupport::TempDir dir;
+  const std::string missingFolder = dir.str() + "/none";
   const Case cases[] = {
       {"wait 1\nfrobnicate 3\n", "script:2: unknown command \"frobnicate\""},
       {"wait 1\n\n# comment\nclick Canvas/Missing\n", "script:4: no node at \"Canvas/Missing\""},
@@ -128,8 +130,8 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailingLineWithItsReason) {
       {"click Canvas/Decor", "script:1: nothing under node \"Canvas/Decor\""},
       {"expect-panel StartPanel", "script:1: the game installed no panel query"},
       {"type \"open", "script:1: unterminated quote"},
-      {"screenshot /nonexistent-folder/x.png",
-       "script:1: screenshot: cannot write /nonexistent-folder/x.png"},
+      {"screenshot " + missingFolder + "/x.png",
+       "script:1: screenshot: cannot write " + missingFolder + "/x.png"},
       {"quit now", "script:1: quit takes no arguments"},
   };
   for (const Case& c : cases) {
@@ -264,8 +266,9 @@ TEST_F(ScriptRunnerTest, ACommandAddedByTheGameCanWaitForFrames) {
 }
 
 TEST_F(ScriptRunnerTest, AMissingScriptFileIsReported) {
+  testsupport::TempDir dir;
   ScriptRunner runner(engine_);
-  EXPECT_FALSE(runner.Load("/nonexistent/script.txt"));
+  EXPECT_FALSE(runner.Load(dir.str() + "/none/script.txt"));
   EXPECT_EQ(runner.failure().rfind("script:0: cannot read the script", 0), 0u) << runner.failure();
   EXPECT_EQ(runner.exitCode(), 1);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -30,9 +31,11 @@ Coverage Inspect(const Texture& texture) {
 }
 
 TEST(TtfFontTest, MissingOrBrokenFileGivesNullAndALineNamingIt) {
+  testsupport::TempDir dir;
+  const std::string missing = dir.str() + "/none/font.ttc";
   testsupport::LogCapture log;
-  EXPECT_EQ(OpenTtfFont("/nonexistent/font.ttc"), nullptr);
-  EXPECT_TRUE(log.Contains("/nonexistent/font.ttc"));
+  EXPECT_EQ(OpenTtfFont(missing), nullptr);
+  EXPECT_TRUE(log.Contains(missing));
   EXPECT_EQ(OpenTtfFont(ATELIER_TEST_SOURCE_DIR "/platform/text/ttf_font_test.cpp"), nullptr);
   EXPECT_TRUE(log.Contains("ttf_font_test.cpp"));
 }

@@ -1,0 +1,233 @@
+// The diary book with the full content pack, headless at 1920x1080, over a full book: five pages
+// of 100 elements and 5 characters each (the limits the editor allows).
+//
+//   BM_DiaryOpenFullBookToFirstFrame  opening the book until its first frame is drawn: reading and
+//                                     drawing the five pages (every element and character), the
+//                                     create-page check, and one drawn frame
+//   BM_DiaryPageTurnFrameCpuWork      one frame of a page turn, our CPU work alone (time, input,
+//                                     routines, components, tweens, layout, draw list; no drawing);
+//                                     a new turn starts as soon as one ends, back and forth
+//   BM_DiaryPageTurnFrameFull         a whole engine frame of a page turn, drawn
+//   BM_DiaryPageTurnFrameRawSdl       the quads of one of those frames handed straight to SDL, one
+//                                     geometry call per texture and clip rect (raw_sdl_draw.h);
+//                                     the figure to quote is Full / RawSdl of the same run
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "base/const_class.h"
+#include "bench_cpu_frame.h"
+#include "bench_data_folder.h"
+#include "core/panel_controller.h"
+#include "data/common_data.h"
+#include "data/game_enums.h"
+#include "data/local_data_manager.h"
+#include "effects/effect_components.h"
+#include "platform/app/engine.h"
+#include "platform/backend/sdl_render_device.h"
+#include "platform/fs/file_io.h"
+#include "platform/log.h"
+#include "platform/render/draw_list.h"
+#include "platform/scene/scene.h"
+#include "raw_sdl_draw.h"
+#include "scene/diary_panel.h"
+#include "scene/room_components.h"
+#include "support/game_setup.h"
+
+namespace {
+
+using namespace atelier;
+
+constexpr int kPages = 5;
+constexpr int kElementsPerPage = 100;
+constexpr int kCharactersPerPage = 5;
+
+using benchsupport::CpuFrame;
+
+// A full page: decorations, words, notes and bubbles spread over it, and five characters.
+LocalRoomData FullPage(int id) {
+  LocalRoomData page;
+  page.SaveNameID = id;
+  page.BGID = 30001 + id % 12;
+  const RoomMoveType kinds[] = {RoomMoveType::Decorate, RoomMoveType::Word, RoomMoveType::Note,
+                                RoomMoveType::Chat};
+  const int firstIds[] = {31001, 33001, 34001, 32001};
+  const int kindCounts[] = {35, 6, 5, 6};
+  for (int i = 0; i < kElementsPerPage; ++i) {
+    LocalRoomDataItem item;
+    const int kind = i % 4;
+    item.type = kinds[kind];
+    item.ID = firstIds[kind] + (i / 4) % kindCounts[kind];
+    item.posX = float((i * 137) % 1700 - 850);
+    item.posY = float((i * 71) % 900 - 450);
+    item.scale = 0.6f + float(i % 5) * 0.1f;
+    item.rotateZ = float((i * 23) % 360);
+    item.isTurn = i % 3 == 0;
+    if (item.type == RoomMoveType::Chat) {
+      item.Text = "Page " + std::to_string(id) + ", bubble " + std::to_string(i);
+      item.htmlColorValue = "3A2A3EFF";
+    }
+    page.localRoomDataItems->push_back(item);
+  }
+  for (int c = 0; c < kCharactersPerPage; ++c) {
+    LocalRoomDataItem role;
+    role.type = RoomMoveType::Body;
+    role.SaveNameID = 200001;
+    role.posX = float(c * 340 - 680);
+    role.posY = -60;
+    role.scale = 0.7f;
+    page.localRoomDataItems->push_back(role);
+  }
+  return page;
+}
+
+class DiaryBench {
+ public:
+  static DiaryBench& Get() {
+    static DiaryBench* bench = new DiaryBench();
+    return *bench;
+  }
+
+  platform::Engine& engine() { return engine_; }
+  platform::SdlRenderDevice& device() {
+    return static_cast<platform::SdlRenderDevice&>(engine_.backend().device());
+  }
+
+  DiaryPanel* Open() {
+    CommonData::Instance().TempDiaryIndex = 1;
+    DiaryPanel* book = PanelController::Instance().Open<DiaryPanel>();
+    return book;
+  }
+  void Close() {
+    PanelController::Instance().Close("DiaryPanel");
+    for (int i = 0; i < 3; ++i) CpuFrame(1.0f / 60.0f);
+  }
+  DiaryPanel* OpenSettled() {
+    DiaryPanel* book = Open();
+    if (book == nullptr) return nullptr;
+    for (int i = 0; i < 60; ++i) engine_.RunFrame();
+    return book;
+  }
+
+ private:
+  DiaryBench() {
+    platform::SetLogSink([](std::string_view) {});
+    dataDir_ = benchsupport::DataFolderRemovedAtExit("atelier-diary-bench");
+    platform::EngineOptions options;
+    options.backend.headless = true;
+    options.backend.width = 1920;
+    options.backend.height = 1080;
+    std::string error;
+    // The engine reads its font from the content folder the game set-up names.
+    if (!game_.Start(dataDir_, {.layers = testsupport::PanelLayers::Shipped}) ||
+        !engine_.Start(options, &error)) {
+      platform::SetLogSink({});
+      platform::Log("bench: cannot bring the game up on " + testsupport::BuiltContentDir() + ": " + error);
+      std::abort();
+    }
+    RegisterEffectComponents();
+    RegisterRoomComponents();
+    LocalDataManager& files = LocalDataManager::Instance();
+    files.CopyDefault("DiaryBodyDir/DiaryBodySave_200001.data");
+    platform::CreateDirectories(LocalDataManager::PersistentPath(ConstClass::DiaryDir));
+    for (int i = 1; i <= kPages; ++i) files.SaveData(FullPage(301000 + i), ConstClass::DiarySave);
+  }
+
+  std::filesystem::path dataDir_;
+  testsupport::GameSetup game_;
+  platform::Engine engine_;
+};
+
+void BM_DiaryOpenFullBookToFirstFrame(benchmark::State& state) {
+  DiaryBench& bench = DiaryBench::Get();
+  double elements = 0;
+  for (auto _ : state) {
+    DiaryPanel* book = bench.Open();
+    if (book == nullptr || book->TotalDiaryContentCount != kPages) {
+      state.SkipWithError("the full book did not open");
+      break;
+    }
+    bench.engine().RunFrame();
+    state.PauseTiming();
+    elements = double(book->diaryContentList.front()->node()->childCount());
+    bench.Close();
+    state.ResumeTiming();
+  }
+  state.counters["page_children"] = elements;
+}
+BENCHMARK(BM_DiaryOpenFullBookToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Keeps a page turn running: a new one starts the frame after one ends, forwards to the last
+// page and back to the first.
+void KeepTurning(DiaryPanel& book, bool& forward) {
+  if (book.DiaryMaskAni->activeSelf()) return;
+  if (book.CurrentDiaryIndex >= book.TotalDiaryContentCount) forward = false;
+  if (book.CurrentDiaryIndex <= 1) forward = true;
+  if (forward) {
+    book.TurnForward();
+  } else {
+    book.TurnBackward();
+  }
+}
+
+void BM_DiaryPageTurnFrameCpuWork(benchmark::State& state) {
+  DiaryBench& bench = DiaryBench::Get();
+  DiaryPanel* book = bench.OpenSettled();
+  if (book == nullptr) {
+    state.SkipWithError("the book did not open");
+    return;
+  }
+  platform::DrawList list;
+  bool forward = true;
+  for (auto _ : state) {
+    KeepTurning(*book, forward);
+    CpuFrame(1.0f / 60.0f, &list);
+    benchmark::DoNotOptimize(list.vertices().data());
+  }
+  state.counters["quads"] = double(list.vertices().size() / 4);
+  state.counters["batches"] = double(list.batches().size());
+  bench.Close();
+}
+BENCHMARK(BM_DiaryPageTurnFrameCpuWork)->Unit(benchmark::kMicrosecond);
+
+void BM_DiaryPageTurnFrameFull(benchmark::State& state) {
+  DiaryBench& bench = DiaryBench::Get();
+  DiaryPanel* book = bench.OpenSettled();
+  if (book == nullptr) {
+    state.SkipWithError("the book did not open");
+    return;
+  }
+  bool forward = true;
+  double calls = 0;
+  for (auto _ : state) {
+    KeepTurning(*book, forward);
+    platform::Scene::Get().MarkDirty();
+    bench.engine().RunFrame();
+    RawSdlDraw::Finish(bench.device());
+    calls += double(bench.device().lastCallCount());
+  }
+  state.counters["calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
+  bench.Close();
+}
+BENCHMARK(BM_DiaryPageTurnFrameFull)->Unit(benchmark::kMicrosecond);
+
+void BM_DiaryPageTurnFrameRawSdl(benchmark::State& state) {
+  DiaryBench& bench = DiaryBench::Get();
+  DiaryPanel* book = bench.OpenSettled();
+  if (book == nullptr) {
+    state.SkipWithError("the book did not open");
+    return;
+  }
+  // A frame in the middle of a turn, the leaf over the pages.
+  book->TurnForward();
+  for (int i = 0; i < 8; ++i) bench.engine().RunFrame();
+  RawSdlDraw raw(bench.engine().lastDrawList(), bench.device());
+  for (auto _ : state) raw.DrawFrame();
+  state.counters["calls"] = double(raw.calls());
+  bench.Close();
+}
+BENCHMARK(BM_DiaryPageTurnFrameRawSdl)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

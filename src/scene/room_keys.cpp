@@ -1,0 +1,60 @@
+#include "scene/room_keys.h"
+
+#include "platform/input/key.h"
+#include "platform/scene/node.h"
+#include "platform/ui/event_system.h"
+#include "scene/room_panel.h"
+
+namespace atelier {
+
+void RoomKeys::Update(float) {
+  platform::EventSystem& events = platform::EventSystem::Get();
+  if (events.selected() == nullptr && node()->activeInHierarchy()) events.SetSelected(node());
+}
+
+void RoomKeys::OnKeyDown(const platform::KeyDown& event) {
+  RoomPanel* panel = RoomPanel::_instance;
+  if (panel == nullptr) return;
+  using platform::Key;
+  if (event.ctrl) {
+    if (event.key == Key::Z) {
+      event.shift ? panel->Redo() : panel->Undo();
+    } else if (event.key == Key::Y) {
+      panel->Redo();
+    } else if (event.key == Key::D) {
+      panel->DuplicateSelected();
+    }
+    return;
+  }
+  const float step = event.shift ? RoomPanel::kNudgeStepShift : RoomPanel::kNudgeStep;
+  switch (event.key) {
+    case Key::Left:
+      panel->NudgeSelected({-step, 0});
+      break;
+    case Key::Right:
+      panel->NudgeSelected({step, 0});
+      break;
+    case Key::Up:
+      panel->NudgeSelected({0, step});
+      break;
+    case Key::Down:
+      panel->NudgeSelected({0, -step});
+      break;
+    case Key::Delete:
+      panel->DeleteSelected();
+      break;
+    case Key::PageUp:
+      panel->StackSelected(StackStep::Forward);
+      break;
+    case Key::PageDown:
+      panel->StackSelected(StackStep::Back);
+      break;
+    case Key::Escape:
+      panel->DeselectAll();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace atelier
