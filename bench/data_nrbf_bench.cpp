@@ -39,4 +39,28 @@ void BM_NrbfReadPage500(benchmark::State& state) {
 }
 BENCHMARK(BM_NrbfReadPage500)->Unit(benchmark::kMicrosecond);
 
+atelier::LocalRoleData Outfit(int items) {
+  atelier::LocalRoleData role;
+  role.SaveNameID = 10000;
+  role.HairColor = "FFCC88";
+  for (int i = 0; i < items; ++i) role.RoleDataIDList().push_back(1000 + i);
+  return role;
+}
+
+// Reading grows with the items a record holds, and only linearly: the record at the reader's
+// limit (10,000 items) takes about ten times the one of 1,000. Compare the two runs side by side.
+void BM_NrbfReadOutfit(benchmark::State& state) {
+  const auto bytes = atelier::nrbf::Write(Outfit(static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(atelier::nrbf::ReadLocalRoleData(bytes));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_NrbfReadOutfit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_NrbfReadPage(benchmark::State& state) {
+  const auto bytes = atelier::nrbf::Write(Page(static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(atelier::nrbf::ReadLocalRoomData(bytes));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_NrbfReadPage)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

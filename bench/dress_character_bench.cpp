@@ -5,6 +5,9 @@
 // that makes one small picture per name once, so the figures are the character's own work.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,16 +15,19 @@
 #include "core/assets_path.h"
 #include "core/loader_manager.h"
 #include "data/common_data.h"
+#include "data/local_data_manager.h"
 #include "dress/character_components.h"
 #include "dress/dress_data.h"
 #include "dress/dress_role.h"
 #include "dress/saved_outfit_view.h"
 #include "platform/fs/paths.h"
 #include "platform/layout/layout.h"
+#include "platform/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/scene.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
+#include "story/home_role.h"
 
 namespace {
 
@@ -169,5 +175,42 @@ void BM_SavedOutfitDraw40Layers(benchmark::State& state) {
   TearDownWardrobe();
 }
 BENCHMARK(BM_SavedOutfitDraw40Layers)->Unit(benchmark::kMicrosecond);
+
+// The home screen loading its character from a save of many items, most of them unknown to the
+// tables (a damaged or hostile save): reading and drawing grow linearly with the items, so the
+// save at the reader's limit (10,000) takes about ten times the one of 1,000. Compare the two
+// runs side by side.
+void BM_HomeRoleLoadManyItems(benchmark::State& state) {
+  SetUpWardrobe();
+  const std::filesystem::path dataDir =
+      std::filesystem::temp_directory_path() / ("atelier-home-role-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dataDir / "BodyDir");
+  const std::string previousDataDir = platform::Paths::DataDir();
+  platform::Paths::SetDataDir(dataDir.string());
+  atelier::LocalRoleData record;
+  record.SaveNameID = 10000;
+  record.HairColor = "B9A6F0";
+  for (int i = 0; i < state.range(0); ++i) {
+    record.RoleDataIDList().push_back(i % 10 == 0 ? kFirstId + (i / 10) % kLayers : 1 + i);
+  }
+  atelier::LocalDataManager::Instance().SaveData(record, "/BodyDir/BodySave_");
+  platform::SetLogSink([](std::string_view) {});
+  for (auto _ : state) {
+    platform::NodePtr node = platform::Node::Create("HomeRole");
+    auto* role = node->AddComponent<atelier::HomeRole>();
+    platform::Scheduler::Get().Start(role->CreateRole(10000));
+    platform::Scheduler::Get().RunRoutines();
+    benchmark::DoNotOptimize(node->children().size());
+    state.PauseTiming();
+    node->DestroyImmediate();
+    state.ResumeTiming();
+  }
+  platform::SetLogSink({});
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  platform::Paths::SetDataDir(previousDataDir);
+  std::filesystem::remove_all(dataDir);
+  TearDownWardrobe();
+}
+BENCHMARK(BM_HomeRoleLoadManyItems)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

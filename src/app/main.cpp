@@ -4,11 +4,11 @@
 //
 // Sections: options (the table below), start-up, the frame loop.
 
-#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <string_view>
 
+#include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/start_game.h"
 #include "app/store_kill_trial.h"
@@ -26,106 +26,21 @@ namespace {
 
 constexpr const char* kUsage = "atelier [options]";
 
-struct CommandLine {
-  bool headless = false;
-  std::string script;
-  std::string dataDir;
-  std::string contentDir;
-  std::string logFile;
-  int width = 1280;
-  int height = 720;
-  float dpi = 0;
-  std::string language;
-  std::string ads = "fill";
-  int frames = 0;
-  std::string draw = "every";
-};
-
-// A language number of the language table, or a locale such as "en", "zh-CN", "zh_Hant".
-std::string CheckLanguage(std::string_view value) {
-  int number = 0;
-  if (!value.empty() && std::isdigit(static_cast<unsigned char>(value[0]))) {
-    return platform::ParseIntOption(value, 1, 43, &number).empty()
-               ? ""
-               : "expected a language number from 1 to 43";
+// A window needs a display; without one SDL would quietly pick its off-screen driver and the
+// game would run where nobody sees it. An SDL_VIDEODRIVER the user set is their own choice.
+bool DisplayAvailable() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
   }
-  const std::string expected = "expected a language number or a locale such as en or zh-CN";
-  std::size_t i = 0;
-  while (i < value.size() && std::isalpha(static_cast<unsigned char>(value[i]))) ++i;
-  if (i < 2 || i > 3) return expected;
-  while (i < value.size()) {
-    if (value[i] != '-' && value[i] != '_') return expected;
-    std::size_t j = ++i;
-    while (j < value.size() && std::isalnum(static_cast<unsigned char>(value[j]))) ++j;
-    if (j - i < 2 || j - i > 8) return expected;
-    i = j;
-  }
-  return "";
-}
-
-platform::OptionTable BuildOptions(CommandLine& cl) {
-  using platform::OptionTable;
-  OptionTable table;
-  table.Flag("--headless", "Run without a window (offscreen OpenGL, virtual clock of 1/60 s per frame).",
-             [&] { cl.headless = true; });
-  table.Value(
-      "--script", "FILE",
-      "Run a playthrough script; exit 0 at its end, 1 with \"script:LINE: reason\" on the first failure.",
-      [&](std::string_view v) -> std::string {
-        if (!platform::FileExists(std::string(v))) return "no such file";
-        cl.script = v;
-        return "";
-      });
-  table.Value("--data-dir", "DIR",
-              "Persistent data folder (store, saves, log); default: the per-user folder.",
-              [&](std::string_view v) -> std::string {
-                if (v.empty()) return "expected a folder";
-                cl.dataDir = v;
-                return "";
-              });
-  table.Value("--content-dir", "DIR", "Read-only data folder; default: \"data\" beside the executable.",
-              [&](std::string_view v) -> std::string {
-                if (!platform::DirectoryExists(std::string(v))) return "no such folder";
-                cl.contentDir = v;
-                return "";
-              });
-  table.Value(
-      "--screen", "WxH", "Window or offscreen size in pixels; default 1280x720.",
-      [&](std::string_view v) { return platform::ParseSizeOption(v, 64, 8192, &cl.width, &cl.height); });
-  table.Value("--dpi", "N", "Report this screen dpi instead of the display's (96 when unknown).",
-              [&](std::string_view v) { return platform::ParseFloatOption(v, 1, 2000, &cl.dpi); });
-  table.Value("--lang", "NUMBER|LOCALE",
-              "Play in this language instead of the system's (e.g. 11, en, zh-CN).", [&](std::string_view v) {
-                std::string reason = CheckLanguage(v);
-                if (reason.empty()) cl.language = v;
-                return reason;
-              });
-  table.Value("--ads", "fill|nofill|instant|cancel",
-              "How the stand-in for rewarded videos answers: fill (default), nofill, instant, cancel.",
-              [&](std::string_view v) {
-                return platform::ParseChoiceOption(v, {"fill", "nofill", "instant", "cancel"}, &cl.ads);
-              });
-  table.Value("--frames", "N", "Quit after N frames (quick smoke runs).",
-              [&](std::string_view v) { return platform::ParseIntOption(v, 1, 100'000'000, &cl.frames); });
-  table.Value("--draw", "every|read",
-              "Headless: draw every changed frame (default), or only those a script's screenshot reads.",
-              [&](std::string_view v) {
-                return platform::ParseChoiceOption(v, {"every", "read"}, &cl.draw);
-              });
-  table.Value("--log", "FILE", "Also write the log to FILE; default <data>/atelier.log.",
-              [&](std::string_view v) -> std::string {
-                if (v.empty()) return "expected a file name";
-                cl.logFile = v;
-                return "";
-              });
-  return table;
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CommandLine cl;
-  const platform::OptionTable options = BuildOptions(cl);
+  atelier::CommandLine cl;
+  const platform::OptionTable options = atelier::BuildCommandLineOptions(cl);
   const auto parsed = options.Parse(argc, argv);
   if (parsed.outcome == platform::OptionTable::Outcome::ShowHelp) {
     std::fputs(options.Help(kUsage).c_str(), stdout);
@@ -140,6 +55,13 @@ int main(int argc, char** argv) {
   }
   if (parsed.outcome == platform::OptionTable::Outcome::Error) {
     std::fprintf(stderr, "atelier: %s (see --help)\n", parsed.error.c_str());
+    return 2;
+  }
+  if (!cl.headless && !DisplayAvailable()) {
+    std::fputs(
+        "atelier: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+        "--headless runs without one\n",
+        stderr);
     return 2;
   }
 

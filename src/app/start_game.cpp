@@ -20,6 +20,7 @@
 #include "data/common_data.h"
 #include "data/game_data.h"
 #include "data/language_manager.h"
+#include "data/local_data_manager.h"
 #include "data/prefs_store.h"
 #include "dress/dress_panel.h"
 #include "effects/effect_components.h"
@@ -131,6 +132,7 @@ bool LaunchFinished() {
 }
 
 void StartGame(const LaunchOptions& options) {
+  LocalDataManager::Instance().RemoveStaleTemporaryFiles();
   ApplyLanguageChoice(options.language);
   adsMode = ParseRewardedVideoMode(options.adsMode).value_or(RewardedVideoMode::Fill);
   platform::RegisterBuiltinComponents();

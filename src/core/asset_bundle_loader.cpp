@@ -70,18 +70,21 @@ std::shared_ptr<const platform::LayoutTemplate> AssetBundleLoader::LoadTemplate(
 }
 
 AssetBundleLoader::LoadedBundle* AssetBundleLoader::OpenBundle(const std::string& bundleName) {
-  if (auto found = bundleCache_.find(bundleName); found != bundleCache_.end()) return found->second.get();
-  // Nothing is cached on failure, so a later request tries the file again. A missing file is
-  // an ordinary answer (optional overlays are looked up this way); a damaged one is reported by
-  // the reader in one line naming it.
+  const std::string key = LowerCase(bundleName);
+  if (auto found = bundleCache_.find(key); found != bundleCache_.end()) return found->second.get();
+  if (damagedBundles_.count(key) != 0) return nullptr;
   const std::string file = BundleFile(bundleName);
   if (!platform::FileExists(file)) return nullptr;
+  // The reader logs what is wrong with a damaged file in one line naming it.
   std::optional<platform::SpriteBundle> read = platform::ReadSpriteBundle(file);
-  if (!read) return nullptr;
+  if (!read) {
+    damagedBundles_.insert(key);
+    return nullptr;
+  }
   auto loaded = std::make_unique<LoadedBundle>();
   loaded->bundle = std::move(*read);
   LoadedBundle* raw = loaded.get();
-  bundleCache_.emplace(bundleName, std::move(loaded));
+  bundleCache_.emplace(key, std::move(loaded));
   return raw;
 }
 
@@ -89,8 +92,14 @@ platform::SpritePtr AssetBundleLoader::SpriteOf(LoadedBundle& bundle, const std:
   if (auto found = bundle.sprites.find(spriteName); found != bundle.sprites.end()) return found->second;
   const platform::SpriteEntry* entry = bundle.bundle.Find(spriteName);
   if (entry == nullptr) return nullptr;
+  const std::string spriteKey = bundle.bundle.path + ":" + spriteName;
+  if (undecodableSprites_.count(spriteKey) != 0) return nullptr;
+  // The decoder logs a sprite that does not decode in one line naming it.
   std::optional<platform::RgbaImage> image = platform::DecodeSprite(bundle.bundle, *entry);
-  if (!image) return nullptr;
+  if (!image) {
+    undecodableSprites_.insert(spriteKey);
+    return nullptr;
+  }
   platform::SpritePtr sprite =
       MakeBundleSprite(*entry, std::move(*image), bundle.bundle.path + ":" + spriteName);
   bundle.sprites.emplace(spriteName, sprite);
@@ -125,7 +134,7 @@ void AssetBundleLoader::ReleaseUnreferenced() {
 }
 
 bool AssetBundleLoader::IsBundleCached(const std::string& bundleName) const {
-  return bundleCache_.count(bundleName) != 0;
+  return bundleCache_.count(LowerCase(bundleName)) != 0;
 }
 
 std::size_t AssetBundleLoader::decodedSpriteCount() const {

@@ -1,11 +1,18 @@
 // The loader over the content folder: a bundle named N is the file
 // <content>/lower-case(N).bytes; "item/<sprite>" bundles hold one sprite each, "thumb/<atlas>"
-// bundles many. Both caches are keyed by the name exactly as the caller wrote it. Sprites are
-// decoded into textures on first request and shared from then on.
+// bundles many. Bundles are cached by that lower-cased name, so every spelling of a name shares
+// one bundle; sprites inside keep their case. Sprites are decoded into textures on first request
+// and shared from then on.
+//
+// Failures are reported once: a damaged bundle (or a sprite in it that does not decode) is logged
+// when first met and remembered, never read again in this run. A missing bundle is an ordinary
+// answer (optional overlays are looked up this way) and is looked for again on each request;
+// GetRequiredABSprite reports it.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/i_loader.h"
@@ -26,7 +33,7 @@ class AssetBundleLoader : public ILoader {
 
   // The file a bundle name maps to.
   static std::string BundleFile(const std::string& bundleName);
-  // Whether the bundle is in the cache under exactly this name.
+  // Whether the bundle is in the cache (under any spelling of its name).
   bool IsBundleCached(const std::string& bundleName) const;
   std::size_t decodedSpriteCount() const;
 
@@ -35,7 +42,9 @@ class AssetBundleLoader : public ILoader {
   LoadedBundle* OpenBundle(const std::string& bundleName);
   platform::SpritePtr SpriteOf(LoadedBundle& bundle, const std::string& spriteName);
 
-  std::map<std::string, std::unique_ptr<LoadedBundle>> bundleCache_;
+  std::map<std::string, std::unique_ptr<LoadedBundle>> bundleCache_;  // by lower-cased name
+  std::set<std::string> damagedBundles_;                              // lower-cased names
+  std::set<std::string> undecodableSprites_;                          // "<file>:<sprite>"
   std::map<std::string, std::shared_ptr<const platform::LayoutTemplate>> templateCache_;
 };
 

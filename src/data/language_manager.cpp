@@ -118,11 +118,11 @@ std::optional<int> LanguageManager::ParseLanguageArgument(const std::string& val
     int row = -1;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), row);
     if (ec == std::errc() && end == value.data() + value.size() && row >= 0 && row <= kUnknownRow) return row;
-    error = "--lang " + value + ": language number out of range (0 to 43)";
+    error = "language number out of range (0 to 43)";
     return std::nullopt;
   }
   if (auto language = LanguageOfLocale(value)) return *language + 1;
-  error = "--lang " + value + ": not a language number or a known locale such as en_US or zh_TW";
+  error = "not a language number or a known locale such as en, en_US or zh-TW";
   return std::nullopt;
 }
 

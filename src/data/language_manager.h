@@ -34,7 +34,8 @@ class LanguageManager : public SingleTon<LanguageManager> {
   static int RowFromLocale(const std::string& locale);
   // The desktop's locale from LC_ALL, LC_MESSAGES or LANG (the first one set).
   static int DeviceRow();
-  // A --lang value: a row number 0..43 or a locale name. Empty, with `error` set, if neither.
+  // A --lang value: a row number 0..43 or a locale name. Empty, with `error` set to the reason
+  // (without the value), if neither.
   static std::optional<int> ParseLanguageArgument(const std::string& value, std::string& error);
 
   void SetOverrideRow(std::optional<int> row) { overrideRow_ = row; }

@@ -47,11 +47,29 @@ std::string LocalDataManager::ContentPath(const std::string& relativeName) {
   return Join(platform::Paths::ContentDir(), relativeName);
 }
 
+namespace {
+
+// A record the reader would refuse is not written: it would replace a good file with one that
+// can never be read again.
+bool WithinItemLimit(std::size_t items, int saveId, const std::string& prefix) {
+  if (items <= static_cast<std::size_t>(nrbf::kMaxRecordItems)) return true;
+  platform::Log("Write:" + prefix + std::to_string(saveId) + ".data holds " + std::to_string(items) +
+                " items, more than the " + std::to_string(nrbf::kMaxRecordItems) +
+                " a save record may hold; the file is left as it was");
+  return false;
+}
+
+}  // namespace
+
 bool LocalDataManager::SaveData(const LocalRoleData& record, const std::string& prefix) {
+  if (!WithinItemLimit(record.roleData ? record.roleData->size() : 0, record.SaveNameID, prefix))
+    return false;
   return WriteSave(nrbf::Write(record), record.SaveNameID, prefix);
 }
 
 bool LocalDataManager::SaveData(const LocalRoomData& record, const std::string& prefix) {
+  const std::size_t items = record.localRoomDataItems ? record.localRoomDataItems->size() : 0;
+  if (!WithinItemLimit(items, record.SaveNameID, prefix)) return false;
   return WriteSave(nrbf::Write(record), record.SaveNameID, prefix);
 }
 
@@ -140,6 +158,15 @@ bool LocalDataManager::CopyDefault(const std::string& relativeName) {
     return false;
   }
   return true;
+}
+
+void LocalDataManager::RemoveStaleTemporaryFiles() const {
+  for (const char* folder : {"", ConstClass::BodyDir, ConstClass::DiaryBodyDir, ConstClass::DiaryDir}) {
+    const std::string path = platform::Paths::DataDir() + folder;
+    for (const std::string& name : platform::RemoveStaleTemporaryFiles(path)) {
+      platform::Log("start: removed " + path + "/" + name + ", left by an interrupted save");
+    }
+  }
 }
 
 bool LocalDataManager::DeleteData(const std::string& relativeName) {

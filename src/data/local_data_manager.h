@@ -54,6 +54,11 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
 
   bool DeleteData(const std::string& relativeName);
 
+  // Removes what interrupted saves left behind in the save folders (P and its BodyDir,
+  // DiaryBodyDir and DiaryDir): only the temporary files of atomic writes whose process is gone,
+  // each logged. Called once at start.
+  void RemoveStaleTemporaryFiles() const;
+
   // Save IDs for new records. Each returns the first ID above its counter in the store
   // ("CreateNewPlayer" for diary characters, "DiaryRoomCreateCount" for pages) whose file does
   // not exist, and stores that ID as the new counter, so the next call gives a higher one. A

@@ -4,7 +4,9 @@
 // The reader builds nothing but these records, their two list shapes and primitive arrays. It
 // matches members by name (plain or "LocalData+" qualified), skips members it does not know,
 // resolves references after reading, and refuses anything malformed or hostile (lengths beyond
-// the data, duplicate ids, unresolved references, cycles, deep nesting) by returning empty.
+// the data, duplicate ids, unresolved references, cycles, deep nesting, arrays longer than
+// kMaxArrayLength, lists of more than kMaxRecordItems) by returning empty, with an error that
+// names the byte where reading stopped (or where the refused list is).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,15 @@
 #include "data/save_records.h"
 
 namespace atelier::nrbf {
+
+// The most elements an array of a save file may hold, and so the most items of one record (an
+// outfit's item IDs, a page's elements): far above any real one (an outfit has a few dozen
+// items, a page at most 100 elements), low enough that a damaged or hostile file cannot make a
+// load take long.
+inline constexpr std::int32_t kMaxRecordItems = 10'000;
+// A list keeps its items in an array of its capacity (doubling from 4), so the longest array a
+// list of kMaxRecordItems needs.
+inline constexpr std::int32_t kMaxArrayLength = 16'384;
 
 // The game-code library named in the class records of the save files.
 inline constexpr const char* kGameLibrary =

@@ -57,6 +57,7 @@ struct ClassMeta {
 struct Node {
   enum class Kind : std::uint8_t { Class, String, PrimitiveArray, ObjectArray } kind = Kind::Class;
   PrimitiveType primitive = PrimitiveType::Null;  // PrimitiveArray
+  std::uint32_t offset = 0;                       // where its record is in the stream, for errors
   ClassMeta* meta = nullptr;                      // Class
   std::uint32_t at = 0;     // first value (Class, ObjectArray), first integer (PrimitiveArray),
                             // first byte of the text (String)
@@ -272,6 +273,14 @@ class Parser {
     if (count < 0) Fail("negative count");
     return count;
   }
+  std::int32_t ArrayLength() {
+    const std::int32_t length = Count();
+    if (length > kMaxArrayLength) {
+      Fail("array of " + std::to_string(length) + " elements, longer than a save record may hold (" +
+           std::to_string(kMaxArrayLength) + ")");
+    }
+    return length;
+  }
   // The string's bytes as an offset and length into the stream.
   std::pair<std::uint32_t, std::uint32_t> TextSpan() {
     std::uint32_t length = 0;
@@ -378,7 +387,9 @@ class Parser {
     if (id == 0) Fail("object id 0");
     const auto node = static_cast<std::uint32_t>(nodes_.size());
     if (!index_.Insert(id, node)) Fail("duplicate object id " + std::to_string(id));
-    nodes_.emplace_back().kind = kind;
+    Node& made = nodes_.emplace_back();
+    made.kind = kind;
+    made.offset = static_cast<std::uint32_t>(pos_);
     return node;
   }
 
@@ -555,21 +566,21 @@ class Parser {
       }
       case RecordType::ArraySinglePrimitive: {
         const std::int32_t id = Int();
-        const std::int32_t length = Count();
+        const std::int32_t length = ArrayLength();
         const auto primitive = static_cast<PrimitiveType>(Byte());
         return PrimitiveArray(id, length, primitive);
       }
       case RecordType::ArraySingleObject:
       case RecordType::ArraySingleString: {
         const std::int32_t id = Int();
-        return ObjectArray(id, Count(), depth);
+        return ObjectArray(id, ArrayLength(), depth);
       }
       case RecordType::BinaryArray: {
         const std::int32_t id = Int();
         const std::uint8_t shape = Byte();
         const std::int32_t rank = Int();
         if (shape != 0 || rank != 1) Fail("only single-dimensional arrays are supported");
-        const std::int32_t length = Count();
+        const std::int32_t length = ArrayLength();
         const auto elementType = static_cast<BinaryType>(Byte());
         const PrimitiveType primitive = ReadTypeExtra(elementType);
         if (elementType == BinaryType::Primitive) return PrimitiveArray(id, length, primitive);
@@ -902,6 +913,10 @@ class Builder {
       Fail("list of int holds another element type");
     }
     if (size < 0 || static_cast<std::size_t>(size) > array->count) Fail("list _size beyond its array");
+    if (size > kMaxRecordItems) {
+      Fail("list of " + std::to_string(size) + " items, more than the " + std::to_string(kMaxRecordItems) +
+           " a save record may hold, at byte " + std::to_string(list.offset));
+    }
     return {array, static_cast<std::size_t>(size)};
   }
 

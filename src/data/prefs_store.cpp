@@ -3,10 +3,10 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <charconv>
 #include <optional>
 
 #include "base/player_notices.h"
+#include "data/int_list_text.h"
 #include "platform/fs/paths.h"
 #include "platform/log.h"
 
@@ -433,26 +433,13 @@ bool PrefsStore::GetBool(const std::string& key, bool fallback) {
 
 std::vector<int> PrefsStore::GetIntList(const std::string& key) {
   auto text = TryGetString(key);
-  std::vector<int> values;
-  if (!text || text->empty()) return values;
-  std::string_view rest = *text;
-  bool reported = false;
-  while (true) {
-    const std::size_t cut = rest.find(',');
-    const std::string_view part = rest.substr(0, cut);
-    int value = 0;
-    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (!part.empty() && ec == std::errc() && end == part.data() + part.size()) {
-      values.push_back(value);
-    } else if (!reported) {
-      platform::Log("Player state store: list \"" + key + "\" holds a part that is not an integer: \"" +
-                    *text + "\"; it is left out");
-      reported = true;
-    }
-    if (cut == std::string_view::npos) break;
-    rest.remove_prefix(cut + 1);
+  if (!text) return {};
+  IntListText list = ParseIntListText(*text);
+  if (list.hadBadPart) {
+    platform::Log("Player state store: list \"" + key + "\" holds a part that is not an integer: \"" + *text +
+                  "\"; it is left out");
   }
-  return values;
+  return std::move(list.values);
 }
 
 void PrefsStore::SetList(const std::string& key, int value) {

@@ -49,10 +49,15 @@ int WornItem(BigEquipType slot, const char* subSlotKey) {
   return cell == bySlot->second.end() || cell->second == nullptr ? 0 : cell->second->id();
 }
 
-void ShowLayerSprite(platform::Image* image, const std::string& name) {
+// The hair's own picture must exist; its light overlay need not.
+enum class Picture { Optional, Required };
+
+void ShowLayerSprite(platform::Image* image, const std::string& name, Picture picture) {
   if (image == nullptr) return;
   ILoader* loader = LoaderManager::Instance().loader.get();
-  platform::SpritePtr sprite = loader ? loader->GetABSprite(name) : nullptr;
+  platform::SpritePtr sprite = nullptr;
+  if (loader)
+    sprite = picture == Picture::Required ? loader->GetRequiredABSprite(name) : loader->GetABSprite(name);
   image->SetEnabled(sprite != nullptr);
   if (sprite) image->SetSprite(sprite);
   image->SetNativeSize();
@@ -137,8 +142,8 @@ void CustomColor::ShowPreview(platform::Image* hair, platform::Image* light, int
   if (hair == nullptr) return;
   hair->node()->SetActive(wornItemId != 0);
   if (wornItemId == 0) return;
-  ShowLayerSprite(hair, std::to_string(wornItemId));
-  ShowLayerSprite(light, std::to_string(wornItemId) + "light");
+  ShowLayerSprite(hair, std::to_string(wornItemId), Picture::Required);
+  ShowLayerSprite(light, std::to_string(wornItemId) + "light", Picture::Optional);
 }
 
 void CustomColor::ShowChannelValue(int channel, float value) {

@@ -14,6 +14,11 @@ platform::SpritePtr LayerSprite(const std::string& name) {
   return loader ? loader->GetABSprite(name) : nullptr;
 }
 
+platform::SpritePtr GarmentSprite(const std::string& name) {
+  ILoader* loader = LoaderManager::Instance().loader.get();
+  return loader ? loader->GetRequiredABSprite(name) : nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> RoleItem::BuildFrameNames(int id, AnimType type, int frameCount) {
@@ -40,7 +45,7 @@ void RoleItem::Awake() {
 
 void RoleItem::SetRecord(const DressJsonObject& record) {
   m_table = record;
-  SetSprite(LayerSprite(std::to_string(record.ID)));
+  SetSprite(GarmentSprite(std::to_string(record.ID)));
   frameNames = BuildFrameNames(record.ID, record.aminType, record.num_frames);
   RestartAnimation();
 }

@@ -10,9 +10,12 @@
 namespace atelier {
 namespace {
 
-platform::SpritePtr LayerSprite(const std::string& name) {
+enum class Picture { Optional, Required };
+
+platform::SpritePtr LayerSprite(const std::string& name, Picture picture) {
   ILoader* loader = LoaderManager::Instance().loader.get();
-  return loader ? loader->GetABSprite(name) : nullptr;
+  if (loader == nullptr) return nullptr;
+  return picture == Picture::Required ? loader->GetRequiredABSprite(name) : loader->GetABSprite(name);
 }
 
 platform::NodePtr NewImageNode(const std::string& layoutPath, const char* fallbackName) {
@@ -26,8 +29,8 @@ platform::NodePtr NewImageNode(const std::string& layoutPath, const char* fallba
 }
 
 // A picture that is missing switches the image off rather than showing its plain rectangle.
-void ShowSprite(platform::Image& image, const std::string& spriteName) {
-  platform::SpritePtr sprite = LayerSprite(spriteName);
+void ShowSprite(platform::Image& image, const std::string& spriteName, Picture picture) {
+  platform::SpritePtr sprite = LayerSprite(spriteName, picture);
   image.SetEnabled(sprite != nullptr);
   if (!sprite) return;
   image.SetSprite(sprite);
@@ -40,7 +43,7 @@ void AddOverlay(platform::Node& layer, const std::string& spriteName,
   auto* image = overlay->GetComponent<platform::Image>();
   layer.AddChild(std::move(overlay));
   image->SetColor(tint.value_or(platform::Color::White()));
-  ShowSprite(*image, spriteName);
+  ShowSprite(*image, spriteName, Picture::Optional);
 }
 
 }  // namespace
@@ -64,7 +67,7 @@ platform::Node* SavedOutfitView::AddLayer(int id, platform::Node& parent, const 
   platform::Node* layer = made.get();
   auto* image = layer->GetComponent<platform::Image>();
   parent.AddChild(std::move(made));
-  ShowSprite(*image, std::to_string(id));
+  ShowSprite(*image, std::to_string(id), Picture::Required);
 
   const std::string name = std::to_string(id);
   if (record->SmallEquipType == CommonData::Instance().GlobalInt("handSmall")) {
@@ -93,7 +96,10 @@ SavedOutfitDrawing SavedOutfitView::Draw(const LocalRoleData& record, platform::
       drawing.missingIds.push_back(id);
       continue;
     }
-    if (platform::Node* layer = AddLayer(id, parent, tints, options)) drawing.layers.push_back(layer);
+    if (platform::Node* layer = AddLayer(id, parent, tints, options)) {
+      drawing.layers.push_back(layer);
+      drawing.layerIds.push_back(id);
+    }
   }
   if (!drawing.missingIds.empty()) {
     std::string list;

@@ -33,6 +33,7 @@ struct SavedOutfitOptions {
 // What one drawing produced, for callers that place or inspect the layers.
 struct SavedOutfitDrawing {
   std::vector<platform::Node*> layers;  // In drawing order; one per drawn item.
+  std::vector<int> layerIds;            // The item ID of each of `layers`.
   std::vector<int> missingIds;          // IDs without a clothing record, skipped (logged).
 };
 

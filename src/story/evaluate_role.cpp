@@ -46,12 +46,8 @@ bool EvaluateRole::CreateRole(int saveID) {
   options.layerTemplate = AssetsPath::Item_EvaluateRoleItem;
   options.overlayTemplate = AssetsPath::AddImage;
   const SavedOutfitDrawing drawing = SavedOutfitView::Draw(*roleData, *self, options);
-  std::size_t layer = 0;
-  for (int id : *roleData->roleData) {
-    if (layer >= drawing.layers.size()) break;
-    bool missing = false;
-    for (int skipped : drawing.missingIds) missing = missing || skipped == id;
-    if (!missing) drawing.layers[layer++]->SetName(std::to_string(id));
+  for (std::size_t layer = 0; layer < drawing.layers.size(); ++layer) {
+    drawing.layers[layer]->SetName(std::to_string(drawing.layerIds[layer]));
   }
   return true;
 }

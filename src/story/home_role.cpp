@@ -61,14 +61,8 @@ void HomeRole::Draw(const LocalRoleData& record) {
   options.layerTemplate = AssetsPath::Item_HomeRoleItem;
   options.overlayTemplate = AssetsPath::AddImage;
   const SavedOutfitDrawing drawing = SavedOutfitView::Draw(record, *self, options);
-  const std::vector<int>& ids = *record.roleData;
-  std::size_t layer = 0;
-  for (int id : ids) {
-    if (layer >= drawing.layers.size()) break;
-    bool missing = false;
-    for (int skipped : drawing.missingIds) missing = missing || skipped == id;
-    if (missing) continue;
-    drawing.layers[layer++]->SetName(std::to_string(id));
+  for (std::size_t layer = 0; layer < drawing.layers.size(); ++layer) {
+    drawing.layers[layer]->SetName(std::to_string(drawing.layerIds[layer]));
   }
 }
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
 #include "core/sprite_ref.h"
+#include "platform/bundle/sprite_bundle.h"
 #include "platform/bundle/sprite_bundle_writer.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"
@@ -59,11 +61,18 @@ TEST_F(AssetBundleLoaderTest, SpriteOfAnItemIsDecodedOnceFromAFileOpenedOnce) {
   EXPECT_EQ(loader_.GetABSprite("1001"), first);
 }
 
-TEST_F(AssetBundleLoaderTest, UpperCaseNamesOpenTheLowerCaseFileAndAreCachedAsWritten) {
-  EXPECT_NE(loader_.GetSpriteFromAB("DressCommon", "Hat"), nullptr);
+// Every spelling of a bundle name is the one lower-cased file, read once and cached once.
+TEST_F(AssetBundleLoaderTest, EverySpellingOfANameSharesOneBundle) {
+  platform::SpritePtr hat = loader_.GetSpriteFromAB("DressCommon", "Hat");
+  ASSERT_NE(hat, nullptr);
   EXPECT_TRUE(loader_.IsBundleCached("thumb/DressCommon"));
-  EXPECT_FALSE(loader_.IsBundleCached("thumb/dresscommon"));
+  EXPECT_TRUE(loader_.IsBundleCached("thumb/dresscommon"));
   EXPECT_EQ(AssetBundleLoader::BundleFile("thumb/DressCommon"), content_.str() + "/thumb/dresscommon.bytes");
+  // Not read again under another spelling: with the file gone the cached bundle still answers.
+  std::filesystem::remove(File("thumb/dresscommon"));
+  EXPECT_EQ(loader_.GetSpriteFromAB("dresscommon", "Hat"), hat);
+  EXPECT_EQ(loader_.GetSpriteFromAB("DRESSCOMMON", "Hat"), hat);
+  EXPECT_EQ(loader_.decodedSpriteCount(), 1u);
   // Sprite names inside a bundle keep their case.
   EXPECT_EQ(loader_.GetSpriteFromAB("dresscommon", "hat"), nullptr);
 }
@@ -99,26 +108,61 @@ TEST_F(AssetBundleLoaderTest, ReleaseForgetsOnlySpritesNobodyHolds) {
   EXPECT_TRUE(loader_.IsBundleCached("thumb/common"));
 }
 
-TEST_F(AssetBundleLoaderTest, DamagedBundlesLogOneLineWithTheirNameAndYieldNothing) {
+// A damaged bundle is reported once however often (and under whatever spelling) it is asked
+// for, and not read again; so is a sprite in a good bundle whose pixels do not decode.
+TEST_F(AssetBundleLoaderTest, DamagedBundlesAndSpritesAreReportedOnceAndYieldNothing) {
   // A truncated bundle: a valid file cut in the middle of its sprite table.
   Write("thumb/broken", {Solid("a", 2, 2), Solid("b", 2, 2)});
   std::filesystem::resize_file(File("thumb/broken"), 30);
   ASSERT_TRUE(platform::WriteFileAtomic(File("thumb/foreign"), std::string("not a sprite bundle at all")));
 
   for (const std::string atlas : {"broken", "foreign"}) {
+    std::string capitalised = atlas;
+    capitalised[0] = static_cast<char>(std::toupper(capitalised[0]));
     testsupport::LogCapture log;
-    EXPECT_EQ(loader_.GetSpriteFromAB(atlas, "a"), nullptr) << atlas;
+    for (int frame = 0; frame < 50; ++frame) {
+      EXPECT_EQ(loader_.GetSpriteFromAB(frame % 2 ? atlas : capitalised, "a"), nullptr) << atlas;
+    }
     EXPECT_EQ(log.lines().size(), 1u) << atlas;
     EXPECT_TRUE(log.Contains("thumb/" + atlas + ".bytes")) << atlas;
     EXPECT_FALSE(loader_.IsBundleCached("thumb/" + atlas));
+    loader_.UnloadUnUsedAtlas(false);
+    EXPECT_EQ(loader_.GetSpriteFromAB(atlas, "a"), nullptr);
+    EXPECT_EQ(log.lines().size(), 1u) << atlas << ": still known after an unload";
   }
+
+  // A good table whose PNG payload is garbage: the bundle opens, the sprite does not decode.
+  Write("thumb/garbled", {Solid("pic", 4, 4), Solid("fine", 1, 1)});
+  std::optional<platform::SpriteBundle> table = platform::ReadSpriteBundle(File("thumb/garbled"));
+  ASSERT_TRUE(table);
+  const platform::SpriteEntry* pic = table->Find("pic");
+  {
+    std::fstream file(File("thumb/garbled"), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(pic->payload_offset + 20));
+    file.write("garbage!", 8);
+  }
+  testsupport::LogCapture log;
+  for (int frame = 0; frame < 20; ++frame) EXPECT_EQ(loader_.GetSpriteFromAB("garbled", "pic"), nullptr);
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("pic"));
+  EXPECT_NE(loader_.GetSpriteFromAB("garbled", "fine"), nullptr);
 }
 
-TEST_F(AssetBundleLoaderTest, MissingBundleOrSpriteYieldsNothingAndIsTriedAgainLater) {
-  EXPECT_EQ(loader_.GetABSprite("2002"), nullptr);
-  EXPECT_EQ(loader_.GetSpriteFromAB("common", "no_such_sprite"), nullptr);
+// A garment's own picture whose bundle was deleted is said once; an optional overlay is not
+// looked for aloud. A bundle written later is found.
+TEST_F(AssetBundleLoaderTest, AMissingRequiredItemPictureIsReportedOnce) {
+  testsupport::LogCapture log;
+  for (int frame = 0; frame < 30; ++frame) {
+    EXPECT_EQ(loader_.GetRequiredABSprite("2002"), nullptr);
+    EXPECT_EQ(loader_.GetABSprite("2002light"), nullptr);
+  }
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(
+      log.Contains("item sprite \"2002\" cannot be shown: its bundle item/2002 is missing or damaged"));
+  EXPECT_NE(loader_.GetRequiredABSprite("1001"), nullptr);
   Write("item/2002", {Solid("2002", 1, 1)});
-  EXPECT_NE(loader_.GetABSprite("2002"), nullptr);
+  EXPECT_NE(loader_.GetRequiredABSprite("2002"), nullptr);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(AssetBundleLoaderTest, SpriteKeepsItsPlaceOnTheFullCanvas) {

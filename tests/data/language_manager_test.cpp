@@ -25,10 +25,12 @@ TEST(LanguageRowTest, LangArgumentTakesANumberOrALocale) {
   EXPECT_EQ(LanguageManager::ParseLanguageArgument("42", error), 42);
   EXPECT_EQ(LanguageManager::ParseLanguageArgument("zh_TW", error), 42);
   EXPECT_EQ(LanguageManager::ParseLanguageArgument("en", error), 11);
-  for (const char* bad : {"44", "99999999999", "-1", "klingon", ""}) {
+  // The reason alone: the command line names the option and the value once, in front of it.
+  for (const char* bad : {"44", "99999999999", "-1", "klingon", "xx", ""}) {
     error.clear();
     EXPECT_FALSE(LanguageManager::ParseLanguageArgument(bad, error)) << bad;
-    EXPECT_NE(error.find("--lang"), std::string::npos) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+    EXPECT_EQ(error.find("--lang"), std::string::npos) << bad;
   }
 }
 

@@ -56,6 +56,45 @@ LocalRoleData Role(int id, int items) {
   return role;
 }
 
+// An interrupted save leaves its temporary file; the next start removes it from every save
+// folder and says so, and leaves everything else (the store's folder is one of them).
+TEST_F(LocalDataManagerTest, StartRemovesWhatInterruptedSavesLeft) {
+  fs::create_directories(root_.path() / "data/DiaryBodyDir");
+  constexpr long kGone = 99999999;
+  const std::vector<std::string> leftovers = {
+      platform::TemporaryFileName("BodyDir/BodySave_3.data", kGone, 0),
+      platform::TemporaryFileName("DiaryBodyDir/DiaryBodySave_201001.data", kGone, 2),
+      platform::TemporaryFileName("DiaryDir/DiarySave_1.data", kGone, 5),
+      platform::TemporaryFileName("atelier.db", kGone, 1),
+  };
+  for (const std::string& name : leftovers) std::ofstream(DataFile(name)) << "torn";
+  ASSERT_TRUE(manager_.SaveData(Role(3, 2), "/BodyDir/BodySave_"));
+  fs::create_directories(root_.path() / "data/Other");
+  const fs::path elsewhere = DataFile(platform::TemporaryFileName("Other/x.data", kGone, 0));
+  std::ofstream(elsewhere) << "not ours to judge";
+
+  testsupport::LogCapture log;
+  manager_.RemoveStaleTemporaryFiles();
+  for (const std::string& name : leftovers) {
+    EXPECT_FALSE(fs::exists(DataFile(name))) << name;
+    EXPECT_EQ(log.Count(name + ", left by an interrupted save"), 1) << name;
+  }
+  EXPECT_TRUE(fs::exists(elsewhere));
+  EXPECT_TRUE(manager_.ReadData<LocalRoleData>("BodyDir/BodySave_3.data"));
+}
+
+// A record over the item limit would be written as a file nobody can read: the save on disk stays.
+TEST_F(LocalDataManagerTest, ARecordOverTheItemLimitIsNotWritten) {
+  ASSERT_TRUE(manager_.SaveData(Role(3, 12), "/BodyDir/BodySave_"));
+  testsupport::LogCapture log;
+  EXPECT_FALSE(manager_.SaveData(Role(3, nrbf::kMaxRecordItems + 1), "/BodyDir/BodySave_"));
+  EXPECT_TRUE(log.Contains("BodySave_3.data holds 10001 items, more than the 10000"));
+  auto kept = manager_.ReadData<LocalRoleData>("BodyDir/BodySave_3.data");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->RoleDataIDList().size(), 12u);
+  EXPECT_TRUE(manager_.SaveData(Role(3, nrbf::kMaxRecordItems), "/BodyDir/BodySave_"));
+}
+
 TEST_F(LocalDataManagerTest, SavesUnderThePrefixAndReadsBack) {
   const LocalRoleData role = Role(3, 12);
   ASSERT_TRUE(manager_.SaveData(role, "/BodyDir/BodySave_"));

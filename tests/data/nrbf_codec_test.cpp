@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <filesystem>
 #include <fstream>
@@ -235,6 +236,19 @@ std::vector<HostileCase> HostileCases() {
   cases.push_back(
       {"huge primitive array",
        listClass({7, 0, 8, 8}).U8(9).I32(4).I32(1).U8(15).I32(4).I32(0x7FFFFFFF).U8(8).U8(11).bytes});
+  // An int array one element longer than a list of the most items a record may hold needs: the
+  // limit refuses it before its data is looked at.
+  cases.push_back({"overlong array", listClass({7, 0, 8, 8})
+                                         .U8(9)
+                                         .I32(4)
+                                         .I32(1)
+                                         .U8(15)
+                                         .I32(4)
+                                         .I32(nrbf::kMaxArrayLength + 1)
+                                         .U8(8)
+                                         .I32(1000)
+                                         .U8(11)
+                                         .bytes});
   // An object array of two billion nulls in five bytes.
   cases.push_back(
       {"huge null run",
@@ -266,6 +280,35 @@ std::vector<HostileCase> HostileCases() {
   // A method call record.
   cases.push_back({"unsupported record", StreamBuilder().Header().U8(21).I32(0).U8(11).bytes});
   return cases;
+}
+
+// A record may hold kMaxRecordItems items and no more; the refusal says where, as every error
+// of the reader does, and reading stays linear in the items up to the limit (see atelier-bench).
+TEST(NrbfCodecTest, RecordsHoldAtMostTheItemLimit) {
+  LocalRoleData role = SampleRole();
+  role.RoleDataIDList().clear();
+  for (int i = 0; i < nrbf::kMaxRecordItems; ++i) role.RoleDataIDList().push_back(1000 + i);
+  LocalRoomData room = SampleRoom(nrbf::kMaxRecordItems);
+  std::string error;
+  ASSERT_TRUE(nrbf::ReadLocalRoleData(nrbf::Write(role), &error)) << error;
+  ASSERT_TRUE(nrbf::ReadLocalRoomData(nrbf::Write(room), &error)) << error;
+
+  role.RoleDataIDList().push_back(7);
+  room.localRoomDataItems->push_back(room.localRoomDataItems->back());
+  const std::string refusal = "items, more than the 10000 a save record may hold, at byte ";
+  EXPECT_FALSE(nrbf::ReadLocalRoleData(nrbf::Write(role), &error));
+  EXPECT_NE(error.find("list of 10001 " + refusal), std::string::npos) << error;
+  EXPECT_FALSE(nrbf::ReadLocalRoomData(nrbf::Write(room), &error));
+  EXPECT_NE(error.find("list of 10001 " + refusal), std::string::npos) << error;
+
+  const std::vector<HostileCase> hostile = HostileCases();
+  auto overlong = std::find_if(hostile.begin(), hostile.end(),
+                               [](const HostileCase& c) { return std::string(c.name) == "overlong array"; });
+  ASSERT_NE(overlong, hostile.end());
+  EXPECT_FALSE(nrbf::ReadLocalRoleData(overlong->bytes, &error));
+  EXPECT_NE(error.find("array of 16385 elements, longer than a save record may hold (16384) at byte "),
+            std::string::npos)
+      << error;
 }
 
 TEST(NrbfCodecTest, HostileStreamsAreRefused) {

@@ -71,6 +71,47 @@ INSTANTIATE_TEST_SUITE_P(
                                    seconds(0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Within a run the waits count down on the monotonic clock: a device clock set forward or back
+// while the game runs changes neither, and only the next start goes by the device clock again
+// (where a clock set back still waits no longer than the honest rest).
+struct InRunCase {
+  const char* name;
+  seconds setClock;      // while the game runs, no time passing
+  seconds thenRun;       // time that then passes
+  seconds expectedLeft;  // read in the same run
+  seconds restartMove;   // device clock moved before the next start
+  seconds expectedAfterRestart;
+};
+
+class WaitsWithinARun : public testing::CoinsTest, public ::testing::WithParamInterface<InRunCase> {};
+
+TEST_P(WaitsWithinARun, CountOnTheMonotonicClock) {
+  const InRunCase& c = GetParam();
+  LoginClock::StartCoinCooldown();
+  ASSERT_EQ(LoginClock::LoginBonusLeft(), hours(24));
+  SetDeviceClock(c.setClock);
+  MoveClock(c.thenRun);
+  EXPECT_EQ(LoginClock::CoinCooldownLeft(), c.expectedLeft);
+  EXPECT_EQ(LoginClock::LoginBonusLeft(), hours(24) - c.thenRun);
+  OpenStore();
+  MoveClock(c.restartMove);
+  EXPECT_EQ(LoginClock::CoinCooldownLeft(), c.expectedAfterRestart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WaitsWithinARun,
+    ::testing::Values(InRunCase{"NoChange", seconds(0), seconds(60), seconds(240), seconds(0), seconds(240)},
+                      // Forward past the end: still waits in this run; the next start goes by the
+                      // device clock, which the player set.
+                      InRunCase{"ForwardAnHour", hours(1), seconds(60), seconds(240), seconds(0), seconds(0)},
+                      InRunCase{"ForwardABit", seconds(100), seconds(10), seconds(290), seconds(0),
+                                seconds(190)},
+                      // Back: no longer in this run, and the next start waits only the rest.
+                      InRunCase{"BackAnHour", hours(-1), seconds(60), seconds(240), seconds(0), seconds(240)},
+                      InRunCase{"BackThenRestartLater", seconds(-100), seconds(50), seconds(250),
+                                seconds(200), seconds(50)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class CoinCooldownStore : public testing::CoinsTest {};
 
 TEST_F(CoinCooldownStore, UnreadableStoredCooldownIsLoggedAndTheOfferIsAvailable) {

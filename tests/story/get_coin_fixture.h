@@ -58,6 +58,7 @@ class CoinsTest : public testsupport::GameScreenTest {
     GameScreenTest::SetUp();
     now_ = LocalTime(2026, 6, 1, 12, 0, 0);
     LoginClock::SetNow([this] { return now_; });
+    LoginClock::SetSteadyNow([this] { return steadyNow_; });
     auto ads = std::make_unique<ScriptedAds>();
     ads_ = ads.get();
     AdsController::Instance().AdsInstance = std::move(ads);
@@ -68,14 +69,27 @@ class CoinsTest : public testsupport::GameScreenTest {
   }
   void TearDown() override {
     LoginClock::SetNow(nullptr);
+    LoginClock::SetSteadyNow(nullptr);
     AdsController::SetInstance(nullptr);
     GameScreenTest::TearDown();
   }
 
-  // Moves the device clock (forward or back) and lets the game run that long.
-  void MoveClock(std::chrono::seconds by) { now_ += by; }
+  // Moves the device clock (forward or back) and lets the game run that long (time that runs
+  // backward does not run at all).
+  void MoveClock(std::chrono::seconds by) {
+    now_ += by;
+    if (by > std::chrono::seconds::zero()) steadyNow_ += by;
+  }
+  // The player sets the device clock while the game runs: no time passes.
+  void SetDeviceClock(std::chrono::seconds by) { now_ += by; }
+  // The game is started again on the same store file.
+  void OpenStore() {
+    GameScreenTest::OpenStore();
+    LoginClock::StartNewRun();
+  }
 
   SystemTime now_;
+  LoginClock::SteadyTime steadyNow_{std::chrono::hours(1)};
   ScriptedAds* ads_ = nullptr;
 };
 

@@ -50,6 +50,7 @@ class NextLoginPanelTest : public testing::CoinsTest {
 TEST_F(NextLoginPanelTest, TheFirstOpeningCountsDownFromJustUnderADayWithTheClaimHidden) {
   // The real clock moves on between storing the moment and the countdown's first reading.
   LoginClock::SetNow([this] { return now_ += std::chrono::milliseconds(1); });
+  LoginClock::SetSteadyNow([this] { return steadyNow_ += std::chrono::milliseconds(1); });
   NextLoginPanel* panel = Open();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->panelTransform->parent()->name(), "CanvasWindows");

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/log.h"
 
@@ -94,6 +96,16 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const Config& config, std::string* erro
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("video: cannot start SDL video");
     SDL_GL_LoadLibrary(nullptr);
     videoStarted = true;
+  }
+  if (!config.offscreenDriver) {
+    // Without a display SDL falls back to a driver that shows nothing; a window nobody can see is
+    // a failure, unless the user asked for that driver by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || *asked == '\0')) {
+      if (error) *error = "video: no display to open a window on; --headless runs without one";
+      return nullptr;
+    }
   }
 
   std::unique_ptr<SdlVideo> video(new SdlVideo());

@@ -1,6 +1,7 @@
 #include "platform/fs/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -85,7 +87,46 @@ bool ReadWholeFile(const std::string& path, Buffer& out, std::string* error) {
   return true;
 }
 
+constexpr int kTemporaryNameAttempts = 100;
+
+// Digits only, at least one.
+bool IsNumber(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
+
+std::string TemporaryFileName(const std::string& path, long pid, unsigned serial) {
+  return path + ".tmp" + std::to_string(pid) + "-" + std::to_string(serial);
+}
+
+std::optional<long> TemporaryFileWriter(std::string_view name) {
+  const std::size_t mark = name.rfind(".tmp");
+  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+  const std::string_view tail = name.substr(mark + 4);
+  const std::size_t dash = tail.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  const std::string_view pid = tail.substr(0, dash);
+  if (!IsNumber(pid) || !IsNumber(tail.substr(dash + 1)) || pid.size() > 9) return std::nullopt;
+  return std::stol(std::string(pid));
+}
+
+std::vector<std::string> RemoveStaleTemporaryFiles(const std::string& dir) {
+  std::vector<std::string> removed;
+  for (const std::string& name : ListFiles(dir)) {
+    const std::optional<long> writer = TemporaryFileWriter(name);
+    if (!writer) continue;
+    // A writer still running may be in the middle of its write; only a gone process's file is
+    // left over for good.
+    if (*writer == static_cast<long>(::getpid())) continue;
+    if (*writer > 0 && (::kill(static_cast<pid_t>(*writer), 0) == 0 || errno != ESRCH)) continue;
+    const std::string file = dir + "/" + name;
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::unlink(file.c_str()) == 0) removed.push_back(name);
+  }
+  return removed;
+}
 
 std::optional<Bytes> ReadFileBytes(const std::string& path, std::string* error) {
   Bytes bytes;
@@ -101,9 +142,16 @@ std::optional<std::string> ReadFileText(const std::string& path, std::string* er
 
 FileResult WriteFileAtomic(const std::string& path, const void* data, std::size_t size) {
   static std::atomic<unsigned> counter{0};
-  const std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
   FileResult result;
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A new file of our own or nothing: whatever already has the temporary name (a file left by
+  // another write, a planted link) is never opened, so save bytes cannot land outside the folder.
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < kTemporaryNameAttempts && fd < 0; ++attempt) {
+    temp = TemporaryFileName(path, static_cast<long>(::getpid()), counter++);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
     result.error = ErrnoText("cannot create", temp);
     return result;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -22,7 +23,9 @@ struct FileResult {
 std::optional<Bytes> ReadFileBytes(const std::string& path, std::string* error = nullptr);
 std::optional<std::string> ReadFileText(const std::string& path, std::string* error = nullptr);
 
-// Atomic replace of `path` with `data`. Creates no folders.
+// Atomic replace of `path` with `data`. Creates no folders. The temporary file is
+// TemporaryFileName(path, <our pid>, <serial>), always newly created: an existing file or link of
+// that name is never opened (the next serial is tried instead).
 FileResult WriteFileAtomic(const std::string& path, const void* data, std::size_t size);
 inline FileResult WriteFileAtomic(const std::string& path, const Bytes& data) {
   return WriteFileAtomic(path, data.data(), data.size());
@@ -30,6 +33,15 @@ inline FileResult WriteFileAtomic(const std::string& path, const Bytes& data) {
 inline FileResult WriteFileAtomic(const std::string& path, const std::string& text) {
   return WriteFileAtomic(path, text.data(), text.size());
 }
+
+// "<path>.tmp<pid>-<serial>": the temporary file of an atomic write by process `pid`.
+std::string TemporaryFileName(const std::string& path, long pid, unsigned serial);
+// The writing process of a file name of exactly that form, else empty.
+std::optional<long> TemporaryFileWriter(std::string_view fileName);
+// Removes the temporary files an interrupted atomic write left directly in `dir`: regular files
+// named as above whose process is gone (links and every other name are left alone). Returns the
+// names removed, sorted.
+std::vector<std::string> RemoveStaleTemporaryFiles(const std::string& dir);
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
