@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "support/frames.h"
+#include "support/game_setup.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -30,8 +31,7 @@ class FormPanel : public PanelBase {
 class PanelWidgetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ResetEngine();
-    PanelController::SetInstance(nullptr);
+    testsupport::ResetGame();
     previousContent_ = platform::Paths::ContentDir();
     platform::Paths::SetContentDir(content_.str());
     std::filesystem::create_directories(content_.path() / "layouts/Test");
@@ -43,20 +43,12 @@ class PanelWidgetsTest : public ::testing::Test {
     platform::SetLayoutTextResolver(
         [](int id) { return id == 10081 ? std::string("OK") : std::string("other"); });
     LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
-    platform::NodePtr canvasRoot = platform::Node::Create("CanvasRoot");
-    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"}) {
-      canvasRoot->AddChild(platform::Node::Create(layer));
-    }
-    platform::Scene::Get().root()->AddChild(canvasRoot);
-    PanelController::Instance().Init();
+    ASSERT_TRUE(testsupport::AddPanelLayers(testsupport::PanelLayers::Bare));
     panel_ = PanelController::Instance().Open<FormPanel>();
     ASSERT_NE(panel_, nullptr);
   }
   void TearDown() override {
-    PanelController::SetInstance(nullptr);
-    LoaderManager::Instance().loader.reset();
-    platform::SetLayoutTextResolver(nullptr);
-    testsupport::ResetEngine();
+    testsupport::ResetGame();
     platform::Paths::SetContentDir(previousContent_);
   }
 

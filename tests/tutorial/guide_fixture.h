@@ -1,6 +1,7 @@
 // The shipped UI root (1280x720 screen, scaled from 1920x1080) with the tutorial mask from its
-// layout, a player state store in a temporary folder, a recording analytics service, and
-// helpers to place buttons and tap them through the event system.
+// layout, on the shared game set-up over the source content (no tables) with the player state
+// store in a temporary folder, a recording analytics service, and helpers to place buttons and
+// tap them through the event system.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "services/analytics_controller.h"
 #include "support/frames.h"
+#include "support/game_setup.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "tutorial/guide.h"
@@ -43,36 +45,21 @@ class RecordingAnalytics : public IAnalytics {
 class GuideFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetAll();
-    previousContent_ = platform::Paths::ContentDir();
-    platform::Paths::SetContentDir(ATELIER_CONTENT_SOURCE_DIR);
-    platform::RegisterBuiltinComponents();
-    platform::RegisterWidgetComponents();
-    RegisterGuideComponents();
-    OpenStore();
-    AnalyticsController::Instance().analyticsInstance = std::make_unique<RecordingAnalytics>(&reports_);
+    Guide::Instance = nullptr;
     platform::Scene::Get().SetScreen(1280, 720, 96);
-    platform::NodePtr canvasRoot = platform::InstantiateLayout("Scene/CanvasRoot");
-    ASSERT_NE(canvasRoot, nullptr);
-    platform::Scene::Get().root()->AddChild(canvasRoot);
+    ASSERT_TRUE(game_.Start(store_.path(), {.contentDir = testsupport::SourceContentDir(),
+                                            .tables = testsupport::GameTables::None,
+                                            .layers = testsupport::PanelLayers::Shipped}));
+    RegisterGuideComponents();
+    AnalyticsController::Instance().analyticsInstance = std::make_unique<RecordingAnalytics>(&reports_);
     canvas_ = platform::Scene::Get().Find("CanvasRoot/Canvas");
+    ASSERT_NE(canvas_, nullptr);
     RunFrame();
   }
   void TearDown() override {
-    ResetAll();
-    platform::Paths::SetContentDir(previousContent_);
-  }
-
-  void ResetAll() {
-    testsupport::ResetEngine();
-    AnalyticsController::SetInstance(nullptr);
-    EventTempData::SetInstance(nullptr);
-    CommonData::SetInstance(nullptr);
-    PrefsStore::SetInstance(nullptr);
+    game_.Stop();
     Guide::Instance = nullptr;
   }
-  // A fresh install keeps nothing; a reinstall keeps the store file.
-  void OpenStore() { PrefsStore::SetInstance(std::make_unique<PrefsStore>(store_.str() + "/prefs.sqlite")); }
 
   static void RunFrame() { testsupport::RunFrame(); }
   static void RunSeconds(double seconds) { testsupport::RunSeconds(seconds); }
@@ -118,8 +105,8 @@ class GuideFixture : public ::testing::Test {
 
   std::vector<AnalyticsParams> reports_;
   testsupport::TempDir store_;
+  testsupport::GameSetup game_;
   platform::Node* canvas_ = nullptr;
-  std::string previousContent_;
 };
 
 }  // namespace atelier::testing

@@ -1,7 +1,9 @@
 // The diary book's art ("thumb/diary"): the open book, its cover with the two logos, the arrows
 // and the frames of the page turn.
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "canvas.h"
 #include "families.h"
@@ -10,6 +12,18 @@ namespace artgen {
 namespace {
 
 const Rgb kLeather = Hex("C8607E"), kPaper = Hex("FFF8EE"), kInk = Hex("7A3E55"), kGold = Hex("F2C46A");
+
+// A shadow across a band, its strength changing from left to right through the (offset, alpha)
+// stops.
+void ShadeBand(cairo_t* cr, double x, double y, double w, double h,
+               std::initializer_list<std::pair<double, double>> stops) {
+  cairo_pattern_t* shade = cairo_pattern_create_linear(x, 0, x + w, 0);
+  for (auto [offset, alpha] : stops) cairo_pattern_add_color_stop_rgba(shade, offset, 0.4, 0.26, 0.26, alpha);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_set_source(cr, shade);
+  cairo_fill(cr);
+  cairo_pattern_destroy(shade);
+}
 
 // The open book: two pages on a leather board, the spine in the middle. 1640x1000; the layout
 // may draw it smaller.
@@ -34,14 +48,7 @@ platform::RgbaImage OpenBook() {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
   }
-  cairo_pattern_t* fold = cairo_pattern_create_linear(780, 0, 860, 0);
-  cairo_pattern_add_color_stop_rgba(fold, 0, 0.45, 0.3, 0.3, 0);
-  cairo_pattern_add_color_stop_rgba(fold, 0.5, 0.45, 0.3, 0.3, 0.35);
-  cairo_pattern_add_color_stop_rgba(fold, 1, 0.45, 0.3, 0.3, 0);
-  cairo_rectangle(cr, 780, 36, 80, 914);
-  cairo_set_source(cr, fold);
-  cairo_fill(cr);
-  cairo_pattern_destroy(fold);
+  ShadeBand(cr, 780, 36, 80, 914, {{0, 0}, {0.5, 0.35}, {1, 0}});
   return c.ToRgba();
 }
 
@@ -126,15 +133,9 @@ platform::RgbaImage PageTurnFrame(int k, int count) {
   // A soft shadow on the page underneath the leaf.
   if (k > 0 && k < count - 1) {
     const double width = std::abs(edge - spine) * 0.35 + 10;
-    const double x = edge > spine ? edge : edge - width;
-    cairo_pattern_t* shadow = cairo_pattern_create_linear(x, 0, x + width, 0);
     const bool fadeRight = edge > spine;
-    cairo_pattern_add_color_stop_rgba(shadow, fadeRight ? 0 : 1, 0.3, 0.2, 0.2, 0.25);
-    cairo_pattern_add_color_stop_rgba(shadow, fadeRight ? 1 : 0, 0.3, 0.2, 0.2, 0);
-    cairo_rectangle(cr, x, top, width, bottom - top);
-    cairo_set_source(cr, shadow);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shadow);
+    const double x = fadeRight ? edge : edge - width;
+    ShadeBand(cr, x, top, width, bottom - top, {{0, fadeRight ? 0.25 : 0}, {1, fadeRight ? 0 : 0.25}});
   }
   return c.ToRgba();
 }
