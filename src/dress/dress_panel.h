@@ -168,7 +168,10 @@ class DressPanel : public PanelBase {
   void HideColumnsAndOpen(int entryId, bool secondLevel);
 
   // Photo mode (dress_panel_photo.cpp).
+  enum class PhotoPanel { Shown, Hidden };
   void BindPhotoButtons();
+  // Enters or leaves photo mode with its panel slid in or out.
+  void SwitchPhotoMode(PhotoPanel panel);
 
   // Open modes (dress_panel_open.cpp).
   void LoadOutfit(int saveID);

@@ -36,14 +36,20 @@ platform::SpritePtr MenuSprite(const std::string& name) {
   return loader ? loader->GetSpriteFromAB(kMenuCommonAtlas, name) : nullptr;
 }
 
-platform::NodePtr InstantiateUnder(const std::shared_ptr<const platform::LayoutTemplate>& layout,
-                                   platform::Node* parent, const char* what) {
+// A new node from `layout`, named `name`, as the last child of `parent`; null (after a log line)
+// when the template or the parent is missing.
+platform::Node* AddFromTemplate(const std::shared_ptr<const platform::LayoutTemplate>& layout,
+                                platform::Node* parent, const std::string& name, const char* what) {
   if (!layout || parent == nullptr) {
     platform::Log(std::string("DressPanel: cannot build ") + what);
     return nullptr;
   }
   platform::NodePtr node = platform::Instantiate(*layout);
-  return node;
+  if (!node) return nullptr;
+  platform::Node* raw = node.get();
+  raw->SetName(name);
+  parent->AddChild(std::move(node));
+  return raw;
 }
 
 }  // namespace
@@ -57,11 +63,9 @@ void DressPanel::BuildMenus() {
   LanguageManager& language = LanguageManager::Instance();
 
   auto makeSlotButton = [&](int slotValue, platform::Node* parent) {
-    platform::NodePtr node = InstantiateUnder(menuButtonTemplate_, parent, "a slot button");
-    if (!node) return;
-    platform::Node* raw = node.get();
-    raw->SetName("Slot" + std::to_string(slotValue));
-    parent->AddChild(std::move(node));
+    platform::Node* raw =
+        AddFromTemplate(menuButtonTemplate_, parent, "Slot" + std::to_string(slotValue), "a slot button");
+    if (raw == nullptr) return;
     const auto slot = static_cast<BigEquipType>(slotValue);
     auto button = std::make_unique<DressHorizontalItem>(raw, slot);
     if (const PathJsonObject* row = common.DressPath.Find(slotValue)) {
@@ -82,11 +86,9 @@ void DressPanel::BuildMenus() {
       platform::Log("DressPanel: menu entry " + std::to_string(entryId) + " opens no slot");
       continue;
     }
-    platform::NodePtr node = InstantiateUnder(menuButtonTemplate_, bar, "a category button");
-    if (!node) return;
-    platform::Node* raw = node.get();
-    raw->SetName("Menu" + std::to_string(entryId));
-    bar->AddChild(std::move(node));
+    platform::Node* raw =
+        AddFromTemplate(menuButtonTemplate_, bar, "Menu" + std::to_string(entryId), "a category button");
+    if (raw == nullptr) return;
     auto item = std::make_unique<DressMenuItem>(raw, entryId, secondLevel);
     if (item->icon) item->icon->SetSprite(MenuSprite(row.picName));
     if (item->caption) item->caption->SetText(language.Text(row.languageId));
@@ -102,12 +104,9 @@ void DressPanel::BuildMenus() {
       if (hidden != nullptr) makeSlotButton(row.group.typeId.front(), hidden);
       continue;
     }
-    platform::NodePtr columnNode =
-        InstantiateUnder(secondColumnTemplate_, secondParent, "a second-level column");
-    if (!columnNode) continue;
-    platform::Node* columnRaw = columnNode.get();
-    secondParent->AddChild(std::move(columnNode));
-    columnRaw->SetName("Group" + std::to_string(entryId));
+    platform::Node* columnRaw = AddFromTemplate(secondColumnTemplate_, secondParent,
+                                                "Group" + std::to_string(entryId), "a second-level column");
+    if (columnRaw == nullptr) continue;
     // Out of sight until first opened: it is built just beside the bar, not yet behind the edge.
     auto column = std::make_unique<DressMenuVerticleItem>(columnRaw);
     if (platform::Node* content = column->content()) {
@@ -124,11 +123,9 @@ void DressPanel::BuildItemColumns() {
   platform::Node* parent = FindNode("UI/Scroll/Vertical");
   LanguageManager& language = LanguageManager::Instance();
   for (const auto& [slotValue, row] : common.DressPath) {
-    platform::NodePtr node = InstantiateUnder(itemColumnTemplate_, parent, "an item column");
-    if (!node) return;
-    platform::Node* raw = node.get();
-    raw->SetName("Column" + std::to_string(slotValue));
-    parent->AddChild(std::move(node));
+    platform::Node* raw =
+        AddFromTemplate(itemColumnTemplate_, parent, "Column" + std::to_string(slotValue), "an item column");
+    if (raw == nullptr) return;
     const auto slot = static_cast<BigEquipType>(slotValue);
     auto column = std::make_unique<DressVerticalItem>(raw, slot);
     if (column->title) column->title->SetText(language.Text(row.languageId));
@@ -148,11 +145,9 @@ void DressPanel::BuildCells() {
                     std::to_string(static_cast<int>(record.BigEquipTypeID)));
       continue;
     }
-    platform::NodePtr node = InstantiateUnder(cellTemplate_, content, "an item cell");
-    if (!node) return;
-    platform::Node* raw = node.get();
-    raw->SetName("Item" + std::to_string(id));
-    content->AddChild(std::move(node));
+    platform::Node* raw =
+        AddFromTemplate(cellTemplate_, content, "Item" + std::to_string(id), "an item cell");
+    if (raw == nullptr) return;
     data.AddCell(std::make_unique<DressItem>(raw, record));
   }
 }

@@ -61,22 +61,23 @@ void DressPanel::OpenScreenPanel() {
 }
 
 void DressPanel::EnterPhotoMode() {
-  OpenScreenPanel();
-  SetShown("ScreenPanel/BackButton", true);
-  if (platform::Node* photo = FindNode("ScreenPanel/Panel")) {
-    platform::Tweens::Kill(photo->id());
-    platform::DOAnchorPosY(photo, DressPanelPlaces::kPhotoPanelShown, kPhotoSlideSeconds)
-        ->SetEase(platform::Ease::Linear);
-  }
+  SwitchPhotoMode(PhotoPanel::Shown);
   SendButtonClick("PhotoButton");
 }
 
 void DressPanel::LeavePhotoMode() {
+  SwitchPhotoMode(PhotoPanel::Hidden);
+}
+
+void DressPanel::SwitchPhotoMode(PhotoPanel panel) {
   OpenScreenPanel();
-  SetShown("ScreenPanel/BackButton", false);
+  const bool shown = panel == PhotoPanel::Shown;
+  SetShown("ScreenPanel/BackButton", shown);
   if (platform::Node* photo = FindNode("ScreenPanel/Panel")) {
     platform::Tweens::Kill(photo->id());
-    platform::DOAnchorPosY(photo, DressPanelPlaces::kPhotoPanelHidden, kPhotoSlideSeconds)
+    platform::DOAnchorPosY(photo,
+                           shown ? DressPanelPlaces::kPhotoPanelShown : DressPanelPlaces::kPhotoPanelHidden,
+                           kPhotoSlideSeconds)
         ->SetEase(platform::Ease::Linear);
   }
 }

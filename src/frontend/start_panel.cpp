@@ -9,7 +9,6 @@
 #include "data/game_enums.h"
 #include "frontend/open_ani_panel.h"
 #include "platform/log.h"
-#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/analytics_controller.h"
 
@@ -32,10 +31,7 @@ void StartPanel::Inited() {
 
 platform::Routine StartPanel::BindStartLater() {
   co_await platform::WaitSeconds{kBindDelaySeconds};
-  if (auto* start = FindWidget<platform::Button>("BG/Start")) {
-    OnClickEventForButton(start, [this] { OnStart(); });
-    startBound_ = true;
-  }
+  if (Bind("BG/Start", [this] { OnStart(); }) != nullptr) startBound_ = true;
   CommonData::Instance().GameData().SetIsFirstGame(false);
 }
 

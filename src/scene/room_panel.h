@@ -3,7 +3,7 @@
 // music, suit book, cross-promotion), a return button, OK (save and leave), clear page, three
 // confirmation dialogs, a photo mode, and undo/redo of every page operation. Opened with the
 // page's save ID:
-//   PanelController::Instance().OpenByName("RoomPanel", {300002});
+//   PanelController::Instance().Open(PanelId::RoomPanel, {300002});
 //
 // The page is read from "DiaryDir/DiarySave_<id>.data" (none: an empty page on the default
 // background) and written back by Save. Leaving by OK, by a character slot's Add or Edit, or by
