@@ -92,7 +92,8 @@ std::optional<std::vector<std::uint8_t>> LocalDataManager::ReadBounded(const std
                                                                        std::string* error) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
-    if (errno != ENOENT && error != nullptr) *error = std::strerror(errno);
+    // No file there (also when a part of the path is not a folder): nothing to keep.
+    if (errno != ENOENT && errno != ENOTDIR && error != nullptr) *error = std::strerror(errno);
     return std::nullopt;
   }
   auto fail = [&](const std::string& why) -> std::optional<std::vector<std::uint8_t>> {

@@ -120,6 +120,8 @@ class PrefsStore : public SingleTon<PrefsStore> {
   // when everything reached the file.
   void BeginTransaction();
   bool EndTransaction(const std::string& name);
+  // The open transaction is to be rolled back when it ends.
+  void FailTransaction(const std::string& why);
   bool Exec(const char* sql, std::string& error);
 
   std::string path_;

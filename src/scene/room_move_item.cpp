@@ -212,7 +212,10 @@ RoomMoveItem* RoomMoveItem::pressTarget() const {
 
 void RoomMoveItem::PressSelected() {
   ShowAssist();
+  const int before = node()->siblingIndex();
   node()->SetAsLastSibling();
+  // Coming to the front changes the page (drawing and saving order): one step of its own.
+  if (node()->siblingIndex() != before) Edited();
   if (RoomEditHost* host = Host()) host->SetScrollShowOrHide(false);
   TouchRotate::Instance().target = node();
 }
