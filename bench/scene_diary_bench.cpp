@@ -20,6 +20,7 @@
 #include "base/const_class.h"
 #include "bench_cpu_frame.h"
 #include "bench_data_folder.h"
+#include "bench_full_page.h"
 #include "core/panel_controller.h"
 #include "data/common_data.h"
 #include "data/game_enums.h"
@@ -41,47 +42,9 @@ namespace {
 using namespace atelier;
 
 constexpr int kPages = 5;
-constexpr int kElementsPerPage = 100;
-constexpr int kCharactersPerPage = 5;
+using benchsupport::FullPage;
 
 using benchsupport::CpuFrame;
-
-// A full page: decorations, words, notes and bubbles spread over it, and five characters.
-LocalRoomData FullPage(int id) {
-  LocalRoomData page;
-  page.SaveNameID = id;
-  page.BGID = 30001 + id % 12;
-  const RoomMoveType kinds[] = {RoomMoveType::Decorate, RoomMoveType::Word, RoomMoveType::Note,
-                                RoomMoveType::Chat};
-  const int firstIds[] = {31001, 33001, 34001, 32001};
-  const int kindCounts[] = {35, 6, 5, 6};
-  for (int i = 0; i < kElementsPerPage; ++i) {
-    LocalRoomDataItem item;
-    const int kind = i % 4;
-    item.type = kinds[kind];
-    item.ID = firstIds[kind] + (i / 4) % kindCounts[kind];
-    item.posX = float((i * 137) % 1700 - 850);
-    item.posY = float((i * 71) % 900 - 450);
-    item.scale = 0.6f + float(i % 5) * 0.1f;
-    item.rotateZ = float((i * 23) % 360);
-    item.isTurn = i % 3 == 0;
-    if (item.type == RoomMoveType::Chat) {
-      item.Text = "Page " + std::to_string(id) + ", bubble " + std::to_string(i);
-      item.htmlColorValue = "3A2A3EFF";
-    }
-    page.localRoomDataItems->push_back(item);
-  }
-  for (int c = 0; c < kCharactersPerPage; ++c) {
-    LocalRoomDataItem role;
-    role.type = RoomMoveType::Body;
-    role.SaveNameID = 200001;
-    role.posX = float(c * 340 - 680);
-    role.posY = -60;
-    role.scale = 0.7f;
-    page.localRoomDataItems->push_back(role);
-  }
-  return page;
-}
 
 class DiaryBench {
  public:
