@@ -21,6 +21,7 @@
 #include "bench_cpu_frame.h"
 #include "bench_data_folder.h"
 #include "bench_full_page.h"
+#include "bench_headless_game.h"
 #include "core/panel_controller.h"
 #include "data/common_data.h"
 #include "data/game_enums.h"
@@ -53,10 +54,8 @@ class DiaryBench {
     return *bench;
   }
 
-  platform::Engine& engine() { return engine_; }
-  platform::SdlRenderDevice& device() {
-    return static_cast<platform::SdlRenderDevice&>(engine_.backend().device());
-  }
+  platform::Engine& engine() { return game_.engine(); }
+  platform::SdlRenderDevice& device() { return game_.device(); }
 
   DiaryPanel* Open() {
     CommonData::Instance().TempDiaryIndex = 1;
@@ -70,26 +69,12 @@ class DiaryBench {
   DiaryPanel* OpenSettled() {
     DiaryPanel* book = Open();
     if (book == nullptr) return nullptr;
-    for (int i = 0; i < 60; ++i) engine_.RunFrame();
+    for (int i = 0; i < 60; ++i) game_.engine().RunFrame();
     return book;
   }
 
  private:
   DiaryBench() {
-    platform::SetLogSink([](std::string_view) {});
-    dataDir_ = benchsupport::DataFolderRemovedAtExit("atelier-diary-bench");
-    platform::EngineOptions options;
-    options.backend.headless = true;
-    options.backend.width = 1920;
-    options.backend.height = 1080;
-    std::string error;
-    // The engine reads its font from the content folder the game set-up names.
-    if (!game_.Start(dataDir_, {.layers = testsupport::PanelLayers::Shipped}) ||
-        !engine_.Start(options, &error)) {
-      platform::SetLogSink({});
-      platform::Log("bench: cannot bring the game up on " + testsupport::BuiltContentDir() + ": " + error);
-      std::abort();
-    }
     RegisterEffectComponents();
     RegisterRoomComponents();
     LocalDataManager& files = LocalDataManager::Instance();
@@ -98,9 +83,7 @@ class DiaryBench {
     for (int i = 1; i <= kPages; ++i) files.SaveData(FullPage(301000 + i), ConstClass::DiarySave);
   }
 
-  std::filesystem::path dataDir_;
-  testsupport::GameSetup game_;
-  platform::Engine engine_;
+  benchsupport::HeadlessGame game_{"atelier-diary-bench"};
 };
 
 void BM_DiaryOpenFullBookToFirstFrame(benchmark::State& state) {

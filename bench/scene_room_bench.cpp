@@ -27,6 +27,7 @@
 #include "bench_cpu_frame.h"
 #include "bench_data_folder.h"
 #include "bench_full_page.h"
+#include "bench_headless_game.h"
 #include "bench_memory.h"
 #include "core/panel_controller.h"
 #include "data/local_data_manager.h"
@@ -62,10 +63,8 @@ class RoomBench {
     return *bench;
   }
 
-  platform::Engine& engine() { return engine_; }
-  platform::SdlRenderDevice& device() {
-    return static_cast<platform::SdlRenderDevice&>(engine_.backend().device());
-  }
+  platform::Engine& engine() { return game_.engine(); }
+  platform::SdlRenderDevice& device() { return game_.device(); }
 
   RoomPanel* Open() {
     RoomPanel* panel = PanelController::Instance().Open<RoomPanel>({kPageId});
@@ -75,7 +74,7 @@ class RoomBench {
   RoomPanel* OpenSettled() {
     RoomPanel* panel = Open();
     if (panel == nullptr) return nullptr;
-    for (int i = 0; i < 60; ++i) engine_.RunFrame();
+    for (int i = 0; i < 60; ++i) game_.engine().RunFrame();
     return panel;
   }
   void Close() {
@@ -85,20 +84,6 @@ class RoomBench {
 
  private:
   RoomBench() {
-    platform::SetLogSink([](std::string_view) {});
-    dataDir_ = benchsupport::DataFolderRemovedAtExit("atelier-room-bench");
-    platform::EngineOptions options;
-    options.backend.headless = true;
-    options.backend.width = 1920;
-    options.backend.height = 1080;
-    std::string error;
-    // The engine reads its font from the content folder the game set-up names.
-    if (!game_.Start(dataDir_, {.layers = testsupport::PanelLayers::Shipped}) ||
-        !engine_.Start(options, &error)) {
-      platform::SetLogSink({});
-      platform::Log("bench: cannot bring the game up on " + testsupport::BuiltContentDir() + ": " + error);
-      std::abort();
-    }
     RegisterCharacterComponents();
     RegisterRoomComponents();
     PanelController::RegisterPanelType<RoomPanel>(PanelId::RoomPanel);
@@ -108,9 +93,7 @@ class RoomBench {
     files.SaveData(benchsupport::FullPage(kPageId), ConstClass::DiarySave);
   }
 
-  std::filesystem::path dataDir_;
-  testsupport::GameSetup game_;
-  platform::Engine engine_;
+  benchsupport::HeadlessGame game_{"atelier-room-bench"};
 };
 
 // The player drags the page's first sticker back and forth, a frame at a time.
