@@ -4,6 +4,8 @@
 // Never taken down; the engine and the singletons go away with the process.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,6 +14,8 @@
 #include "platform/app/engine.h"
 #include "platform/backend/sdl_render_device.h"
 #include "platform/log.h"
+#include "platform/scene/scene.h"
+#include "raw_sdl_draw.h"
 #include "support/game_setup.h"
 
 namespace benchsupport {
@@ -45,5 +49,21 @@ class HeadlessGame {
   testsupport::GameSetup game_;
   platform::Engine engine_;
 };
+
+// The timed loop of a drawn-frame benchmark: `step` (the screen's motion), then a whole engine
+// frame drawn and finished on the device; the device's draw calls per frame as "calls".
+template <class Step>
+void TimeDrawnFrames(benchmark::State& state, platform::Engine& engine, platform::SdlRenderDevice& device,
+                     Step step) {
+  double calls = 0;
+  for (auto _ : state) {
+    step();
+    platform::Scene::Get().MarkDirty();
+    engine.RunFrame();
+    RawSdlDraw::Finish(device);
+    calls += double(device.lastCallCount());
+  }
+  state.counters["calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
+}
 
 }  // namespace benchsupport

@@ -146,15 +146,7 @@ void BM_DiaryPageTurnFrameFull(benchmark::State& state) {
     return;
   }
   bool forward = true;
-  double calls = 0;
-  for (auto _ : state) {
-    KeepTurning(*book, forward);
-    platform::Scene::Get().MarkDirty();
-    bench.engine().RunFrame();
-    RawSdlDraw::Finish(bench.device());
-    calls += double(bench.device().lastCallCount());
-  }
-  state.counters["calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
+  benchsupport::TimeDrawnFrames(state, bench.engine(), bench.device(), [&] { KeepTurning(*book, forward); });
   bench.Close();
 }
 BENCHMARK(BM_DiaryPageTurnFrameFull)->Unit(benchmark::kMicrosecond);

@@ -155,15 +155,7 @@ void BM_RoomPanelFrameFull(benchmark::State& state) {
   RoomPanel* panel = OpenFull(state);
   if (panel == nullptr) return;
   Dragging drag(*panel);
-  double calls = 0;
-  for (auto _ : state) {
-    drag.Step();
-    platform::Scene::Get().MarkDirty();
-    bench.engine().RunFrame();
-    RawSdlDraw::Finish(bench.device());
-    calls += double(bench.device().lastCallCount());
-  }
-  state.counters["calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
+  benchsupport::TimeDrawnFrames(state, bench.engine(), bench.device(), [&] { drag.Step(); });
   bench.Close();
 }
 BENCHMARK(BM_RoomPanelFrameFull)->Unit(benchmark::kMicrosecond);
