@@ -92,7 +92,8 @@ std::optional<std::vector<std::uint8_t>> LocalDataManager::ReadBounded(const std
                                                                        std::string* error) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
-    if (errno != ENOENT && error != nullptr) *error = std::strerror(errno);
+    // No file there (also when a part of the path is not a folder): nothing to keep.
+    if (errno != ENOENT && errno != ENOTDIR && error != nullptr) *error = std::strerror(errno);
     return std::nullopt;
   }
   auto fail = [&](const std::string& why) -> std::optional<std::vector<std::uint8_t>> {
@@ -107,6 +108,10 @@ std::optional<std::vector<std::uint8_t>> LocalDataManager::ReadBounded(const std
   auto bytes = platform::ReadFileBytes(path, &readError);
   if (!bytes) return fail(readError.empty() ? "cannot be read" : readError);
   return bytes;
+}
+
+bool LocalDataManager::HasPlayerFile(const std::string& relativeName) {
+  return platform::FileExists(PersistentPath(relativeName));
 }
 
 void LocalDataManager::KeepAside(const std::string& savePath, const std::string& reason) {

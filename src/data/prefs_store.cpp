@@ -331,6 +331,10 @@ bool PrefsStore::EndTransaction(const std::string& name) {
   return true;
 }
 
+void PrefsStore::FailTransaction(const std::string& why) {
+  if (depth_ > 0 && !transactionError_) transactionError_ = why;
+}
+
 void PrefsStore::AfterCommit(std::function<void()> action) {
   if (depth_ > 0) {
     afterCommit_.push_back(std::move(action));

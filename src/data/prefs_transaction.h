@@ -13,7 +13,8 @@
 // The scope commits when it ends (or at Commit()). When anything in it cannot be written, none of
 // it is: the file is rolled back, the in-memory values go back to what they were before the
 // scope, the failure is logged with the scope's name and the player is told (once per run).
-// Scopes nest: an inner one joins the outer, and only the outermost writes. Bus events raised by
+// A scope left by an exception is rolled back. Scopes nest: an inner one joins the outer, and
+// only the outermost writes. Bus events raised by
 // setters inside the scope (Coin, NextLogin) are held until the commit and dropped on a rollback.
 #pragma once
 
@@ -38,6 +39,7 @@ class PrefsTransaction {
  private:
   std::string name_;
   PrefsStore& store_;
+  int exceptionsAtStart_ = 0;
   bool ended_ = false;
   bool ok_ = true;
 };

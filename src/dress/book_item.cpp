@@ -24,14 +24,9 @@ namespace atelier {
 
 namespace {
 
-template <class W>
-W* WidgetAt(platform::Node* root, const char* path) {
-  platform::Node* node = root ? root->Find(path) : nullptr;
-  return node ? node->GetComponent<W>() : nullptr;
-}
-
 void SetText(platform::Node* root, const char* path, const std::string& text) {
-  if (auto* label = WidgetAt<platform::Text>(root, path)) label->SetText(text);
+  if (root == nullptr) return;
+  if (auto* label = root->FindComponent<platform::Text>(path)) label->SetText(text);
 }
 
 int Watched(int id) {
@@ -51,12 +46,13 @@ BookItem::BookItem(platform::Node* entryNode, int id) : node(entryNode) {
   toBuy = node->Find("ToBuy");
   OneDress = node->Find("OneDress");
 
-  if (auto* picture = WidgetAt<platform::Image>(node, "showImage")) {
+  if (auto* picture = node->FindComponent<platform::Image>("showImage")) {
     ILoader* loader = LoaderManager::Instance().loader.get();
     picture->SetSprite(loader ? loader->GetSpriteFromAB(AssetsPath::atlas_SuitBook, std::to_string(id))
                               : nullptr);
   }
-  if (auto* buy = WidgetAt<platform::Button>(node, "ToBuy")) buy->onClick.AddListener([this] { ToBuy(); });
+  if (auto* buy = node->FindComponent<platform::Button>("ToBuy"))
+    buy->onClick.AddListener([this] { ToBuy(); });
   if (auto* wear = OneDress ? OneDress->GetComponent<platform::Button>() : nullptr) {
     wear->onClick.AddListener([id] { GameLanuch::StartCoroutine(WearSuit(id), "BookItem wear"); });
   }

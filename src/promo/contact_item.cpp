@@ -13,25 +13,15 @@
 
 namespace atelier {
 
-namespace {
-
-template <class W>
-W* WidgetAt(platform::Node* root, const char* path) {
-  platform::Node* node = root ? root->Find(path) : nullptr;
-  return node ? node->GetComponent<W>() : nullptr;
-}
-
-}  // namespace
-
 ContactItem::ContactItem(platform::Node* node, const ContactData& row, std::string copiedText)
     : data(row), copiedText_(std::move(copiedText)) {
-  if (auto* icon = WidgetAt<platform::Image>(node, "icon")) {
+  if (auto* icon = node->FindComponent<platform::Image>("icon")) {
     ILoader* loader = LoaderManager::Instance().loader.get();
     icon->SetSprite(loader ? loader->GetSpriteFromAB("contact", data.icon) : nullptr);
   }
-  if (auto* name = WidgetAt<platform::Text>(node, "nameText")) name->SetText(data.socialname);
-  if (auto* address = WidgetAt<platform::Text>(node, "urlNameText")) address->SetText(data.linkName);
-  if (auto* button = WidgetAt<platform::Button>(node, "urlNameText"))
+  if (auto* name = node->FindComponent<platform::Text>("nameText")) name->SetText(data.socialname);
+  if (auto* address = node->FindComponent<platform::Text>("urlNameText")) address->SetText(data.linkName);
+  if (auto* button = node->FindComponent<platform::Button>("urlNameText"))
     button->onClick.AddListener([this] { OnAddressTap(); });
 }
 

@@ -59,12 +59,6 @@ int ReadOrSeed(const char* key, int seed) {
   return seed;
 }
 
-template <class W>
-W* WidgetAt(platform::Node* root, const char* path) {
-  platform::Node* node = root ? root->Find(path) : nullptr;
-  return node ? node->GetComponent<W>() : nullptr;
-}
-
 }  // namespace
 
 ContactPanel::ContactPanel() = default;
@@ -74,11 +68,11 @@ void ContactPanel::Awake() {
   ins = this;
   node()->SetActive(true);
   node()->SetLocalScale({0, 0});
-  if (auto* scroll = WidgetAt<platform::ScrollRect>(node(), "bg/ScrollView")) scroll->SetEnabled(false);
+  if (auto* scroll = node()->FindComponent<platform::ScrollRect>("bg/ScrollView")) scroll->SetEnabled(false);
   Bind("nextText", [this] { OnNotToday(); });
   Bind("neverText", [this] { OnNever(); });
   Bind("bg/closeBtn", [this] { Close(); });
-  if (auto* logo = WidgetAt<platform::Image>(node(), "bg/logo")) {
+  if (auto* logo = node()->FindComponent<platform::Image>("bg/logo")) {
     ILoader* loader = LoaderManager::Instance().loader.get();
     logo->SetSprite(loader ? loader->GetSpriteFromAB("contact", IsChineseSystemLanguage() ? "CN" : "EN")
                            : nullptr);
@@ -92,7 +86,8 @@ void ContactPanel::OnDestroy() {
 }
 
 void ContactPanel::Bind(const char* path, std::function<void()> action) {
-  if (auto* button = WidgetAt<platform::Button>(node(), path)) button->onClick.AddListener(std::move(action));
+  if (auto* button = node()->FindComponent<platform::Button>(path))
+    button->onClick.AddListener(std::move(action));
 }
 
 platform::Routine ContactPanel::StartNextFrame() {
@@ -115,7 +110,7 @@ void ContactPanel::Start() {
   for (const auto& [path, id] :
        {std::pair{"nextText/Text", kNotTodayTextId}, std::pair{"neverText/Text", kNeverTextId},
         std::pair{"bg/title", kTitleTextId}}) {
-    if (auto* label = WidgetAt<platform::Text>(node(), path)) label->SetText(Text(id));
+    if (auto* label = node()->FindComponent<platform::Text>(path)) label->SetText(Text(id));
   }
   for (const auto& [line, row] : contactDic)
     if (IsListed(row, static_cast<int>(region), gameName)) AddRow(row);
@@ -157,7 +152,7 @@ platform::Routine ContactPanel::ShowAfterWait() {
 
 void ContactPanel::ShowPanel() {
   node()->SetLocalScale({1, 1});
-  if (auto* scroll = WidgetAt<platform::ScrollRect>(node(), "bg/ScrollView")) scroll->SetEnabled(true);
+  if (auto* scroll = node()->FindComponent<platform::ScrollRect>("bg/ScrollView")) scroll->SetEnabled(true);
   node()->SetAsLastSibling();
 }
 

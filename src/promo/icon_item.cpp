@@ -16,24 +16,14 @@
 
 namespace matrix {
 
-namespace {
-
-template <class W>
-W* WidgetAt(platform::Node* root, const char* path) {
-  platform::Node* node = root ? root->Find(path) : nullptr;
-  return node ? node->GetComponent<W>() : nullptr;
-}
-
-}  // namespace
-
 IconITem::IconITem(platform::Node* node, const ItemData& data, platform::Node* parent)
     : detailParent(parent), entry(data), node_(node) {
-  icon = WidgetAt<platform::Image>(node, "icon");
-  iconbg = WidgetAt<platform::Image>(node, "iconbg");
+  icon = node->FindComponent<platform::Image>("icon");
+  iconbg = node->FindComponent<platform::Image>("iconbg");
   if (icon != nullptr)
     icon->SetSprite(
         AssetManager::Instance().GetSpriteFromAB(ConstCenter::Path_matrix_icon, entry.rotate_Game));
-  if (auto* button = WidgetAt<platform::Button>(node, "icon"))
+  if (auto* button = node->FindComponent<platform::Button>("icon"))
     button->onClick.AddListener([this] { OnTap(); });
 }
 
@@ -80,8 +70,8 @@ void IconITem::BuildCard() {
   detailCard = card->weak_from_this();
   DataManager::Instance().ListDisItem.push_back(detailCard);
 
-  auto* description = WidgetAt<platform::Text>(card, "bg/Text");
-  auto* caption = WidgetAt<platform::Text>(card, "DownLoadBtn/Text");
+  auto* description = card->FindComponent<platform::Text>("bg/Text");
+  auto* caption = card->FindComponent<platform::Text>("DownLoadBtn/Text");
   // The studio's teaser card carries its message in its art.
   if (entry.rotate_Game == kTextlessGame) {
     if (caption != nullptr) caption->SetText("");
@@ -90,9 +80,9 @@ void IconITem::BuildCard() {
     TextManager::SetTextContent(description, entry.rotate_language);
     TextManager::SetTextContent(caption, kDownloadTextId);
   }
-  if (auto* download = WidgetAt<platform::Button>(card, "DownLoadBtn"))
+  if (auto* download = card->FindComponent<platform::Button>("DownLoadBtn"))
     download->onClick.AddListener([this] { Download(); });
-  if (auto* close = WidgetAt<platform::Button>(card, "bg/close"))
+  if (auto* close = card->FindComponent<platform::Button>("bg/close"))
     close->onClick.AddListener([] { MatrixManager::CloseMatrixPanel(); });
 }
 

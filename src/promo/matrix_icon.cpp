@@ -24,19 +24,6 @@ platform::Routine RotateEvery(MatrixIcon* icon, float seconds) {
   }
 }
 
-// The named node anywhere under the scene root (the layers of "CanvasRoot").
-platform::Node* FindInScene(const std::string& name) {
-  platform::Node* root = platform::Scene::Get().root();
-  std::vector<platform::Node*> open{root};
-  while (!open.empty()) {
-    platform::Node* node = open.back();
-    open.pop_back();
-    if (node->name() == name && !node->isDestroyPending()) return node;
-    for (const platform::NodePtr& child : node->children()) open.push_back(child.get());
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 std::vector<std::string> MatrixIcon::RotationOf(GameName game, std::string& firstShown) {
@@ -88,7 +75,7 @@ void MatrixIcon::OnUpdate() {
 }
 
 void MatrixIcon::OnTap() {
-  platform::Node* parent = FindInScene(kWindowParent);
+  platform::Node* parent = platform::Scene::Get().root()->FindDeep(kWindowParent);
   if (parent == nullptr) {
     platform::Log("MatrixIcon: no \"CanvasWindows\" to open the promotion window under");
     return;

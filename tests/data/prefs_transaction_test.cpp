@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,21 @@ TEST_F(PrefsTransactionTest, AFailedStepRollsBackTheFileAndTheMemory) {
     store().SetString("DressItem", "10001");
     store().DeleteKey("SetDressItemNewUnUsered");
   }
+}
+
+// A grant stopped half way by an error (a table row that is not there) leaves nothing behind.
+TEST_F(PrefsTransactionTest, AScopeLeftByAnExceptionIsRolledBack) {
+  testsupport::LogCapture log;
+  EXPECT_THROW(
+      {
+        PrefsTransaction levelWin("level 3 win");
+        CommonData::Instance().GameData().SetSuccessedLevel(3, 2);
+        throw std::out_of_range("no pass reward for level 3");
+      },
+      std::out_of_range);
+  EXPECT_FALSE(store().HasKey("SuccessedLevel3"));
+  EXPECT_FALSE(OnDisk("SuccessedLevel3"));
+  EXPECT_TRUE(log.Contains("cannot write the level 3 win (stopped by an error)"));
 }
 
 // The same with a fault of SQLite itself: another connection holds the write lock.

@@ -58,6 +58,12 @@ class Node : public std::enable_shared_from_this<Node> {
   // Path of child names separated by '/', relative to this node ("Canvas/StartLoading/Slider").
   // The first child with each name is taken; inactive nodes are found too. Null if missing.
   Node* Find(std::string_view path) const;
+  // Component T of the node at `path` (as Find), or null when either is missing.
+  template <class T>
+  T* FindComponent(std::string_view path) const {
+    Node* node = Find(path);
+    return node != nullptr ? node->GetComponent<T>() : nullptr;
+  }
   // The first node named `name` anywhere below this node (depth first).
   Node* FindDeep(std::string_view name) const;
   // "Root/Canvas/Panel" from the scene root down to this node.
