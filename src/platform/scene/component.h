@@ -12,7 +12,8 @@ struct DrawContext;
 
 // The part a component plays in its node's drawing and pointer rays. A node keeps its first
 // component of each role at hand, and the scene's draw walk reaches them only through the hooks
-// below, so the scene needs none of the widget types that play them.
+// below, so the scene needs none of the widget types that play them. Each role is declared by one
+// class (Graphic, CanvasGroup, RectMask: the `final` role() there), so Node::role<T>() may cast.
 enum class ComponentRole {
   None,
   Drawn,       // Emits quads (graphics: images, texts).
