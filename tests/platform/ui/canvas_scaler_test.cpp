@@ -92,8 +92,8 @@ TEST_F(CanvasScalerTest, ExpandKeepsTheReferenceRectInsideTheWindowAtExtremeAspe
     EXPECT_LE(button.xMax(), c.width + 1e-2f);
     EXPECT_LE(button.yMax(), c.height + 1e-2f);
   }
-  // The same wide window matching the width: the canvas is 640 units high, less than the
-  // reference, which is how a bottom-anchored box pushed the top bar's buttons off.
+  // The same wide window matching the width: the canvas is only 640 units high, so the dialogue's
+  // 320-unit line box at the bottom covered the buttons of its centred skip question.
   scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
   Scene::Get().SetScreen(1200, 400, 96);
   Scene::Get().UpdateLayout();
