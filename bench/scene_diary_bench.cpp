@@ -104,9 +104,14 @@ class DiaryBench {
     PanelController::Instance().Close("DiaryPanel");
     for (int i = 0; i < 3; ++i) CpuFrame(1.0f / 60.0f);
   }
-  DiaryPanel* OpenSettled() {
+  // Opens the book and lets it settle past the cover's swing; null, with the benchmark marked
+  // as failed, if it did not open.
+  DiaryPanel* OpenSettled(benchmark::State& state) {
     DiaryPanel* book = Open();
-    if (book == nullptr) return nullptr;
+    if (book == nullptr) {
+      state.SkipWithError("the book did not open");
+      return nullptr;
+    }
     for (int i = 0; i < 60; ++i) engine_.RunFrame();
     return book;
   }
@@ -174,11 +179,8 @@ void KeepTurning(DiaryPanel& book, bool& forward) {
 
 void BM_DiaryPageTurnFrameCpuWork(benchmark::State& state) {
   DiaryBench& bench = DiaryBench::Get();
-  DiaryPanel* book = bench.OpenSettled();
-  if (book == nullptr) {
-    state.SkipWithError("the book did not open");
-    return;
-  }
+  DiaryPanel* book = bench.OpenSettled(state);
+  if (book == nullptr) return;
   platform::DrawList list;
   bool forward = true;
   for (auto _ : state) {
@@ -194,11 +196,8 @@ BENCHMARK(BM_DiaryPageTurnFrameCpuWork)->Unit(benchmark::kMicrosecond);
 
 void BM_DiaryPageTurnFrameFull(benchmark::State& state) {
   DiaryBench& bench = DiaryBench::Get();
-  DiaryPanel* book = bench.OpenSettled();
-  if (book == nullptr) {
-    state.SkipWithError("the book did not open");
-    return;
-  }
+  DiaryPanel* book = bench.OpenSettled(state);
+  if (book == nullptr) return;
   bool forward = true;
   double calls = 0;
   for (auto _ : state) {
@@ -215,11 +214,8 @@ BENCHMARK(BM_DiaryPageTurnFrameFull)->Unit(benchmark::kMicrosecond);
 
 void BM_DiaryPageTurnFrameRawSdl(benchmark::State& state) {
   DiaryBench& bench = DiaryBench::Get();
-  DiaryPanel* book = bench.OpenSettled();
-  if (book == nullptr) {
-    state.SkipWithError("the book did not open");
-    return;
-  }
+  DiaryPanel* book = bench.OpenSettled(state);
+  if (book == nullptr) return;
   // A frame in the middle of a turn, the leaf over the pages.
   book->TurnForward();
   for (int i = 0; i < 8; ++i) bench.engine().RunFrame();

@@ -17,6 +17,7 @@
 #include "platform/app/engine.h"
 #include "platform/app/option_table.h"
 #include "platform/audio/audio.h"
+#include "platform/backend/message_box.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"
 #include "platform/log.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
       std::fclose(log);
     }
     std::fprintf(stderr, "%s\n", folder.message.c_str());
+    // A game started from the desktop has no terminal: say it in a dialog as well.
+    if (!cl.headless) platform::ShowStartupErrorBox("Doll Atelier", folder.message);
     return 2;
   }
   if (std::FILE* probe = std::fopen(logFile.c_str(), "a")) {

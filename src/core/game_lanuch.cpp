@@ -1,20 +1,17 @@
 #include "core/game_lanuch.h"
 
 #include <exception>
-#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "base/const_class.h"
-#include "base/player_notices.h"
 #include "core/asset_bundle_loader.h"
 #include "core/default_save_copy.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "core/system_language.h"
 #include "core/tablet_detection.h"
-#include "core/toast_tip.h"
 #include "platform/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
@@ -85,19 +82,10 @@ void GameLanuch::Awake() {
 void GameLanuch::Update(float deltaTime) {
   // The launch object lives for the whole run: it shows what the player must be told once the
   // start screen is up.
-  if (isLaunched) ShowPlayerNotices(deltaTime);
+  if (isLaunched) notices_.Tick(deltaTime);
   if (launchStarted_) return;
   launchStarted_ = true;
   platform::Scheduler::Get().Start(Launch(), node()->id(), "GameLanuch::Launch");
-}
-
-void GameLanuch::ShowPlayerNotices(float deltaTime) {
-  if (noticeWait_ > 0) noticeWait_ -= deltaTime;
-  if (noticeWait_ > 0) return;
-  if (std::optional<int> textId = PlayerNotices::Instance().TakeNext()) {
-    PanelController::Instance().Open<ToastTip>({ToastType::LangID, *textId});
-    noticeWait_ = kSecondsBetweenNotices;
-  }
 }
 
 void GameLanuch::OnDestroy() {

@@ -13,6 +13,7 @@
 
 #include "core/application_focus.h"
 #include "core/launch_steps.h"
+#include "core/notice_toasts.h"
 #include "platform/scene/component.h"
 #include "platform/time/routine.h"
 #include "platform/time/scheduler.h"
@@ -33,9 +34,6 @@ class GameLanuch : public platform::Component {
   platform::Node* startLoadingNode = nullptr;  // "Canvas/StartLoading".
   platform::Slider* loadingSlider = nullptr;   // "Canvas/StartLoading/Slider".
   bool isLaunched = false;
-
-  // Seconds between two notices to the player (PlayerNotices), so each toast ends before the next.
-  static constexpr float kSecondsBetweenNotices = 2.0f;
 
   // Filled in by the subsystems before the first frame.
   LaunchSteps steps;
@@ -67,11 +65,10 @@ class GameLanuch : public platform::Component {
 
  private:
   void FindSlider();
-  void ShowPlayerNotices(float deltaTime);
 
   bool launchStarted_ = false;
   float progress_ = 0;
-  float noticeWait_ = 0;
+  NoticeToasts notices_;  // what the player must be told, once the start screen is up
 };
 
 // The "UnLockLevel" exit property: the number of distinct unlocked level IDs, at least 1.

@@ -65,9 +65,7 @@ PanelBase* PanelController::Open(PanelId id, PanelParams para) {
   auto found = PanelTypes().find(id);
   if (found == PanelTypes().end()) {
     if (IsScreenNotYetBuilt(id)) {
-      // Better a word to the player than an empty screen.
-      platform::Log("panel: " + typeName + " is not built yet; showing the coming-soon toast");
-      Open<ToastTip>({ToastType::LangID, kComingSoonTextId});
+      ShowComingSoon(id);
     } else {
       platform::Log("panel: no panel type \"" + typeName + "\" registered");
     }
@@ -181,6 +179,12 @@ platform::Routine PanelController::OpenLoading(std::unique_ptr<PanelBase> panel,
 
 void PanelController::RegisterPanelType(PanelId id, PanelCreator create) {
   PanelTypes()[id] = std::move(create);
+}
+
+void PanelController::ShowComingSoon(PanelId id) {
+  // Better a word to the player than an empty screen.
+  platform::Log("panel: " + std::string(PanelName(id)) + " is not built yet; showing the coming-soon toast");
+  Open<ToastTip>({ToastType::LangID, kComingSoonTextId});
 }
 
 void PanelController::LogMisnamedRegistration(PanelId id, const std::string& typeName) {

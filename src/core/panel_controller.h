@@ -88,6 +88,8 @@ class PanelController : public SingleTon<PanelController> {
   static bool IsRegistered(PanelId id);
   static void ClearPanelTypes();  // Tests.
 
+  // What opening a screen not built yet does: the coming-soon toast and a log line.
+  void ShowComingSoon(PanelId id);
   // The text shown when a screen not built yet is opened.
   static constexpr int kComingSoonTextId = 10390;
 

@@ -110,6 +110,10 @@ std::optional<std::vector<std::uint8_t>> LocalDataManager::ReadBounded(const std
   return bytes;
 }
 
+bool LocalDataManager::HasPlayerFile(const std::string& relativeName) {
+  return platform::FileExists(PersistentPath(relativeName));
+}
+
 void LocalDataManager::KeepAside(const std::string& savePath, const std::string& reason) {
   const std::string path = NormalPath(savePath);
   std::string target;

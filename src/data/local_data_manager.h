@@ -45,10 +45,14 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
   // When P + relativeName is missing, copies the shipped file of the same name there (creating
   // the folder); a failure is logged. True if the player's file exists afterwards.
   bool CopyDefault(const std::string& relativeName);
-  // CopyDefault, then ReadData.
+  // CopyDefault, then ReadData. A player's file that could not be read is kept aside, and the
+  // shipped one takes its place, as for a player who never had one.
   template <typename Record>
   std::optional<Record> ReadDataWithDefault(const std::string& relativeName) {
-    CopyDefault(relativeName);
+    const bool hadFile = CopyDefault(relativeName);
+    if (std::optional<Record> record = ReadData<Record>(relativeName)) return record;
+    // Only a file that was there and has been moved aside is replaced by the shipped one.
+    if (!hadFile || HasPlayerFile(relativeName) || !CopyDefault(relativeName)) return std::nullopt;
     return ReadData<Record>(relativeName);
   }
 
@@ -90,6 +94,7 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
     if (!bytes) return std::nullopt;
     return nrbf::Read<Record>(*bytes, error);
   }
+  static bool HasPlayerFile(const std::string& relativeName);
   static std::optional<std::vector<std::uint8_t>> ReadBounded(const std::string& path, std::string* error);
   // Moves an unreadable save out of the way (see above); `reason` is why it could not be read.
   void KeepAside(const std::string& path, const std::string& reason);

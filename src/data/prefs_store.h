@@ -7,10 +7,12 @@
 // only a power loss or an operating-system crash can drop the last commits (the database itself
 // stays consistent). FULL would add a disk flush to every coin change on the main thread.
 //
-// A store file that is locked, read-only or damaged is reported once (log and a notice to the
-// player); the game then runs on defaults in memory and the file is left exactly as it was. A
-// write that fails later is reported the same way, once per run; a lone set that failed keeps
-// its value in memory for the rest of the run, a failed transaction is undone in memory too.
+// A store file that cannot be written (read-only file or folder, locked, full disk) is read
+// without writing and the game plays on its values; one that cannot be read (damaged) leaves the
+// game on defaults. Either way the file is left exactly as it was, the log has one line and the
+// player is told once (PlayerNotices); an empty file is started afresh, with a log line. A write
+// that fails later is reported the same way, once per run; a lone set that failed keeps its
+// value in memory for the rest of the run, a failed transaction is undone in memory too.
 #pragma once
 
 #include <cstdint>
@@ -93,9 +95,6 @@ class PrefsStore : public SingleTon<PrefsStore> {
                                            std::string* error = nullptr);
   // The file this store works on (empty before the first use).
   const std::string& path() const { return path_; }
-
-  // A write failed in this run (the player has been told).
-  bool writeFailed() const { return writeFailureReported_; }
 
   // Fault trials: called before every change and every commit reaches the file, with the key
   // changed (empty for a commit); returning false makes that step fail as a full disk would.

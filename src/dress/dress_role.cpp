@@ -300,8 +300,7 @@ platform::Routine DressRole::CreateBuyLocalData(int saveID) {
   const std::string relative = RelativeSaveName(diary ? kDiaryFamily : kBodyFamily, saveID);
   LocalDataManager& saves = LocalDataManager::Instance();
   // A character the player has not saved yet starts from the shipped one of the same name.
-  saves.CopyDefault(relative);
-  std::optional<LocalRoleData> record = saves.ReadData<LocalRoleData>(relative);
+  std::optional<LocalRoleData> record = saves.ReadDataWithDefault<LocalRoleData>(relative);
   if (!record) {
     platform::Log("Saved character " + relative + " could not be read; the character stays as it was");
     co_return;

@@ -38,8 +38,7 @@ platform::Routine HomeRole::CreateRole(int saveID) {
   LocalDataManager& saves = LocalDataManager::Instance();
   // A player without the file yet gets the shipped one; a failed copy is logged by the copy and
   // the read below then finds nothing.
-  saves.CopyDefault(fileName);
-  std::optional<LocalRoleData> record = saves.ReadData<LocalRoleData>(fileName);
+  std::optional<LocalRoleData> record = saves.ReadDataWithDefault<LocalRoleData>(fileName);
   if (!record) {
     platform::Log("HomeRole: no readable character " + std::to_string(saveID) + " (" + fileName +
                   "); the home screen shows none");

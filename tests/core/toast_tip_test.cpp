@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/player_notices.h"
+#include "core/notice_toasts.h"
 #include "core/panel_controller.h"
 #include "platform/layout/layout.h"
 #include "platform/ui/canvas_group.h"
@@ -32,7 +34,10 @@ class ToastTipTest : public testsupport::GameScreenTest {
     platform::SetLayoutTextResolver([](int id) {
       if (id == 10035) return std::string("Saved to your photos!");
       if (id == 10033) return std::string("No video is available right now.");
+      if (id == 10037) return std::string("Saved to {0}");
       if (id == PanelController::kComingSoonTextId) return std::string("Coming soon");
+      if (id == PlayerNotices::kDataFolderReadOnly) return std::string("The folder cannot be written.");
+      if (id == PlayerNotices::kCharacterUnreadable) return std::string("A character was kept aside.");
       return std::string("missing");
     });
   }
@@ -60,6 +65,11 @@ TEST_F(ToastTipTest, ShowsTextIdsAndReadyTextsOnTheTipsLayer) {
   // The plain int form of the kind is what data-driven callers pass.
   Open({0, 10033});
   EXPECT_EQ(ShownText(toast), "No video is available right now.");
+  // Parameters after a text ID fill its placeholders; one left without a value stays visible.
+  Open({ToastType::LangID, 10037, std::string("/home/ann/Pictures")});
+  EXPECT_EQ(ShownText(toast), "Saved to /home/ann/Pictures");
+  Open({ToastType::LangID, 10037});
+  EXPECT_EQ(ShownText(toast), "Saved to {0}");
 }
 
 TEST_F(ToastTipTest, ATextIdToastWithoutAnIdShowsNothingAndSaysSo) {
@@ -71,15 +81,21 @@ TEST_F(ToastTipTest, ATextIdToastWithoutAnIdShowsNothingAndSaysSo) {
 }
 
 // A screen that has an ID but no panel yet must not leave the player on an empty screen.
-TEST_F(ToastTipTest, OpeningAScreenNotYetBuiltShowsComingSoonInstead) {
+TEST_F(ToastTipTest, AScreenNotYetBuiltShowsComingSoonInstead) {
+  {
+    testsupport::LogCapture log;
+    PanelController::Instance().ShowComingSoon(PanelId::RoomPanel);
+    ToastTip* toast = Shown();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(ShownText(toast), "Coming soon");
+    EXPECT_TRUE(log.Contains("panel: RoomPanel is not built yet"));
+  }
+  // Opening any screen on the list does that instead of opening something.
   for (PanelId id : kScreensNotYetBuilt) {
     SCOPED_TRACE(std::string(PanelName(id)));
     testsupport::LogCapture log;
     EXPECT_EQ(PanelController::Instance().Open(id, {7}), nullptr);
     EXPECT_EQ(PanelController::Instance().Find(id), nullptr);
-    ToastTip* toast = Shown();
-    ASSERT_NE(toast, nullptr);
-    EXPECT_EQ(ShownText(toast), "Coming soon");
     EXPECT_TRUE(log.Contains("panel: " + std::string(PanelName(id)) + " is not built yet"));
   }
 }
@@ -90,6 +106,32 @@ TEST_F(ToastTipTest, AnUnregisteredBuiltScreenIsALogLineOnly) {
   EXPECT_EQ(PanelController::Instance().Open(PanelId::HomePanel), nullptr);
   EXPECT_EQ(Shown(), nullptr);
   EXPECT_TRUE(log.Contains("panel: no panel type \"HomePanel\" registered"));
+}
+
+// Problems found at start-up (a read-only folder, a damaged character) are told one after another:
+// each toast gets its whole rise and fade, and a notice posted twice is told once.
+TEST_F(ToastTipTest, NoticesToThePlayerFollowOneAnotherOncePerRun) {
+  PlayerNotices::SetInstance(nullptr);
+  PlayerNotices::Instance().Post(PlayerNotices::kDataFolderReadOnly);
+  PlayerNotices::Instance().Post(PlayerNotices::kCharacterUnreadable);
+  PlayerNotices::Instance().Post(PlayerNotices::kDataFolderReadOnly);
+  PlayerNotices::Instance().Post(PlayerNotices::kProgressNotSaved);  // said by the first already
+  NoticeToasts toasts;
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 60 * 6; ++frame) {
+    toasts.Tick(1.0f / 60);
+    RunFrames(1);
+    ToastTip* toast = Shown();
+    if (toast != nullptr && (shown.empty() || shown.back() != ShownText(toast)))
+      shown.push_back(ShownText(toast));
+    if (frame == 60 * NoticeToasts::kSecondsBetween - 2) {
+      ASSERT_EQ(shown.size(), 1u) << "the first toast is not cut short";
+    }
+  }
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"The folder cannot be written.", "A character was kept aside."}));
+  EXPECT_FALSE(PlayerNotices::Instance().pending());
+  PlayerNotices::SetInstance(nullptr);
 }
 
 TEST_F(ToastTipTest, ParameterTextForms) {

@@ -47,6 +47,11 @@ class LocalDataManagerTest : public ::testing::Test {
   LocalDataManager manager_;
 };
 
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 LocalRoleData Role(int id, int items) {
   LocalRoleData role;
   role.SaveNameID = id;
@@ -178,6 +183,14 @@ TEST_F(LocalDataManagerTest, DefaultCopyUsesTheShippedFileOnlyWhenThePlayersIsMi
   testsupport::LogCapture log;
   EXPECT_FALSE(manager_.CopyDefault("/DiaryDir/DiarySave_300009.data"));
   EXPECT_EQ(log.lines().size(), 1u);
+
+  // A damaged copy of the player's is kept aside and the shipped page takes its place.
+  std::ofstream(DataFile("DiaryDir/DiarySave_300002.data"), std::ios::binary) << "damaged";
+  page = manager_.ReadDataWithDefault<LocalRoomData>("/DiaryDir/DiarySave_300002.data");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->BGID, 9);
+  EXPECT_EQ(Bytes(DataFile("DiaryDir/DiarySave_300002.data.unreadable")), "damaged");
+  PlayerNotices::SetInstance(nullptr);
 }
 
 TEST_F(LocalDataManagerTest, ListingsTakeOnlyPrefixIntegerDataNames) {
@@ -189,11 +202,6 @@ TEST_F(LocalDataManagerTest, ListingsTakeOnlyPrefixIntegerDataNames) {
   }
   EXPECT_EQ(manager_.SaveIds("DiaryDir", "DiarySave_"), (std::vector<int>{7, 300002}));
   EXPECT_TRUE(manager_.SaveIds("NoSuchDir", "DiarySave_").empty());
-}
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Leaving the dress panel on a damaged BodySave_10000.data used to write an empty outfit over

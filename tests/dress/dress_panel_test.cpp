@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -414,8 +415,9 @@ TEST_F(DressPanelTest, LeavingOnADamagedCharacterKeepsTheDamagedFileAside) {
   PlayerNotices::SetInstance(nullptr);
 }
 
-// Until the page editor is built, the way back to it is a "coming soon" toast, not an empty screen.
+// Saved, the diary character goes back to the page it is for, in the page editor.
 TEST_F(DressPanelTest, DiarySaveWritesTheDiaryCharacter) {
+  RegisterStandIn(PanelId::RoomPanel);
   CommonData::Instance().DiarySaveNameID = 301004;
   DressPanel* panel = Open(DressType::Diary, DressOpenType::Create, 0);
   ASSERT_NE(panel, nullptr);
@@ -425,9 +427,9 @@ TEST_F(DressPanelTest, DiarySaveWritesTheDiaryCharacter) {
   RunFrames(2);
   EXPECT_EQ(SavedOutfit("DiaryBodyDir/DiaryBodySave_201001.data"), dressed);
   EXPECT_EQ(PanelController::Instance().Get<DressPanel>(), nullptr);
-  if (IsScreenNotYetBuilt(PanelId::RoomPanel)) {
-    EXPECT_EQ(ToastText(), LanguageManager::Instance().Text(PanelController::kComingSoonTextId));
-  }
+  EXPECT_EQ(testsupport::StandInPanel::opened, std::vector<std::string>{"RoomPanel"});
+  ASSERT_EQ(testsupport::StandInPanel::lastParams.size(), 1u);
+  EXPECT_EQ(std::any_cast<int>(testsupport::StandInPanel::lastParams[0]), 301004);
 }
 
 // A save that cannot be written must not close the panel as if it had worked: the player gets a

@@ -8,6 +8,8 @@
 #include "effects/sprite_animation.h"
 #include "platform/ui/event_system.h"
 #include "scene/diary_fixture.h"
+#include "share/photo_capture.h"
+#include "share/photo_folder.h"
 #include "story/home_panel.h"
 #include "support/log_capture.h"
 
@@ -326,6 +328,42 @@ TEST_F(DiaryPanelTest, PhotoModeHidesTheBarsAndSlidesItsButtonsIn) {
   RunSeconds(0.4);
   EXPECT_NEAR(photoUi->anchoredPosition().y, DiaryPanel::kPhotoUiClosedY, 0.5f);
   EXPECT_TRUE(Shown(book, "UI/Bottom"));
+}
+
+TEST_F(DiaryPanelTest, APhotoLeavesTheWholePhotoModeOutOfThePictureButFlashesAndComesBack) {
+  CopySamplePages();
+  const std::string folder = (data_.path() / "Pictures").string();
+  PhotoFolder::SetOverride(folder);
+  PhotoServices::Reset();
+  std::vector<int> toasts;
+  PhotoServices::Installed().showToast = [&toasts](int id, const std::string&) { toasts.push_back(id); };
+  DiaryPanel* book = Open();
+  platform::CanvasGroup* photoMode = Find(book, "ScreenPanel")->GetComponent<platform::CanvasGroup>();
+  platform::Node* flash = Find(book, "ScreenPanel/flash");
+  float alphaInPicture = -1;
+  bool flashInPicture = true;
+  PhotoServices::Installed().renderScreen = [&](platform::ClipRect region) {
+    alphaInPicture = photoMode->alpha();
+    flashInPicture = flash->activeInHierarchy();
+    platform::PixelImage picture;
+    picture.width = region.width;
+    picture.height = region.height;
+    picture.pixels.assign(std::size_t(region.width) * region.height * 4, 255);
+    return std::optional<platform::PixelImage>(picture);
+  };
+  Press(Find(book, "UI/Bottom/ScreenButton"));
+  Press(Find(book, "ScreenPanel/UI/Screen"));
+  // The flash shows for the one frame before the picture, over the hidden photo mode.
+  EXPECT_TRUE(flash->GetComponent<platform::CanvasGroup>()->ignoreParentGroups());
+  RunFrames(5);
+  EXPECT_EQ(alphaInPicture, 0);
+  EXPECT_FALSE(flashInPicture);
+  EXPECT_EQ(photoMode->alpha(), 1);
+  EXPECT_EQ(toasts, std::vector<int>{kPhotoSavedTextId});
+  ASSERT_FALSE(book->lastPhotoPath.empty());
+  EXPECT_TRUE(platform::FileExists(book->lastPhotoPath));
+  PhotoFolder::SetOverride("");
+  PhotoServices::Reset();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/const_class.h"
+#include "base/player_notices.h"
 #include "core/assets_path.h"
 #include "core/loader_manager.h"
 #include "data/local_data_manager.h"
@@ -104,15 +105,20 @@ TEST_F(HomeRoleTest, ThePlayersOwnCharacterIsDrawnAndNeverReplacedByTheShippedOn
   EXPECT_EQ(LayerNames().size(), 5u);
 }
 
-TEST_F(HomeRoleTest, AnUnreadableCharacterDrawsNothingAndIsKeptAside) {
+// A damaged main character is kept aside, and the home screen shows the shipped one instead of
+// nobody, as for a player who never saved one.
+TEST_F(HomeRoleTest, AnUnreadableCharacterIsKeptAsideAndTheShippedOneDrawn) {
   ASSERT_TRUE(platform::CreateDirectories(platform::Paths::DataDir() + ConstClass::BodyDir));
   const std::string damaged = "not a save file";
   ASSERT_TRUE(platform::WriteFileAtomic(PlayerFile(10000), damaged).ok);
-  testsupport::LogCapture log;
   Draw(10000);
-  EXPECT_TRUE(LayerNames().empty());
-  EXPECT_TRUE(log.Contains("HomeRole: no readable character 10000"));
   EXPECT_EQ(platform::ReadFileText(PlayerFile(10000) + ".unreadable"), damaged);
+  const auto shipped =
+      LocalDataManager::Instance().ReadStreamingAssetData<LocalRoleData>(HomeRole::SaveFileName(10000));
+  ASSERT_TRUE(shipped);
+  EXPECT_EQ(*LocalDataManager::Instance().ReadData<LocalRoleData>(HomeRole::SaveFileName(10000)), *shipped);
+  EXPECT_FALSE(LayerNames().empty());
+  PlayerNotices::SetInstance(nullptr);
 }
 
 TEST_F(HomeRoleTest, ASaveIdWithoutAnyFileDrawsNothing) {

@@ -4,13 +4,17 @@
 // panel controller on them, and analytics events recorded in `events_`. Frames run on the
 // virtual clock through the engine's own frame step.
 //
-//   class CoinPanelTest : public testsupport::GameScreenTest {};
-//   TEST_F(CoinPanelTest, WatchingAVideoPaysTheCoins) {
+//   class CoinWindowTest : public testsupport::GameScreenTest {};
+//   TEST_F(CoinWindowTest, TheCloseButtonClosesTheWindow) {
 //     auto* panel = atelier::PanelController::Instance().Open<atelier::GetCoinPanel>();
 //     RunSeconds(0.5);
-//     Press(panel->FindNode("Watch"));
-//     EXPECT_TRUE(IsOpen("RewardPanel"));
+//     Press(panel->FindNode("bg/CloseButton"));
+//     EXPECT_FALSE(IsOpen("GetCoinPanel"));
 //   }
+//
+// Also at hand: `data_` (the player folder), OpenStore() for a restart, RegisterStandIn(id) for a
+// screen the test does not build, RunFrame/RunFrames/RunSeconds. Benchmarks and fixtures that are
+// not gtest fixtures use GameSetup (game_setup.h) directly.
 //
 // A fixture that needs other content, no tables or the shipped layers passes GameOptions up:
 //   ToastTipTest() : GameScreenTest({.contentDir = testsupport::SourceContentDir(),

@@ -25,16 +25,21 @@ void ShadeBand(cairo_t* cr, double x, double y, double w, double h,
   cairo_pattern_destroy(shade);
 }
 
+// The book's leather board over a `w` x `h` canvas, `inset` from its edges, on its own shadow.
+void LeatherBoard(cairo_t* cr, int w, int h, double inset, double radius) {
+  RoundedRect(cr, inset, inset * 2, w - inset * 2, h - inset * 3, radius);
+  SetColor(cr, Darker(kLeather, 0.7));
+  cairo_fill(cr);
+  RoundedRect(cr, inset, inset, w - inset * 2, h - inset * 3.75, radius);
+  FillOutlined(cr, kLeather, Darker(kLeather, 0.75), inset < 4 ? 4 : 6);
+}
+
 // The open book: two pages on a leather board, the spine in the middle. 1640x1000; the layout
 // may draw it smaller.
 platform::RgbaImage OpenBook() {
   Canvas c(1640, 1000);
   cairo_t* cr = c.cr();
-  RoundedRect(cr, 8, 16, 1624, 976, 48);
-  SetColor(cr, Darker(kLeather, 0.7));
-  cairo_fill(cr);
-  RoundedRect(cr, 8, 8, 1624, 970, 48);
-  FillOutlined(cr, kLeather, Darker(kLeather, 0.75), 6);
+  LeatherBoard(cr, 1640, 1000, 8, 48);
   for (int side = 0; side < 2; ++side) {
     const double x = side == 0 ? 40 : 820;
     RoundedRect(cr, x, 36, 780, 914, 18);
@@ -56,11 +61,7 @@ platform::RgbaImage OpenBook() {
 platform::RgbaImage Cover() {
   Canvas c(820, 500);
   cairo_t* cr = c.cr();
-  RoundedRect(cr, 2, 6, 816, 492, 24);
-  SetColor(cr, Darker(kLeather, 0.7));
-  cairo_fill(cr);
-  RoundedRect(cr, 2, 2, 816, 490, 24);
-  FillOutlined(cr, kLeather, Darker(kLeather, 0.75), 4);
+  LeatherBoard(cr, 820, 500, 2, 24);
   // The spine's band along the hinge.
   cairo_rectangle(cr, 4, 4, 40, 486);
   SetColor(cr, Darker(kLeather, 0.85));
