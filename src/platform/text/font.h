@@ -16,6 +16,9 @@ struct RenderedLine {
   TexturePtr texture;  // Null for an empty line.
   int width = 0;       // Advance width in pixels.
   int height = 0;      // Line height in pixels.
+  // Rows of the texture above the line's top: marks that rise higher than the line's ascent
+  // (accents over Latin capitals in a line set by the CJK face).
+  int above = 0;
 };
 
 class IFont {

@@ -29,22 +29,29 @@ int MixedScriptFont::MeasureWidth(std::string_view utf8, int pixelSize) {
   return width;
 }
 
+// The CJK face sets the lines; the Latin face's taller ascent is spare room for accents, drawn
+// above the line's top (`RenderedLine::above`) rather than pushing every line apart.
 int MixedScriptFont::LineHeight(int pixelSize) {
-  return std::max(latin_->LineHeight(pixelSize), cjk_->LineHeight(pixelSize));
+  return cjk_->LineHeight(pixelSize);
 }
 
 int MixedScriptFont::Ascent(int pixelSize) {
-  return std::max(latin_->Ascent(pixelSize), cjk_->Ascent(pixelSize));
+  return cjk_->Ascent(pixelSize);
 }
 
 RenderedLine MixedScriptFont::Compose(const std::string& text, int pixelSize) {
   RenderedLine line;
   line.height = LineHeight(pixelSize);
   const int ascent = Ascent(pixelSize);
-  // The same height whichever faces a line uses, so lines of any script sit alike.
+  // The same rows whichever faces a line uses, so lines of any script sit alike: from the
+  // highest ascent of the two faces (rows above the line's top, for accents) to the lowest
+  // descent.
+  int above = 0;
   int height = 0;
+  for (TtfFont* face : {latin_.get(), cjk_.get()}) above = std::max(above, face->Ascent(pixelSize) - ascent);
   for (TtfFont* face : {latin_.get(), cjk_.get()})
-    height = std::max(height, ascent - face->Ascent(pixelSize) + face->ImageHeight(pixelSize));
+    height = std::max(height, above + ascent - face->Ascent(pixelSize) + face->ImageHeight(pixelSize));
+  line.above = above;
   struct Placed {
     TtfFont::Image image;
     int x;
@@ -57,10 +64,9 @@ RenderedLine MixedScriptFont::Compose(const std::string& text, int pixelSize) {
     TtfFont& face = FaceFor(run.face);
     const std::string piece = text.substr(run.begin, run.end - run.begin);
     TtfFont::Image image = face.RasteriseImage(piece, pixelSize);
-    const int y = ascent - face.Ascent(pixelSize);
+    const int y = above + ascent - face.Ascent(pixelSize);
     if (image.width > 0) {
       width = std::max(width, x + image.width);
-      height = std::max(height, y + image.height);
       placed.push_back({std::move(image), x, y});
     }
     x += face.MeasureWidth(piece, pixelSize);

@@ -1,8 +1,9 @@
 // The UI font of every language: a Latin face for the Latin text it has glyphs for and a CJK face
 // for the rest, chosen per run of characters (see glyph_runs.h). Lines made of runs of both faces
-// are drawn into one texture on a shared baseline: the line's ascent and height are the larger
-// of the two faces', so a line is as tall whatever its script, and a line's width is the sum of
-// its runs' widths, as wrapping measures it.
+// are drawn into one texture on one baseline. The CJK face's ascent and line distance set every
+// line, so a line is as tall and its baseline as low whatever its script, and texts are laid
+// out as they were with the CJK face alone; a line's width is the sum of its runs' widths, as
+// wrapping measures it.
 #pragma once
 
 #include <cstddef>

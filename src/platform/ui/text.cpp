@@ -191,7 +191,7 @@ void Text::DrawLines(DrawContext& context, Vec2 offset, Color color) {
     const RenderedLine& rendered = cache_.rendered[i];
     if (!rendered.texture) continue;
     const float left = rect.x + lines[i].x + offset.x;
-    const float top = rect.y + lines[i].top + offset.y;
+    const float top = rect.y + lines[i].top + offset.y + static_cast<float>(rendered.above) / pixelScale;
     const float width = static_cast<float>(rendered.texture->width()) / pixelScale;
     const float height = static_cast<float>(rendered.texture->height()) / pixelScale;
     const Vec2 local[4] = {

@@ -61,11 +61,11 @@ TEST_F(MixedScriptFontTest, ALineIsAsWideAsItsRunsAndDrawsThatWide) {
 }
 
 // Every line is as tall whatever its script, with the baseline at the same row: a Latin glyph
-// sits exactly where it does next to a CJK one.
+// sits exactly where it does next to a CJK one, and accented capitals keep their accents.
 TEST_F(MixedScriptFontTest, FacesShareOneBaseline) {
   const int size = 40;
-  EXPECT_EQ(font->LineHeight(size), std::max(latin->LineHeight(size), cjk->LineHeight(size)));
-  EXPECT_EQ(font->Ascent(size), std::max(latin->Ascent(size), cjk->Ascent(size)));
+  EXPECT_EQ(font->LineHeight(size), cjk->LineHeight(size));
+  EXPECT_EQ(font->Ascent(size), cjk->Ascent(size));
   const RenderedLine alone = font->RenderLine("xg", size);
   const RenderedLine mixed = font->RenderLine("xg字", size);
   const RenderedLine chinese = font->RenderLine("字", size);
@@ -85,6 +85,22 @@ TEST_F(MixedScriptFontTest, FacesShareOneBaseline) {
     }
   }
   EXPECT_GT(covered, 20);
+
+  // The accents over capitals are drawn, above the capitals' tops.
+  const RenderedLine accented = font->RenderLine("ÉÅ", size);
+  const RenderedLine plain = font->RenderLine("EA", size);
+  ASSERT_TRUE(accented.texture && plain.texture);
+  const auto firstCoveredRow = [](const Texture& texture) {
+    for (int y = 0; y < texture.height(); ++y) {
+      for (int x = 0; x < texture.width(); ++x) {
+        if (texture.pixels()[(static_cast<std::size_t>(y) * texture.width() + x) * 4 + 3] > 0) return y;
+      }
+    }
+    return texture.height();
+  };
+  EXPECT_EQ(accented.above, std::max(0, latin->Ascent(size) - cjk->Ascent(size)));
+  EXPECT_GT(firstCoveredRow(*accented.texture), 0) << "the accents are not cut at the top";
+  EXPECT_LT(firstCoveredRow(*accented.texture) + size / 8, firstCoveredRow(*plain.texture));
 }
 
 TEST_F(MixedScriptFontTest, WrappedMixedLinesMeasureAsTheirRunsAndFit) {
