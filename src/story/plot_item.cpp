@@ -13,7 +13,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/ui/utf8.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/widget_tweens.h"
 #include "story/plot_command.h"
 #include "tutorial/guide_entry.h"

@@ -8,7 +8,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/outline.h"
-#include "platform/ui/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
 namespace {
