@@ -20,6 +20,8 @@
 #include "base/const_class.h"
 #include "bench_cpu_frame.h"
 #include "bench_data_folder.h"
+#include "bench_full_page.h"
+#include "bench_headless_game.h"
 #include "core/panel_controller.h"
 #include "data/common_data.h"
 #include "data/game_enums.h"
@@ -41,47 +43,9 @@ namespace {
 using namespace atelier;
 
 constexpr int kPages = 5;
-constexpr int kElementsPerPage = 100;
-constexpr int kCharactersPerPage = 5;
+using benchsupport::FullPage;
 
 using benchsupport::CpuFrame;
-
-// A full page: decorations, words, notes and bubbles spread over it, and five characters.
-LocalRoomData FullPage(int id) {
-  LocalRoomData page;
-  page.SaveNameID = id;
-  page.BGID = 30001 + id % 12;
-  const RoomMoveType kinds[] = {RoomMoveType::Decorate, RoomMoveType::Word, RoomMoveType::Note,
-                                RoomMoveType::Chat};
-  const int firstIds[] = {31001, 33001, 34001, 32001};
-  const int kindCounts[] = {35, 6, 5, 6};
-  for (int i = 0; i < kElementsPerPage; ++i) {
-    LocalRoomDataItem item;
-    const int kind = i % 4;
-    item.type = kinds[kind];
-    item.ID = firstIds[kind] + (i / 4) % kindCounts[kind];
-    item.posX = float((i * 137) % 1700 - 850);
-    item.posY = float((i * 71) % 900 - 450);
-    item.scale = 0.6f + float(i % 5) * 0.1f;
-    item.rotateZ = float((i * 23) % 360);
-    item.isTurn = i % 3 == 0;
-    if (item.type == RoomMoveType::Chat) {
-      item.Text = "Page " + std::to_string(id) + ", bubble " + std::to_string(i);
-      item.htmlColorValue = "3A2A3EFF";
-    }
-    page.localRoomDataItems->push_back(item);
-  }
-  for (int c = 0; c < kCharactersPerPage; ++c) {
-    LocalRoomDataItem role;
-    role.type = RoomMoveType::Body;
-    role.SaveNameID = 200001;
-    role.posX = float(c * 340 - 680);
-    role.posY = -60;
-    role.scale = 0.7f;
-    page.localRoomDataItems->push_back(role);
-  }
-  return page;
-}
 
 class DiaryBench {
  public:
@@ -90,10 +54,8 @@ class DiaryBench {
     return *bench;
   }
 
-  platform::Engine& engine() { return engine_; }
-  platform::SdlRenderDevice& device() {
-    return static_cast<platform::SdlRenderDevice&>(engine_.backend().device());
-  }
+  platform::Engine& engine() { return game_.engine(); }
+  platform::SdlRenderDevice& device() { return game_.device(); }
 
   DiaryPanel* Open() {
     CommonData::Instance().TempDiaryIndex = 1;
@@ -112,26 +74,12 @@ class DiaryBench {
       state.SkipWithError("the book did not open");
       return nullptr;
     }
-    for (int i = 0; i < 60; ++i) engine_.RunFrame();
+    for (int i = 0; i < 60; ++i) game_.engine().RunFrame();
     return book;
   }
 
  private:
   DiaryBench() {
-    platform::SetLogSink([](std::string_view) {});
-    dataDir_ = benchsupport::DataFolderRemovedAtExit("atelier-diary-bench");
-    platform::EngineOptions options;
-    options.backend.headless = true;
-    options.backend.width = 1920;
-    options.backend.height = 1080;
-    std::string error;
-    // The engine reads its font from the content folder the game set-up names.
-    if (!game_.Start(dataDir_, {.layers = testsupport::PanelLayers::Shipped}) ||
-        !engine_.Start(options, &error)) {
-      platform::SetLogSink({});
-      platform::Log("bench: cannot bring the game up on " + testsupport::BuiltContentDir() + ": " + error);
-      std::abort();
-    }
     RegisterEffectComponents();
     RegisterRoomComponents();
     LocalDataManager& files = LocalDataManager::Instance();
@@ -140,9 +88,7 @@ class DiaryBench {
     for (int i = 1; i <= kPages; ++i) files.SaveData(FullPage(301000 + i), ConstClass::DiarySave);
   }
 
-  std::filesystem::path dataDir_;
-  testsupport::GameSetup game_;
-  platform::Engine engine_;
+  benchsupport::HeadlessGame game_{"atelier-diary-bench"};
 };
 
 void BM_DiaryOpenFullBookToFirstFrame(benchmark::State& state) {
@@ -199,15 +145,7 @@ void BM_DiaryPageTurnFrameFull(benchmark::State& state) {
   DiaryPanel* book = bench.OpenSettled(state);
   if (book == nullptr) return;
   bool forward = true;
-  double calls = 0;
-  for (auto _ : state) {
-    KeepTurning(*book, forward);
-    platform::Scene::Get().MarkDirty();
-    bench.engine().RunFrame();
-    RawSdlDraw::Finish(bench.device());
-    calls += double(bench.device().lastCallCount());
-  }
-  state.counters["calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
+  benchsupport::TimeDrawnFrames(state, bench.engine(), bench.device(), [&] { KeepTurning(*book, forward); });
   bench.Close();
 }
 BENCHMARK(BM_DiaryPageTurnFrameFull)->Unit(benchmark::kMicrosecond);

@@ -3,8 +3,11 @@
 #include <any>
 #include <cstdint>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/panel_controller.h"
+#include "platform/text/text_format.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
@@ -55,7 +58,9 @@ void ToastTip::OnShow(const PanelParams& para) {
   const PanelParamReader params(typeName(), para);
   if (params.Get<ToastType>(0) == ToastType::LangID) {
     const std::optional<int> id = params.Get<int>(1);
-    message_ = id ? TextFromTable(*id) : std::string();
+    std::vector<std::string> args;
+    for (std::size_t i = 2; i < para.size(); ++i) args.push_back(ParamText(para, i));
+    message_ = id ? platform::FormatText(TextFromTable(*id), args) : std::string();
   } else {
     message_ = ParamText(para, 1);
   }

@@ -1,6 +1,7 @@
 // The transient message that floats up over everything on the tips layer and fades away. Opened
 // with a kind and a message; it closes itself 1.6 s later and stays cached for the next one.
 //   PanelController::Instance().Open<ToastTip>({ToastType::LangID, 10035});
+//   PanelController::Instance().Open<ToastTip>({ToastType::LangID, 10037, folder});  // fills {0}
 //   PanelController::Instance().Open<ToastTip>({ToastType::Text, std::string("Hello")});
 // Opening it again while it shows restarts the whole rise and fade with the new message.
 #pragma once
@@ -17,7 +18,7 @@ class Text;
 namespace atelier {
 
 enum class ToastType : int {
-  LangID = 0,  // The message is a text ID.
+  LangID = 0,  // The message is a text ID; the parameters after it fill its {0}, {1}, ...
   Text = 1,    // The message is shown as it is (string, number).
 };
 

@@ -22,8 +22,8 @@ namespace atelier {
 
 namespace {
 
-void ShowNoHandlerToast() {
-  PanelController::Instance().Open<ToastTip>({ToastType::LangID, Tools::kNoShareHandlerTextId});
+void ShowNoHandlerToast(const std::string& path) {
+  PanelController::Instance().Open<ToastTip>({ToastType::LangID, Tools::kNoShareHandlerTextId, path});
 }
 
 // An absolute path, so that a file name starting with "-" never reads as an option.
@@ -80,7 +80,6 @@ ProcessLauncher& Tools::Launcher() {
 void Tools::ShareSprite(const std::string& imagePath, const std::string& title, const std::string& text) {
   if (imagePath.empty()) {
     platform::Log("Tools.ShareSprite: no picture to share");
-    ShowNoHandlerToast();
     return;
   }
   const std::string path = AbsolutePath(imagePath);
@@ -88,11 +87,12 @@ void Tools::ShareSprite(const std::string& imagePath, const std::string& title, 
   ProcessLauncher& launcher = Launcher();
   const long pid = launcher.Start({kShareProgram, path});
   if (pid < 0) {
-    ShowNoHandlerToast();
+    ShowNoHandlerToast(path);
     return;
   }
-  GameLanuch::StartCoroutine(WatchOpener(launcher_, pid, path, "Tools.ShareSprite", ShowNoHandlerToast),
-                             "Tools.ShareSprite");
+  GameLanuch::StartCoroutine(
+      WatchOpener(launcher_, pid, path, "Tools.ShareSprite", [path] { ShowNoHandlerToast(path); }),
+      "Tools.ShareSprite");
 }
 
 bool Tools::IsOpenableAddress(const std::string& address) {

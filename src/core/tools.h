@@ -1,7 +1,7 @@
 // The bridge to what the device does with a saved picture. On the desktop a picture is announced
 // in the log (there is no gallery to index) and shared by opening it with the desktop's default
-// handler ("xdg-open <path>"); when there is no handler the player gets a toast saying where the
-// picture was saved. Web and e-mail addresses are opened the same way.
+// handler ("xdg-open <path>"); when there is no handler the player gets a toast naming the file,
+// so that they can find it themselves. Web and e-mail addresses are opened the same way.
 //   Tools::Instance().OpenURL("https://example.org/");
 //   Tools::Instance().ScanFile({path});
 //   Tools::Instance().ShareSprite(path, "share", "share");
@@ -36,13 +36,14 @@ class PosixProcessLauncher : public ProcessLauncher {
 
 class Tools : public SingleTon<Tools> {
  public:
-  // Shown when the picture cannot be handed to any program: "Saved to your photos!".
-  static constexpr int kNoShareHandlerTextId = 10035;
+  // Shown when the picture cannot be handed to any program: "Saved to {0}", {0} the file.
+  static constexpr int kNoShareHandlerTextId = 10037;
   static constexpr const char* kShareProgram = "xdg-open";
 
   // Opens the picture with the desktop's default handler. The title and text have no place on
   // the desktop and are only logged. The handler's exit is watched frame by frame; if it cannot
-  // start or ends with an error, the fallback toast is shown.
+  // start or ends with an error, the fallback toast names the file. An empty path (nothing was
+  // saved) is only logged: no toast claims a picture that does not exist.
   void ShareSprite(const std::string& imagePath, const std::string& title, const std::string& text);
   // Opens a web or e-mail address (https://, http:// or mailto:) with the desktop's opener, as
   // one argument of its own. Anything else (an address from a changed table that could read as an

@@ -172,7 +172,10 @@ std::optional<SystemTime> UnpackDateTime(std::int64_t packed) {
 }
 
 std::string FormatDateTimeText(SystemTime time) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+  // The whole second at or before the moment: to_time_t cuts toward zero, which before 1970 is
+  // the second after, and the text would then read back a second late.
+  const std::time_t seconds =
+      std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
   std::tm local{};
   localtime_r(&seconds, &local);
   const std::int64_t ticks = TicksOf(time);

@@ -15,12 +15,11 @@
 #include "base/singleton.h"
 #include "data/table.h"
 #include "data/table_records.h"
+#include "platform/text/text_format.h"
 
 namespace atelier {
 
-// Fills {0}, {1}, ... (and {0:D2}: zero-padded to two digits) with `args`; "{{" and "}}" are
-// literal braces. A placeholder without an argument is kept as written.
-std::string FormatText(std::string_view pattern, const std::vector<std::string>& args);
+using platform::FormatText;
 
 class LanguageManager : public SingleTon<LanguageManager> {
  public:

@@ -1,5 +1,6 @@
 #include "dress/dress_data.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/common_data.h"
@@ -41,21 +42,21 @@ void DressData::ReleaseUnlockRegistry(const std::vector<int>& newUnUsered,
     cell->SetAdsItem(false);
     cell->SetAdsItemSetAsFirstSibling();
   }
-  for (int id : newUnUsered) {
-    DressItem* const* cell = DressAllLockItem.TryFind(id);
-    if (cell == nullptr) {
-      platform::Log("DressData: new item " + std::to_string(id) + " has no cell among the offered items");
-      continue;
+  std::vector<int> unknown;
+  auto setNew = [&](int id, bool on) {
+    if (DressItem* const* cell = DressAllLockItem.TryFind(id)) {
+      (*cell)->SetNew(on);
+    } else if (DressAllGridItem.TryFind(id) == nullptr &&
+               std::find(unknown.begin(), unknown.end(), id) == unknown.end()) {
+      unknown.push_back(id);
     }
-    (*cell)->SetNew(true);
-  }
-  for (int id : newCleared) {
-    DressItem* const* cell = DressAllLockItem.TryFind(id);
-    if (cell == nullptr) {
-      platform::Log("DressData: seen item " + std::to_string(id) + " has no cell among the offered items");
-      continue;
-    }
-    (*cell)->SetNew(false);
+  };
+  for (int id : newUnUsered) setNew(id, true);
+  for (int id : newCleared) setNew(id, false);
+  if (!unknown.empty()) {
+    std::string ids;
+    for (int id : unknown) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+    platform::Log("DressData: the \"new\" item lists name items with no cell in the clothing table: " + ids);
   }
 }
 

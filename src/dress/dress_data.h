@@ -51,8 +51,10 @@ class DressData : public SingleTon<DressData> {
 
   // The release step of the panel's build, run once after every cell exists: every cell of the
   // unlock registry becomes unlocked and shown (moved to the front of its column in FreeDom
-  // mode), then the "new" badges are turned on for `newUnUsered` and off for `newCleared`. IDs
-  // without a cell in the unlock registry are logged and skipped.
+  // mode), then the "new" badges are turned on for `newUnUsered` and off for `newCleared`. An ID
+  // whose cell is plain free (granted items usually are) has no badge to change and is skipped
+  // quietly; IDs with no cell at all (an item gone from the clothing table) are named in one
+  // log line per build.
   void ReleaseUnlockRegistry(const std::vector<int>& newUnUsered, const std::vector<int>& newCleared);
   // The same with the two "new" lists of the player state store.
   void ReleaseUnlockRegistry();

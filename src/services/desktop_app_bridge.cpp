@@ -2,15 +2,13 @@
 
 #include <utility>
 
-#include "platform/log.h"
-
 namespace atelier {
 
 DesktopAppBridge::DesktopAppBridge(std::string className) : className_(std::move(className)) {}
 
 void DesktopAppBridge::PlayintAds(bool playing) {
+  // No host listens on the desktop; the call is only remembered (playingCalls) for testers.
   playingCalls_.push_back(playing);
-  platform::Log(className_ + ".PlayintAds(" + (playing ? "true" : "false") + ")");
 }
 
 }  // namespace atelier

@@ -1,7 +1,7 @@
 // The game's side door to the host application. On the phone builds this is a class of the
 // application named by its identifier plus a suffix; on the desktop it is this small stand-in,
-// which logs each call and remembers it so that a tester (or a test) can see what the host was
-// told.
+// which remembers each call so that a tester (or a test) can see what the host was told. It
+// logs nothing: a line per video would only say that nobody listens.
 #pragma once
 
 #include <string>

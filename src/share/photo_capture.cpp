@@ -50,8 +50,8 @@ std::tm LocalNow() {
   return local;
 }
 
-void OpenToast(int textId) {
-  PanelController::Instance().Open<ToastTip>({ToastType::LangID, textId});
+void OpenToast(int textId, const std::string& place) {
+  PanelController::Instance().Open<ToastTip>({ToastType::LangID, textId, place});
 }
 
 platform::ClipRect ScreenRect() {
@@ -77,7 +77,10 @@ PhotoResult WritePhoto(platform::ClipRect region) {
     result.error = "photo: PNG encoding failed: " + encodeError;
     return result;
   }
-  const std::string folder = PhotoFolder::Resolve();
+  const PhotoFolder::Location location = PhotoFolder::Locate();
+  const std::string& folder = location.folder;
+  result.folder = folder;
+  result.inPicturesFolder = location.kind == PhotoFolder::Kind::Pictures;
   if (!platform::CreateDirectories(folder)) {
     result.error = "photo: cannot create the folder " + folder;
     return result;
@@ -148,7 +151,14 @@ platform::Routine CapturePhoto(PhotoScreen screen, PhotoResult* result) {
 
   if (screen.controls.show) screen.controls.show();
   if (const auto& toast = PhotoServices::Installed().showToast) {
-    toast(outcome.written ? kPhotoSavedTextId : kPhotoFailedTextId);
+    if (!outcome.written) {
+      toast(kPhotoFailedTextId, {});
+    } else if (outcome.inPicturesFolder) {
+      toast(kPhotoSavedTextId, {});
+    } else {
+      // "Saved to your photos" would send the player looking in the wrong place.
+      toast(kPhotoSavedToTextId, outcome.folder);
+    }
   }
   clickEffect.Resume();
   if (result != nullptr) *result = std::move(outcome);

@@ -1,8 +1,10 @@
 // The photo routines of the screens with a photo mode (dress panel, page editor, diary book).
 // Capture hides the screen's photo controls and the click effect, flashes for one frame, draws
 // the screen off-screen without the flash, writes it as a PNG into the pictures folder under a
-// new name, announces it, restores the controls and the click effect and shows a toast: "saved"
-// on success, "could not be saved" otherwise (nothing half-written is left behind). Share runs a
+// new name, announces it, restores the controls and the click effect and shows a toast: "saved
+// to your photos" on success, "saved to <folder>" when the desktop has no pictures folder and the
+// photo went to the game's data folder, "could not be saved" otherwise (nothing half-written is
+// left behind). Share runs a
 // capture and hands the new photo to the desktop, only if that capture wrote one.
 //
 //   PhotoScreen screen{panel->FindNode("flash"), NodeControls(panel->FindNode("ScreenPanel")),
@@ -42,9 +44,10 @@ struct PhotoScreen {
   std::optional<platform::ClipRect> captureRect;
 };
 
-// Text IDs of the two toasts.
+// Text IDs of the toasts.
 inline constexpr int kPhotoSavedTextId = 10035;
 inline constexpr int kPhotoFailedTextId = 10036;
+inline constexpr int kPhotoSavedToTextId = 10037;  // "Saved to {0}", {0} = the folder
 // Title and text handed to the share function.
 inline constexpr const char* kShareTitle = "share";
 
@@ -55,8 +58,9 @@ struct PhotoServices {
   std::function<std::optional<platform::PixelImage>(platform::ClipRect region)> renderScreen;
   // Local time for the file name. Default: now.
   std::function<std::tm()> localTime;
-  // A toast by text ID. Default: the toast panel.
-  std::function<void(int textId)> showToast;
+  // A toast by text ID, `place` filling its {0} (empty when it has none). Default: the toast
+  // panel.
+  std::function<void(int textId, const std::string& place)> showToast;
 
   static PhotoServices& Installed();
   // Puts the defaults back.
@@ -66,8 +70,10 @@ struct PhotoServices {
 // What the last capture of a routine did, for Share and for tests.
 struct PhotoResult {
   bool written = false;
-  std::string path;   // The file written (empty when nothing was).
-  std::string error;  // One line when nothing was written.
+  std::string path;               // The file written (empty when nothing was).
+  std::string folder;             // Where it was written (or was to be).
+  bool inPicturesFolder = false;  // That folder is the player's pictures folder.
+  std::string error;              // One line when nothing was written.
 };
 
 // The capture routine: four frames (flash, picture and write, announce, restore and toast).

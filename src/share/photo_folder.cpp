@@ -10,8 +10,8 @@
 namespace atelier {
 namespace {
 
-std::string& OverrideFolder() {
-  static std::string folder;
+PhotoFolder::Location& OverrideFolder() {
+  static PhotoFolder::Location folder;
   return folder;
 }
 
@@ -34,33 +34,38 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-std::string PhotoFolder::Resolve() {
-  if (!OverrideFolder().empty()) return OverrideFolder();
+PhotoFolder::Location PhotoFolder::Locate() {
+  if (!OverrideFolder().folder.empty()) return OverrideFolder();
   Environment env;
   env.picturesDir = EnvOrEmpty("XDG_PICTURES_DIR");
   env.home = EnvOrEmpty("HOME");
   env.configHome = EnvOrEmpty("XDG_CONFIG_HOME");
   env.dataDir = platform::Paths::DataDir();
-  return ResolveFrom(env);
+  return LocateFrom(env);
 }
 
-void PhotoFolder::SetOverride(std::string folder) {
-  OverrideFolder() = WithoutTrailingSlash(std::move(folder));
+std::string PhotoFolder::Resolve() {
+  return Locate().folder;
 }
 
-std::string PhotoFolder::ResolveFrom(const Environment& env) {
+void PhotoFolder::SetOverride(std::string folder, Kind kind) {
+  OverrideFolder() = {WithoutTrailingSlash(std::move(folder)), kind};
+}
+
+PhotoFolder::Location PhotoFolder::LocateFrom(const Environment& env) {
   if (!env.picturesDir.empty() && env.picturesDir.front() == '/')
-    return WithoutTrailingSlash(env.picturesDir);
+    return {WithoutTrailingSlash(env.picturesDir), Kind::Pictures};
   const std::string configHome =
       !env.configHome.empty() ? env.configHome : (env.home.empty() ? std::string() : env.home + "/.config");
   if (!configHome.empty()) {
     if (std::optional<std::string> text = platform::ReadFileText(configHome + "/user-dirs.dirs")) {
       if (std::optional<std::string> folder = ParseUserDirs(*text, env.home))
-        return WithoutTrailingSlash(*folder);
+        return {WithoutTrailingSlash(*folder), Kind::Pictures};
     }
   }
-  if (!env.home.empty() && platform::DirectoryExists(env.home + "/Pictures")) return env.home + "/Pictures";
-  return WithoutTrailingSlash(env.dataDir);
+  if (!env.home.empty() && platform::DirectoryExists(env.home + "/Pictures"))
+    return {env.home + "/Pictures", Kind::Pictures};
+  return {WithoutTrailingSlash(env.dataDir), Kind::DataFolder};
 }
 
 std::optional<std::string> PhotoFolder::ParseUserDirs(std::string_view text, std::string_view home) {

@@ -392,6 +392,7 @@ void EvaluatePanel::ShowWon() {
       }
     }
   }
+  PlaceContinueButton();
   EvaluateRewards::UnlockNextLevel(levelId_);
   PopIn(Child(WonPanel, "Panel"), 0.1f, 0.15f);
   Bind("WonPanel/Panel/YesButton", [this] { OnWonContinue(); });
@@ -488,6 +489,19 @@ void EvaluatePanel::ApplyThreeStarUpgrade() {
   SetActive(Child(Reward_RewardCoinItem, "Haved"), true);
   if (threeStarPulse_) threeStarPulse_->Kill();
   SetActive(Child(WonPanel, "Panel/ThreeBtn"), false);
+  PlaceContinueButton();
+}
+
+void EvaluatePanel::PlaceContinueButton() {
+  platform::Node* yes = Child(WonPanel, "Panel/YesButton");
+  if (yes == nullptr) return;
+  platform::Vec2 at = yes->anchoredPosition();
+  if (!continueBesideOfferRead_) {
+    continueBesideOfferX_ = at.x;
+    continueBesideOfferRead_ = true;
+  }
+  at.x = upgradeOffered_ ? continueBesideOfferX_ : 0.0f;
+  yes->SetAnchoredPosition(at);
 }
 
 void EvaluatePanel::FillRewardEntries() {

@@ -96,6 +96,8 @@ class EvaluatePanel : public PanelBase {
   void ShowFailure();
   void ShowWon();
   void ApplyThreeStarUpgrade();
+  // The continue button shares its row with the upgrade offer; alone, it moves to the middle.
+  void PlaceContinueButton();
   platform::Routine FadeIn(std::vector<platform::CanvasGroup*> groups);
   platform::CanvasGroup* EntryGroup(RewardEntry entry) const;
   void OpenLevelMapAndClose();
@@ -107,6 +109,9 @@ class EvaluatePanel : public PanelBase {
   WinRewardPlan plan_;
   bool rewardsGranted_ = false;
   bool upgradeOffered_ = false;
+  // Where the layout puts the continue button beside the upgrade offer.
+  float continueBesideOfferX_ = 0.0f;
+  bool continueBesideOfferRead_ = false;
   int shownStars_ = 0;
   starFxController* reveal_ = nullptr;
   platform::TweenPtr threeStarPulse_;

@@ -45,6 +45,7 @@ void NextLoginPanel::Inited() {
   if (platform::Node* en = FindNode("BG/EN")) en->SetActive(!chinese);
   SetLabel("BG/CloseBtn/Text", kCloseTextId);
   SetLabel("BG/OkBtn/Text", kCollectTextId);
+  SetLabel("BG/Title", kWaitingTitleTextId);
   time_ = FindWidget<platform::Text>("BG/Time");
   okButton_ = FindNode("BG/OkBtn");
   closeButton_ = FindNode("BG/CloseBtn");
@@ -79,6 +80,7 @@ bool NextLoginPanel::ShowRemaining() {
 
 void NextLoginPanel::ShowReady() {
   ready_ = true;
+  SetLabel("BG/Title", kReadyTitleTextId);
   if (time_ != nullptr) time_->node()->SetActive(false);
   if (closeButton_ != nullptr) closeButton_->SetActive(false);
   if (okButton_ != nullptr) okButton_->SetActive(true);

@@ -21,6 +21,9 @@ class NextLoginPanel : public PanelBase {
   static constexpr int kCloseTextId = 10081;
   static constexpr int kCollectTextId = 10066;
   static constexpr int kCountdownTextId = 10333;
+  // The title says what the window holds now: a gift still on its way, or one to collect.
+  static constexpr int kWaitingTitleTextId = 10492;
+  static constexpr int kReadyTitleTextId = 10493;
   static constexpr float kOpenSeconds = 0.3f;
 
   void OnInit() override;

@@ -34,6 +34,7 @@ class ToastTipTest : public testsupport::GameScreenTest {
     platform::SetLayoutTextResolver([](int id) {
       if (id == 10035) return std::string("Saved to your photos!");
       if (id == 10033) return std::string("No video is available right now.");
+      if (id == 10037) return std::string("Saved to {0}");
       if (id == PanelController::kComingSoonTextId) return std::string("Coming soon");
       if (id == PlayerNotices::kDataFolderReadOnly) return std::string("The folder cannot be written.");
       if (id == PlayerNotices::kCharacterUnreadable) return std::string("A character was kept aside.");
@@ -64,6 +65,11 @@ TEST_F(ToastTipTest, ShowsTextIdsAndReadyTextsOnTheTipsLayer) {
   // The plain int form of the kind is what data-driven callers pass.
   Open({0, 10033});
   EXPECT_EQ(ShownText(toast), "No video is available right now.");
+  // Parameters after a text ID fill its placeholders; one left without a value stays visible.
+  Open({ToastType::LangID, 10037, std::string("/home/ann/Pictures")});
+  EXPECT_EQ(ShownText(toast), "Saved to /home/ann/Pictures");
+  Open({ToastType::LangID, 10037});
+  EXPECT_EQ(ShownText(toast), "Saved to {0}");
 }
 
 TEST_F(ToastTipTest, ATextIdToastWithoutAnIdShowsNothingAndSaysSo) {

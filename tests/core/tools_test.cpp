@@ -50,8 +50,9 @@ class ToolsTest : public testsupport::GameScreenTest {
 
   void SetUp() override {
     GameScreenTest::SetUp();
-    platform::SetLayoutTextResolver(
-        [](int id) { return id == Tools::kNoShareHandlerTextId ? std::string("Saved!") : std::string("?"); });
+    platform::SetLayoutTextResolver([](int id) {
+      return id == Tools::kNoShareHandlerTextId ? std::string("Saved to {0}") : std::string("?");
+    });
     launcher_ = std::make_shared<FakeLauncher>();
     Tools::Instance().SetLauncher(launcher_);
   }
@@ -105,20 +106,22 @@ TEST_F(ToolsTest, FallsBackToAToastWhenNoHandlerOpensThePicture) {
     if (!c.refuseStart) {
       // Not before the handler has ended.
       RunFrames(2);
-      EXPECT_FALSE(ToastShown("Saved!"));
+      EXPECT_FALSE(ToastShown("Saved to /tmp/a.jpg"));
       RunFrames(3);
       EXPECT_TRUE(log.Contains("could not open /tmp/a.jpg"));
     }
-    EXPECT_TRUE(ToastShown("Saved!"));
+    // The player is told where the picture is, not that it went to their photos.
+    EXPECT_TRUE(ToastShown("Saved to /tmp/a.jpg"));
   }
 }
 
-TEST_F(ToolsTest, NoPictureToShareShowsTheToastWithoutStartingAnything) {
+TEST_F(ToolsTest, NoPictureToShareStartsNothingAndClaimsNoSavedPicture) {
   testsupport::LogCapture log;
   Tools::Instance().ShareSprite("", "share", "share");
   EXPECT_TRUE(launcher_->started.empty());
   EXPECT_TRUE(log.Contains("no picture to share"));
-  EXPECT_TRUE(ToastShown("Saved!"));
+  RunFrame();
+  EXPECT_EQ(PanelController::Instance().Get<ToastTip>(), nullptr);
 }
 
 TEST_F(ToolsTest, ScanningAnnouncesEachSavedPicture) {
@@ -185,7 +188,7 @@ TEST_F(ToolsTest, AddressesOpenWithTheDefaultHandlerAsOneArgumentAndOthersAreRef
     }
   }
   RunFrames(5);
-  EXPECT_FALSE(ToastShown("Saved!"));
+  EXPECT_EQ(PanelController::Instance().Get<ToastTip>(), nullptr);
 }
 
 TEST_F(ToolsTest, AnOpenerThatFailsIsLogged) {

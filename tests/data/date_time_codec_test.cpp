@@ -4,6 +4,10 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
+
+#include "data/malformed_corpus.h"
 
 namespace atelier {
 namespace {
@@ -77,6 +81,25 @@ TEST(DateTimeCodecTest, TextFormIsFixedAndReadsBackUnderAnyZone) {
   EXPECT_EQ(ParseDateTimeText(text), written);
   EXPECT_EQ(ParseDateTimeText("2026-12-30T04:00:01.234567Z"), written);
   EXPECT_EQ(FormatDateTimeText(written), "2026-12-29T23:00:01.2345670-05:00");
+}
+
+// Moments before 1970 with a fraction of a second (a device clock set far back) read back to
+// themselves, however often they are written again; the corpus keeps the text fuzzing found.
+TEST(DateTimeCodecTest, TextBefore1970ReadsBackToTheSameMoment) {
+  ScopedTimeZone zone("UTC0");
+  const std::vector<testsupport::CorpusFile> corpus = testsupport::MalformedCorpus(".datetime");
+  ASSERT_FALSE(corpus.empty());
+  std::vector<std::string> texts = {"1969-12-31T23:59:59.5000000+00:00", "1960-06-15T12:30:00.0000001Z"};
+  for (const testsupport::CorpusFile& file : corpus) texts.push_back(file.bytes);
+  for (const std::string& text : texts) {
+    const std::optional<SystemTime> read = ParseDateTimeText(text);
+    ASSERT_TRUE(read) << text;
+    std::optional<SystemTime> again = read;
+    for (int round = 0; round < 3; ++round) again = ParseDateTimeText(FormatDateTimeText(*again));
+    EXPECT_EQ(again, read) << text;
+  }
+  EXPECT_EQ(FormatDateTimeText(*ParseDateTimeText("1969-12-31T23:59:59.5Z")),
+            "1969-12-31T23:59:59.5000000+00:00");
 }
 
 TEST(DateTimeCodecTest, CultureTextOfAnOlderBuildStillReadsAndGarbageDoesNot) {

@@ -65,17 +65,19 @@ TEST_F(DressDataTest, LevelAndDiaryModesKeepTableOrder) {
 TEST_F(DressDataTest, NewBadgesOnlyOnOfferedCellsAndClearedWins) {
   BuildColumn();
   testsupport::LogCapture log;
-  // 8001 is plain free (never a badge), 9999 has no cell, 8011 is in both lists.
-  DressData::Instance().ReleaseUnlockRegistry({8010, 8001, 9999, 8011}, {8011, 8002});
+  // 8001 is plain free (never a badge), 9999 has no cell (named in both lists), 8011 is in both.
+  DressData::Instance().ReleaseUnlockRegistry({8010, 8001, 9999, 8011}, {8011, 8002, 9999});
   auto isNew = [this](int id) { return CellOf(id)->IsNewShown(); };
   EXPECT_TRUE(isNew(8010));
   EXPECT_FALSE(isNew(8011));
   EXPECT_FALSE(isNew(8012));
   EXPECT_FALSE(isNew(8001));
   EXPECT_FALSE(isNew(8002));
-  EXPECT_EQ(log.Count("8001"), 1);
+  // Only the ID without any cell is an inconsistency worth a line, and one line at that.
+  EXPECT_EQ(log.Count("8001"), 0);
+  EXPECT_EQ(log.Count("8002"), 0);
   EXPECT_EQ(log.Count("9999"), 1);
-  EXPECT_EQ(log.Count("8002"), 1);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(DressDataTest, ReleaseReadsTheStoredNewLists) {

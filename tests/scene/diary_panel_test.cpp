@@ -336,7 +336,7 @@ TEST_F(DiaryPanelTest, APhotoLeavesTheWholePhotoModeOutOfThePictureButFlashesAnd
   PhotoFolder::SetOverride(folder);
   PhotoServices::Reset();
   std::vector<int> toasts;
-  PhotoServices::Installed().showToast = [&toasts](int id) { toasts.push_back(id); };
+  PhotoServices::Installed().showToast = [&toasts](int id, const std::string&) { toasts.push_back(id); };
   DiaryPanel* book = Open();
   platform::CanvasGroup* photoMode = Find(book, "ScreenPanel")->GetComponent<platform::CanvasGroup>();
   platform::Node* flash = Find(book, "ScreenPanel/flash");

@@ -60,7 +60,10 @@ class PhotoCaptureTest : public platform::testing::EngineFixture {
     launcher_ = std::make_shared<RecordingLauncher>();
     Tools::Instance().SetLauncher(launcher_);
     PhotoServices::Reset();
-    PhotoServices::Installed().showToast = [this](int id) { toasts_.push_back(id); };
+    PhotoServices::Installed().showToast = [this](int id, const std::string& place) {
+      toasts_.push_back(id);
+      toastPlaces_.push_back(place);
+    };
     PhotoServices::Installed().localTime = [this] { return time_; };
     time_.tm_year = 126;
     time_.tm_mon = 11;
@@ -112,6 +115,7 @@ class PhotoCaptureTest : public platform::testing::EngineFixture {
   std::string folder_;
   std::shared_ptr<RecordingLauncher> launcher_;
   std::vector<int> toasts_;
+  std::vector<std::string> toastPlaces_;
   std::tm time_{};
   Node* controls_ = nullptr;
   Node* flash_ = nullptr;
@@ -225,6 +229,27 @@ TEST_F(PhotoCaptureTest, ShareCapturesFirstAndHandsOverTheNewPhoto) {
   EXPECT_EQ(launcher_->started[0], (std::vector<std::string>{Tools::kShareProgram, result.path}));
   EXPECT_EQ(lastPhotoPath_, result.path);
   EXPECT_EQ(toasts_, std::vector<int>{kPhotoSavedTextId});
+}
+
+// Without a pictures folder the photo lands in the data folder, and the toast must say so: the
+// player would look for it among their photos otherwise. Sharing with nothing to open the
+// picture names the file itself.
+TEST_F(PhotoCaptureTest, TheToastNamesTheFolderWhenItIsNotThePicturesFolder) {
+  const std::string dataFolder = dir_.str() + "/data";
+  PhotoFolder::SetOverride(dataFolder, PhotoFolder::Kind::DataFolder);
+  PhotoResult result;
+  RunUntilDone(Start(CapturePhoto(Screen(), &result)));
+  ASSERT_TRUE(result.written) << result.error;
+  EXPECT_EQ(result.path, dataFolder + "/20261230170000.png");
+  EXPECT_EQ(toasts_, std::vector<int>{kPhotoSavedToTextId});
+  EXPECT_EQ(toastPlaces_, std::vector<std::string>{dataFolder});
+
+  toasts_.clear();
+  toastPlaces_.clear();
+  PhotoFolder::SetOverride(folder_, PhotoFolder::Kind::Pictures);
+  RunUntilDone(Start(CapturePhoto(Screen(), &result)));
+  EXPECT_EQ(toasts_, std::vector<int>{kPhotoSavedTextId});
+  EXPECT_EQ(toastPlaces_, std::vector<std::string>{""});
 }
 
 TEST_F(PhotoCaptureTest, AScreenClosedMidCaptureStillGetsTheClickEffectBack) {

@@ -48,9 +48,12 @@ TEST(PhotoFolderTest, LooksUpTheVariableTheUserDirsFilePicturesAndTheDataFolderI
   env.home = home;
   env.dataDir = dir.str() + "/data";
 
-  EXPECT_EQ(PhotoFolder::ResolveFrom(env), env.dataDir) << "nothing known: the data folder";
+  // Only the last resort is not a pictures folder; the "saved" message must name that one.
+  EXPECT_EQ(PhotoFolder::LocateFrom(env).folder, env.dataDir) << "nothing known: the data folder";
+  EXPECT_EQ(PhotoFolder::LocateFrom(env).kind, PhotoFolder::Kind::DataFolder);
   std::filesystem::create_directories(home + "/Pictures");
   EXPECT_EQ(PhotoFolder::ResolveFrom(env), home + "/Pictures");
+  EXPECT_EQ(PhotoFolder::LocateFrom(env).kind, PhotoFolder::Kind::Pictures);
   std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n";
   EXPECT_EQ(PhotoFolder::ResolveFrom(env), home + "/Fotos")
       << "the file names a folder that is created later";
@@ -62,11 +65,15 @@ TEST(PhotoFolderTest, LooksUpTheVariableTheUserDirsFilePicturesAndTheDataFolderI
   EXPECT_EQ(PhotoFolder::ResolveFrom(env), "/media/photos");
   env.picturesDir = "not/absolute";
   EXPECT_EQ(PhotoFolder::ResolveFrom(env), "/srv/shots");
+  EXPECT_EQ(PhotoFolder::LocateFrom(env).kind, PhotoFolder::Kind::Pictures);
 }
 
 TEST(PhotoFolderTest, AnOverrideWinsUntilCleared) {
   PhotoFolder::SetOverride("/tmp/atelier-photos/");
   EXPECT_EQ(PhotoFolder::Resolve(), "/tmp/atelier-photos");
+  EXPECT_EQ(PhotoFolder::Locate().kind, PhotoFolder::Kind::Pictures);
+  PhotoFolder::SetOverride("/tmp/atelier-data", PhotoFolder::Kind::DataFolder);
+  EXPECT_EQ(PhotoFolder::Locate().kind, PhotoFolder::Kind::DataFolder);
   PhotoFolder::SetOverride("");
   EXPECT_NE(PhotoFolder::Resolve(), "/tmp/atelier-photos");
 }

@@ -77,6 +77,11 @@ class EvaluatePanelTest : public testsupport::GameScreenTest {
     return node != nullptr ? node->GetComponent<platform::Text>()->text()
                            : "<missing " + std::string(path) + ">";
   }
+  static int ActiveChildren(platform::Node* node) {
+    int active = 0;
+    for (const auto& child : node->children()) active += child->activeSelf() ? 1 : 0;
+    return active;
+  }
   int Count(const std::vector<int>& list, int id) {
     return static_cast<int>(std::count(list.begin(), list.end(), id));
   }
@@ -102,6 +107,14 @@ TEST_F(EvaluatePanelTest, AOneStarWinPaysOnceAndAPaidUpgradeGrantsTheSpecialItem
   EXPECT_FALSE(Find(panel, "Top/star2")->activeSelf());
   platform::Node* three = Find(panel, "WonPanel/Panel/ThreeBtn");
   ASSERT_TRUE(three->activeSelf());
+  // One lit star over three slots, so the result reads as one of three; the continue button
+  // keeps its place beside the offer.
+  platform::Node* slots = Find(panel, "WonPanel/Panel/Title/Slots");
+  ASSERT_NE(slots, nullptr);
+  EXPECT_EQ(ActiveChildren(slots), 3);
+  EXPECT_EQ(ActiveChildren(Find(panel, "WonPanel/Panel/Title/Star_01_Anim_05")), 1);
+  platform::Node* yes = Find(panel, "WonPanel/Panel/YesButton");
+  EXPECT_GT(yes->anchoredPosition().x, 0.0f);
 
   // No video to show, then a video closed early: nothing changes and the offer stays.
   ads_->fill = false;
@@ -126,6 +139,8 @@ TEST_F(EvaluatePanelTest, AOneStarWinPaysOnceAndAPaidUpgradeGrantsTheSpecialItem
   EXPECT_EQ(Data().GetSuccessedLevel(1), 3);
   EXPECT_EQ(Data().CoinCount(), 600);
   EXPECT_FALSE(three->activeSelf());
+  EXPECT_EQ(yes->anchoredPosition().x, 0.0f) << "alone on its row, the continue button is centred";
+  EXPECT_EQ(ActiveChildren(Find(panel, "WonPanel/Panel/Title/Star_01_Anim_05")), 3);
   EXPECT_TRUE(Find(panel, "WonPanel/Panel/Reward/ViewPort/Mask/Content/RewardSpecialItem")->activeSelf());
 
   Press(Find(panel, "WonPanel/Panel/YesButton"));
@@ -141,6 +156,7 @@ TEST_F(EvaluatePanelTest, ALevelWithThreeStarsOffersNoUpgradeAndPaysNothingAgain
   EvaluatePanel* panel = PlayWin();
   ASSERT_EQ(panel->starCount, 1);
   EXPECT_FALSE(Find(panel, "WonPanel/Panel/ThreeBtn")->activeSelf());
+  EXPECT_EQ(Find(panel, "WonPanel/Panel/YesButton")->anchoredPosition().x, 0.0f);
   panel->OnThreeStar();
   EXPECT_EQ(ads_->requests, 0);
   EXPECT_EQ(Data().GetSuccessedLevel(1), 3);

@@ -85,6 +85,8 @@ TEST_F(NextLoginPanelTest, TheCountdownTicksEachSecondAndTurnsReadyWhileOpen) {
   MoveClock(seconds(1));
   NextLoginPanel* panel = Open();
   EXPECT_EQ(TextAt(panel, "BG/Time"), "Ready in 23:59:59");
+  // Nothing to collect yet, so the title promises rather than congratulates.
+  EXPECT_EQ(TextAt(panel, "BG/Title"), "Tomorrow's Gift");
   MoveClock(seconds(1));
   RunSeconds(1.0);
   EXPECT_EQ(TextAt(panel, "BG/Time"), "Ready in 23:59:58");
@@ -97,6 +99,7 @@ TEST_F(NextLoginPanelTest, TheCountdownTicksEachSecondAndTurnsReadyWhileOpen) {
   EXPECT_EQ(TextAt(panel, "BG/Time"), "Ready in 00:00:00");
   EXPECT_TRUE(panel->isReady());
   EXPECT_TRUE(At(panel, "BG/OkBtn")->activeSelf());
+  EXPECT_EQ(TextAt(panel, "BG/Title"), "Your Gift Is Ready!");
 }
 
 TEST_F(NextLoginPanelTest, AClaimGivesTheItemsOnceAndOpensTheRewardWindow) {

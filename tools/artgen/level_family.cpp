@@ -93,6 +93,14 @@ int MakeLevelArt(const ArtContext& ctx, const std::string& data_dir) {
       color.push_back({level.color, card.ToRgba()});
     }
   }
+  // The locked entry's shade: the card's outline in white, so that tinted and stretched like
+  // the card it darkens exactly the card and nothing around its rounded corners.
+  Canvas shade(420, 240);
+  RoundedRect(shade.cr(), 6, 12, 408, 222, 36);
+  RoundedRect(shade.cr(), 6, 6, 408, 222, 36);
+  SetColor(shade.cr(), Hex("FFFFFF"));
+  cairo_fill(shade.cr());
+  color.push_back({"color_shade", shade.ToRgba()});
   int failures = !WriteAtlas(data_dir, "choosescene", choose);
   failures += !WriteAtlas(data_dir, "colorscene", color);
   return failures ? 1 : 0;

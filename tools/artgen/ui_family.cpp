@@ -137,6 +137,9 @@ std::vector<pack::NamedImage> Common(const ArtContext& ctx) {
     out.push_back(Make(name, 120, 120, IconButton(icons, icon)));
   out.push_back(
       Make("coin_small", 56, 56, [&icons](cairo_t* cr, int w, int) { icons.Draw(cr, "coin", 0, 0, w); }));
+  // The home screen's Events entry: its own picture, so it never reads as a second Story button.
+  out.push_back(
+      Make("events", 120, 120, [&icons](cairo_t* cr, int w, int) { icons.Draw(cr, "confetti-ball", 0, 0, w); }));
   out.push_back(Make("back", 120, 120,
                      Stroke(
                          [](cairo_t* cr, int w) {
@@ -255,8 +258,9 @@ std::vector<pack::NamedImage> Common(const ArtContext& ctx) {
                                                         {"Kaixin", "grinning-face-with-big-eyes"}})
     out.push_back(
         Make(name, 200, 200, [&icons, icon = icon](cairo_t* cr, int w, int) { icons.Draw(cr, icon, 0, 0, w); }));
+  // "banner" carries no words: a layout writes its title over it in the player's language.
   for (auto [name, text] : std::vector<std::pair<const char*, const char*>>{
-           {"gongxiyw", "Congratulations!"}, {"gongxizw", "恭喜过关!"}, {"gongxifanti", "恭喜過關!"}})
+           {"gongxiyw", "Congratulations!"}, {"gongxizw", "恭喜过关!"}, {"gongxifanti", "恭喜過關!"}, {"banner", ""}})
     out.push_back(Make(name, 720, 180, [text = text](cairo_t* cr, int w, int h) {
       cairo_move_to(cr, 20, h * 0.3);
       cairo_curve_to(cr, w * 0.3, h * 0.1, w * 0.7, h * 0.1, w - 20, h * 0.3);
@@ -264,6 +268,7 @@ std::vector<pack::NamedImage> Common(const ArtContext& ctx) {
       cairo_curve_to(cr, w * 0.7, h * 0.65, w * 0.3, h * 0.65, 40, h * 0.85);
       cairo_close_path(cr);
       FillOutlined(cr, kPink, Hex("FFFFFF"), 8);
+      if (*text == '\0') return;
       cairo_save(cr);
       cairo_select_font_face(cr, "WenQuanYi Micro Hei", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
       cairo_set_font_size(cr, 60);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/audio/alsa_messages.h"
 #include "platform/audio/mixer_library.h"
 #include "platform/fs/file_io.h"
 #include "platform/log.h"
@@ -44,6 +45,7 @@ bool EnsureDevice() {
     NoDevice(error);
     return false;
   }
+  SilenceAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     NoDevice(SDL_GetError());
     return false;

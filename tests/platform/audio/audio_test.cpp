@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -142,6 +146,82 @@ TEST_F(AudioTest, WithoutADeviceItIsLoggedOnceAndTheGameRunsSilent) {
   } else {
     unsetenv("SDL_AUDIODRIVER");
   }
+}
+
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* previous = std::getenv(name);
+    if (previous) saved_ = previous;
+    had_ = previous != nullptr;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (had_) {
+      setenv(name_, saved_.c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::string saved_;
+  bool had_ = false;
+};
+
+// What the process writes to stderr (the C library's, not our log) while it lives.
+class StderrCapture {
+ public:
+  explicit StderrCapture(std::string path) : path_(std::move(path)) {
+    std::fflush(stderr);
+    saved_ = dup(2);
+    const int file = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, 2);
+    close(file);
+  }
+  ~StderrCapture() { Restore(); }
+  std::string Text() {
+    Restore();
+    return ReadFileText(path_).value_or("");
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, 2);
+    close(saved_);
+    saved_ = -1;
+  }
+  std::string path_;
+  int saved_ = -1;
+};
+
+// Without a sound card libasound prints its own lines ("ALSA lib confmisc.c: cannot find card")
+// straight to stderr; only our one log line may say that the game runs silent.
+TEST_F(AudioTest, TheSoundLibraryPrintsNothingOfItsOwn) {
+  // Asked of the loader directly: asking the game's own code would already install the quiet
+  // handler and prove nothing.
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (alsa == nullptr) GTEST_SKIP() << "no libasound on this machine";
+  dlclose(alsa);
+  ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+  // A card name that exists nowhere, so that the library has something to complain about even on
+  // a machine with sound.
+  ScopedEnv device("AUDIODEV", "hw:77,0");
+  Audio::Shutdown();
+  const std::string path = dir_.str() + "/bgm.wav";
+  ASSERT_TRUE(WriteFileAtomic(path, SilentWav()));
+  testsupport::LogCapture log;
+  StderrCapture err(dir_.str() + "/stderr.txt");
+  EXPECT_TRUE(Audio::PlayMusic(path, true));
+  const bool opened = Audio::hasDevice();
+  Audio::Shutdown();
+  const std::string printed = err.Text();
+  EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+  if (!opened) EXPECT_EQ(log.Count("no audio device"), 1);
 }
 
 }  // namespace
