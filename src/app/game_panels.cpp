@@ -17,6 +17,7 @@
 #include "story/level_select_panel.h"
 #include "story/level_tip_panel.h"
 #include "story/next_login_panel.h"
+#include "story/plot_backlog_panel.h"
 #include "story/plot_guide_panel.h"
 #include "story/reward_panel.h"
 #include "tutorial/get_guide_reward_panel.h"
@@ -34,6 +35,7 @@ void RegisterGamePanels() {
   Panels::RegisterPanelType<LevelDetailsPanel>(PanelId::LevelDetailsPanel);
   Panels::RegisterPanelType<LevelTipPanel>(PanelId::LevelTipPanel);
   Panels::RegisterPanelType<PlotGuidePanel>(PanelId::PlotGuidePanel);
+  Panels::RegisterPanelType<PlotBacklogPanel>(PanelId::PlotBacklogPanel);
   Panels::RegisterPanelType<EvaluatePanel>(PanelId::EvaluatePanel);
   Panels::RegisterPanelType<GetCoinPanel>(PanelId::GetCoinPanel);
   Panels::RegisterPanelType<NextLoginPanel>(PanelId::NextLoginPanel);

@@ -15,6 +15,7 @@ struct AssetsPath {
   static constexpr const char* Panel_NextLoginPanel = "Panel/NextLoginPanel";
   static constexpr const char* Panel_RewardPanel = "Panel/RewardPanel";
   static constexpr const char* Panel_PlotGuidePanel = "Plot/Panels/PlotGuidePanel";
+  static constexpr const char* Panel_PlotBacklogPanel = "Plot/Panels/PlotBacklogPanel";
   static constexpr const char* Panel_HomePanell = "Plot/Panels/HomePanel";
   static constexpr const char* Panel_LevelSelectPanel = "Plot/Panels/LevelSelectPanel";
   static constexpr const char* LevelDetailsPanel = "Plot/Panels/LevelDetailsPanel";
@@ -58,6 +59,7 @@ struct AssetsPath {
   // Story templates.
   static constexpr const char* Items_DiaLogItem = "Plot/Items/DiaLogItem";
   static constexpr const char* Items_PlotText = "Plot/Items/PlotText";
+  static constexpr const char* Items_BacklogItem = "Plot/Items/BacklogItem";
   static constexpr const char* Items_RewardTipItem = "Plot/Items/RewardTipItem";
   static constexpr const char* Item_HomeRole = "Plot/Items/HomeRole";
   static constexpr const char* Item_RewardRole = "Plot/Items/RewardRole";

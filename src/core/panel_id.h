@@ -26,6 +26,7 @@ namespace atelier {
   X(LevelDetailsPanel)               \
   X(LevelTipPanel)                   \
   X(PlotGuidePanel)                  \
+  X(PlotBacklogPanel)                \
   X(EvaluatePanel)                   \
   X(GetCoinPanel)                    \
   X(NextLoginPanel)                  \

@@ -395,6 +395,13 @@ std::optional<int> PrefsStore::TryGetInt(const std::string& key) {
   return std::nullopt;
 }
 
+std::optional<PrefsStore::Value> PrefsStore::TryGet(const std::string& key) {
+  EnsureOpen();
+  auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
+}
+
 std::optional<std::string> PrefsStore::TryGetString(const std::string& key) {
   EnsureOpen();
   auto found = values_.find(key);

@@ -79,6 +79,8 @@ class PrefsStore : public SingleTon<PrefsStore> {
   // Reads without writing a default.
   std::optional<int> TryGetInt(const std::string& key);
   std::optional<std::string> TryGetString(const std::string& key);
+  // The stored value of whatever type; nothing when the key is absent.
+  std::optional<Value> TryGet(const std::string& key);
 
   // Runs `action` once what was set so far is in the file: at once outside a transaction, after
   // the outermost commit inside one; never when the transaction is rolled back. The setters

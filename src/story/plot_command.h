@@ -1,6 +1,9 @@
 // PlotCommand: the cursor through a level's dialogue lines and its auto-play timer. It shows the
-// first line when created; each advance (a tap, or auto-play every 100 fixed ticks while
-// CommonData::IsAuto is on) shows the next line or, after the last one, ends the dialogue.
+// first line when created; each advance (a tap, or auto-play while CommonData::IsAuto is on)
+// shows the next line or, after the last one, ends the dialogue. Lines appear at the player's
+// text speed (DialogueSettings, read once when the command is made), one fixed tick at a time;
+// a tap while a line still appears completes it instead of advancing. Auto-play lets each fully
+// shown line stand for the settings' wait for its length, counted afresh for every line.
 // The end runs CallBack exactly once: after endPlot is set nothing advances or ends again, so a
 // tap and auto-play landing in the same tick open one dress panel, not two.
 //
@@ -11,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/dialogue_settings.h"
 #include "data/table_records.h"
 #include "platform/time/routine.h"
 
@@ -25,12 +29,12 @@ class PlotItem;
 class PlotCommand : public std::enable_shared_from_this<PlotCommand> {
  public:
   static constexpr float kAutoStep = 0.02f;
-  static constexpr float kAutoThreshold = 2.0f;
 
   // Starts the auto-play routine on the launch object and shows the first line. A script with
   // no lines shows nothing and ends at the first tick.
   static std::shared_ptr<PlotCommand> Create(std::vector<PlotJsonItem> lines, platform::Node* content,
-                                             std::function<void()> callBack);
+                                             std::function<void()> callBack,
+                                             DialogueSettings settings = DialogueSettings{});
   ~PlotCommand();
 
   std::vector<PlotJsonItem> List_PlotJsonItem;
@@ -40,13 +44,21 @@ class PlotCommand : public std::enable_shared_from_this<PlotCommand> {
   std::function<void()> CallBack;
   std::unique_ptr<PlotItem> currentPlotItem;
   bool endPlot = false;
-  float autoTime = 0;  // The auto-play accumulator.
+  float autoTime = 0;  // The auto-play accumulator: seconds the current line has stood complete.
+  DialogueSettings settings;
+  // While paused (the backlog is open) lines stop appearing and auto-play does not count.
+  bool paused = false;
 
-  // A tap on the line box at `lineIndex`: the next line, or the end after the last one. Taps on
-  // a box that is no longer the current line (it goes at the end of the frame) do nothing.
+  // A tap on the line box at `lineIndex`: completes the line while it still appears, otherwise
+  // the next line, or the end after the last one. Taps on a box that is no longer the current
+  // line (it goes at the end of the frame) do nothing.
   void Advance(int lineIndex);
-  // One fixed tick of auto-play.
+  // One fixed tick: the current line appears further, then auto-play counts.
   void AutoTick();
+  // How long auto-play lets the current line stand once it is complete.
+  float AutoWaitSeconds() const;
+  // The lines shown so far, the current one last.
+  std::vector<PlotJsonItem> LinesSoFar() const;
   // The end of the dialogue: sets endPlot and runs CallBack, once.
   void End();
 

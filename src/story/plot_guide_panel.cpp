@@ -9,6 +9,8 @@
 #include "core/panel_controller.h"
 #include "core/widen_background.h"
 #include "data/common_data.h"
+#include "data/dialogue_settings.h"
+#include "data/prefs_store.h"
 #include "data/game_enums.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
@@ -16,7 +18,9 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "story/backlog_input.h"
 #include "story/level_select_panel.h"
+#include "story/plot_backlog_panel.h"
 #include "story/plot_command.h"
 #include "tutorial/guide.h"
 #include "tutorial/guide_entry.h"
@@ -77,13 +81,30 @@ void PlotGuidePanel::Inited() {
   Bind("Top/JumpBtn", [this] { OnJump(); });
   Bind("Top/BackButton", [this] { OnBack(); });
   Bind("Top/AutoPlayBtn", [this] { OnAutoPlay(); });
+  Bind("Top/BacklogBtn", [this] { OnBacklog(); });
+  auto* input = panelTransform->AddComponent<BacklogInput>();
+  input->onToggle = [this] { OnBacklog(); };
+  input->onWheelBack = [this] { OnBacklog(); };
 }
 
 void PlotGuidePanel::OnShow(const PanelParams&) {
   if (command_ || left_) return;
   std::vector<PlotJsonItem> lines;
   if (const auto* script = CommonData::Instance().Dic_PlotlevelItem.Find(level_)) lines = *script;
-  command_ = PlotCommand::Create(std::move(lines), panelTransform, [this] { OnPlotEnd(); });
+  command_ = PlotCommand::Create(std::move(lines), panelTransform, [this] { OnPlotEnd(); },
+                                 DialogueSettings::Read(PrefsStore::Instance()));
+  FocusKeys();
+}
+
+void PlotGuidePanel::OnBacklog() {
+  if (left_ || !command_) return;
+  PanelController::Instance().Open<PlotBacklogPanel>();
+}
+
+void PlotGuidePanel::FocusKeys() {
+  if (auto* input = panelTransform != nullptr ? panelTransform->GetComponent<BacklogInput>() : nullptr) {
+    input->Focus();
+  }
 }
 
 void PlotGuidePanel::OnAutoPlay() {

@@ -1,5 +1,6 @@
 // The dialogue screen of a level (CommonData::currentSaveID): one line at a time over the level's
-// background, auto-play and skip in the top bar. The end of the last line and a confirmed skip
+// background, the backlog, auto-play and skip in the top bar (the backlog also opens with the
+// L key or a wheel step towards earlier lines). The end of the last line and a confirmed skip
 // open the dress panel for the level (Create); the back button returns to the level map.
 //
 //   PanelController::Instance().Open<PlotGuidePanel>();
@@ -32,10 +33,14 @@ class PlotGuidePanel : public PanelBase {
 
   // The top-bar and skip-window actions, as their buttons run them.
   void OnAutoPlay();
+  void OnBacklog();
   void OnJump();
   void OnJumpConfirmed();
   void OnJumpCancelled();
   void OnBack();
+
+  // Gives the keyboard focus back to the dialogue (after the backlog closes).
+  void FocusKeys();
 
   // The dialogue cursor; null once the dialogue has ended or been left.
   PlotCommand* command() const { return command_.get(); }

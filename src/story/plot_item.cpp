@@ -1,5 +1,6 @@
 #include "story/plot_item.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/utf8.h"
 #include "platform/ui/widget_tweens.h"
 #include "story/plot_command.h"
 #include "tutorial/guide_entry.h"
@@ -64,7 +66,8 @@ const char* BoxName(UserType type) {
   return "AsidePanel";
 }
 
-PlotItem::PlotItem(PlotCommand& command, platform::Node* content) {
+PlotItem::PlotItem(PlotCommand& command, platform::Node* content, float charactersPerSecond)
+    : charactersPerSecond_(charactersPerSecond) {
   index_ = ++command.currentIndex;
   if (content == nullptr || index_ < 0 || index_ >= command.dialogLength) return;
   const PlotJsonItem& line = command.List_PlotJsonItem[static_cast<std::size_t>(index_)];
@@ -118,19 +121,24 @@ PlotItem::PlotItem(PlotCommand& command, platform::Node* content) {
   }
 
   if (platform::Node* textNode = box->Find("BG/DiaLogTxt")) {
+    textNode_ = textNode->weak_from_this();
     if (auto* text = textNode->GetComponent<platform::Text>()) {
       text->SetText("");
       text->SetText(LanguageManager::Instance().Text(line.contentId));
+      characterCount_ = platform::utf8::CharacterCount(text->text());
     }
-    platform::NodeWeak shownContinue = continue_;
-    auto showContinue = [shownContinue] {
-      if (auto node = shownContinue.lock()) node->SetActive(true);
-    };
-    if (auto* group = textNode->GetComponent<platform::CanvasGroup>()) {
+    auto* group = textNode->GetComponent<platform::CanvasGroup>();
+    fadeDone_ = group == nullptr;
+    ShowCharacters(charactersPerSecond_ > 0 ? 0 : characterCount_);
+    if (group != nullptr) {
       group->SetAlpha(0);
-      platform::DOFade(group, 1, kTextFadeSeconds)->OnComplete(showContinue);
-    } else {
-      showContinue();
+      platform::TweenPtr fade = platform::DOFade(group, 1, kTextFadeSeconds);
+      fade_ = fade;
+      // The item kills the fade when it goes, so the callback never outlives it.
+      fade->OnComplete([this] {
+        fadeDone_ = true;
+        ShowContinueWhenDone();
+      });
     }
   }
 
@@ -142,10 +150,46 @@ PlotItem::PlotItem(PlotCommand& command, platform::Node* content) {
   };
 }
 
-PlotItem::~PlotItem() = default;
+PlotItem::~PlotItem() {
+  if (auto fade = fade_.lock()) fade->Kill();
+}
 
 void PlotItem::Destroy() {
+  if (auto fade = fade_.lock()) fade->Kill();
   if (auto node = box_.lock()) node->Destroy();
+}
+
+void PlotItem::Reveal(float seconds) {
+  if (!IsRevealing() || seconds <= 0) return;
+  revealedExactly_ += seconds * charactersPerSecond_;
+  // A little slack, so that sums of ticks that should make a whole character do.
+  ShowCharacters(static_cast<std::size_t>(revealedExactly_ + 1e-3f));
+}
+
+void PlotItem::CompleteReveal() {
+  ShowCharacters(characterCount_);
+  // Ending the fade early runs its completion, which shows the continue button.
+  if (auto fade = fade_.lock()) {
+    fade->Kill(true);
+  } else {
+    fadeDone_ = true;
+    ShowContinueWhenDone();
+  }
+}
+
+void PlotItem::ShowCharacters(std::size_t count) {
+  shownCharacters_ = std::min(count, characterCount_);
+  if (auto node = textNode_.lock()) {
+    if (auto* text = node->GetComponent<platform::Text>()) {
+      text->SetVisibleCharacters(IsRevealing() ? static_cast<int>(shownCharacters_) : -1);
+    }
+  }
+  if (!IsRevealing()) ShowContinueWhenDone();
+}
+
+void PlotItem::ShowContinueWhenDone() {
+  if (!fadeDone_ || IsRevealing()) return;
+  if (auto node = continue_.lock()) node->SetActive(true);
 }
 
 }  // namespace atelier

@@ -252,6 +252,34 @@ TEST_F(RoomTest, ScaleHandleDragDownEnlargesAndRotateHandleTurns) {
   EXPECT_GT(item->node()->localRotation(), 5.0f);
 }
 
+// Two fingers: each frame the change of their distance / 500 is added to the touched element's
+// scale; the frame the second finger lands only starts the measure.
+TEST_F(RoomTest, TwoFingerPinchScalesByTheChangeOfTheirDistance) {
+  RoomMoveItem* item = Sticker();
+  item->ChangeSetLine();
+  RunFrame();
+  auto frameWith = [](std::vector<platform::InputEvent> events) {
+    platform::Input::BeginFrame();
+    for (const auto& e : events) platform::Input::Feed(e);
+    RunFrame();
+  };
+  frameWith({platform::PointerDown{0, {800, 500}}, platform::PointerDown{1, {900, 500}}});
+  EXPECT_EQ(item->node()->localScale().x, 1.0f);
+  frameWith({platform::PointerMove{1, {1000, 500}}});
+  EXPECT_NEAR(item->node()->localScale().x, 1.2f, 1e-4f);
+  frameWith({platform::PointerMove{1, {1300, 500}}});  // 1.8 would pass 1.5: refused.
+  EXPECT_NEAR(item->node()->localScale().x, 1.2f, 1e-4f);
+  frameWith({platform::PointerMove{1, {1100, 500}}});
+  EXPECT_NEAR(item->node()->localScale().x, 0.8f, 1e-4f);
+  item->Turn();
+  frameWith({platform::PointerMove{1, {1200, 500}}});
+  EXPECT_NEAR(item->node()->localScale().x, -0.8f, 1e-4f);
+  frameWith({platform::PointerUp{1, {1200, 500}}, platform::PointerUp{0, {800, 500}}});
+  frameWith({});
+  ASSERT_FALSE(host_.calls.empty());
+  EXPECT_EQ(host_.calls.back(), "edited");
+}
+
 TEST_F(RoomTest, CtrlWheelPinchScalesTheTargetOverItsPageOnly) {
   RoomMoveItem* item = Sticker();
   item->ChangeSetLine();

@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/panel_controller.h"
 #include "data/common_data.h"
+#include "data/dialogue_settings.h"
 #include "data/game_data.h"
 #include "data/language_manager.h"
+#include "data/prefs_store.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "story/level_select_panel.h"
+#include "story/plot_backlog_panel.h"
 #include "story/plot_command.h"
 #include "story/plot_guide_panel.h"
 #include "story/plot_item.h"
@@ -36,6 +41,8 @@ class PlotDialogueTest : public testsupport::GameScreenTest {
     GameScreenTest::SetUp();
     RegisterStandIn(PanelId::DressPanel);
     CommonData::Instance().SetIsAuto(false);
+    // Whole lines at once, fading in: the timing these tests check unless they set a speed.
+    DialogueSettings::WriteTextSpeed(PrefsStore::Instance(), TextSpeed::Instant);
   }
 
   PlotGuidePanel* OpenDialogue(int level) {
@@ -124,7 +131,13 @@ TEST_F(PlotDialogueTest, AOneLineLevelEndsAtTheFirstTapAndOpensDressingForTheLev
   EXPECT_FALSE(DialogueOpen());
 }
 
-TEST_F(PlotDialogueTest, AutoPlayAdvancesEveryHundredTicksAndEndsAfterTheLastLine) {
+// Ticks auto-play lets the current line stand once complete: its wait by length, in fixed ticks.
+int AutoTicks(const PlotCommand& command) {
+  return static_cast<int>(std::lround(command.AutoWaitSeconds() / PlotCommand::kAutoStep));
+}
+
+TEST_F(PlotDialogueTest, AutoPlayWaitsByTheLineLengthAndEndsAfterTheLastLine) {
+  DialogueSettings::WriteAutoPlay(PrefsStore::Instance(), 0.5f, 0.02f);
   TrimScript(2, 3);
   PlotGuidePanel* panel = OpenDialogue(2);
   PlotCommand* command = panel->command();
@@ -132,18 +145,25 @@ TEST_F(PlotDialogueTest, AutoPlayAdvancesEveryHundredTicksAndEndsAfterTheLastLin
   EXPECT_EQ(command->currentIndex, 0);
   EXPECT_FLOAT_EQ(command->autoTime, 0);
 
+  // Line 1 of level 2 has 71 characters: 0.5 s + 71 x 0.02 s = 1.92 s, 96 ticks.
+  const std::size_t first = command->currentPlotItem->characterCount();
+  EXPECT_EQ(first, 71u);
+  EXPECT_FLOAT_EQ(command->AutoWaitSeconds(), 0.5f + 0.02f * 71);
   panel->OnAutoPlay();
   EXPECT_TRUE(CommonData::Instance().IsAuto());
-  FixedTicks(99);
+  FixedTicks(AutoTicks(*command) - 1);
   EXPECT_EQ(command->currentIndex, 0);
   FixedTicks(1);
   EXPECT_EQ(command->currentIndex, 1);
 
-  // A tap halfway does not restart the count: the next auto step comes 50 ticks later.
-  FixedTicks(50);
+  // Each line gets its own whole wait: a tap halfway starts the count afresh for the next.
+  const int second = AutoTicks(*command);
+  EXPECT_NE(second, 96);
+  FixedTicks(second / 2);
   TapBox(panel);
   EXPECT_EQ(command->currentIndex, 2);
-  FixedTicks(49);
+  const int third = AutoTicks(*command);
+  FixedTicks(third - 1);
   EXPECT_EQ(DressOpenings(), 0);
   FixedTicks(1);  // The last line was on screen: auto-play ends the dialogue.
   EXPECT_EQ(DressOpenings(), 1);
@@ -153,15 +173,36 @@ TEST_F(PlotDialogueTest, AutoPlayAdvancesEveryHundredTicksAndEndsAfterTheLastLin
   EXPECT_TRUE(CommonData::Instance().IsAuto());
 }
 
+// At a reading speed the line appears character by character; auto-play starts counting only
+// once it is all there.
+TEST_F(PlotDialogueTest, AutoPlayCountsFromTheEndOfTheReveal) {
+  DialogueSettings::WriteTextSpeed(PrefsStore::Instance(), TextSpeed::Fast);
+  DialogueSettings::WriteAutoPlay(PrefsStore::Instance(), 1.0f, 0);
+  CommonData::Instance().SetIsAuto(true);
+  PlotGuidePanel* panel = OpenDialogue(2);
+  PlotCommand* command = panel->command();
+  // 71 characters at 80 a second: complete in the 45th tick; then 1 s, 50 ticks counted from
+  // that one.
+  FixedTicks(44);
+  EXPECT_TRUE(command->currentPlotItem->IsRevealing());
+  EXPECT_FLOAT_EQ(command->autoTime, 0);
+  FixedTicks(1);
+  EXPECT_FALSE(command->currentPlotItem->IsRevealing());
+  FixedTicks(48);
+  EXPECT_EQ(command->currentIndex, 0);
+  FixedTicks(1);
+  EXPECT_EQ(command->currentIndex, 1);
+}
+
 TEST_F(PlotDialogueTest, ATapAndAutoPlayEndingInTheSameTickOpenOneDressPanel) {
   TrimScript(2, 1);
   PlotGuidePanel* panel = OpenDialogue(2);
   PlotCommand* command = panel->command();
   panel->OnAutoPlay();
-  FixedTicks(99);
+  FixedTicks(AutoTicks(*command) - 1);
   std::weak_ptr<PlotCommand> kept = command->weak_from_this();
   TapBox(panel);  // The end, by hand...
-  FixedTicks(1);  // ...and auto-play's 100th tick in the same frame.
+  FixedTicks(1);  // ...and auto-play's last tick in the same frame.
   RunFrame();
   EXPECT_EQ(DressOpenings(), 1);
   EXPECT_TRUE(kept.expired());
@@ -175,7 +216,7 @@ TEST_F(PlotDialogueTest, ATapAndAutoPlayEndingInTheSameTickOpenOneDressPanel) {
   cursor->Advance(0);
   cursor->Advance(1);
   cursor->End();
-  cursor->autoTime = PlotCommand::kAutoThreshold;
+  cursor->autoTime = 1000;
   CommonData::Instance().SetIsAuto(true);
   cursor->AutoTick();
   EXPECT_EQ(ends, 1);
@@ -231,6 +272,94 @@ TEST_F(PlotDialogueTest, ALevelWithoutLinesGoesStraightToDressing) {
   FixedTicks(1);
   EXPECT_EQ(DressOpenings(), 1);
   EXPECT_TRUE(log.Contains("no lines"));
+}
+
+// At a reading speed the text appears letter by letter; the first tap shows it all (and the
+// continue button), the next goes on. The speed comes from the store when the dialogue opens.
+TEST_F(PlotDialogueTest, ATapDuringTheRevealCompletesTheLineAndTheNextTapAdvances) {
+  DialogueSettings::WriteTextSpeed(PrefsStore::Instance(), TextSpeed::Normal);
+  PlotGuidePanel* panel = OpenDialogue(1);
+  PlotCommand* command = panel->command();
+  PlotItem* line = command->currentPlotItem.get();
+  auto* text = line->box()->Find("AsidePanel/BG/DiaLogTxt")->GetComponent<platform::Text>();
+  EXPECT_EQ(line->characterCount(), 89u);
+  EXPECT_EQ(text->text(), LanguageManager::Instance().Text(30101)) << "the whole text is laid out from the start";
+  FixedTicks(25);  // Half a second at 40 characters a second.
+  EXPECT_EQ(line->shownCharacters(), 20u);
+  EXPECT_EQ(text->visibleCharacters(), 20);
+  RunSeconds(0.6);  // The fade is over, the characters are not.
+  EXPECT_FALSE(line->continueButton()->activeSelf());
+
+  TapBox(panel);
+  EXPECT_EQ(command->currentIndex, 0) << "the completing tap does not advance";
+  EXPECT_FALSE(line->IsRevealing());
+  EXPECT_EQ(text->visibleCharacters(), -1);
+  EXPECT_TRUE(line->continueButton()->activeSelf());
+  TapBox(panel);
+  EXPECT_EQ(command->currentIndex, 1);
+
+  // Left alone, a line completes by itself: 65 characters, 82 ticks at 40 a second.
+  FixedTicks(81);
+  EXPECT_TRUE(command->currentPlotItem->IsRevealing());
+  FixedTicks(1);
+  EXPECT_FALSE(command->currentPlotItem->IsRevealing());
+  RunSeconds(0.5);  // The fade, which runs on frames.
+  EXPECT_TRUE(command->currentPlotItem->continueButton()->activeSelf());
+}
+
+// The backlog lists the lines so far, speaker and text; while it is open the dialogue waits, and
+// closing it comes back to the same line. L opens and closes it, a wheel step back opens it.
+TEST_F(PlotDialogueTest, TheBacklogShowsTheLinesSoFarAndReturnsToTheCurrentLine) {
+  CommonData::Instance().GameData().SetIsGuide(false);  // No tutorial mask over the wheel.
+  PlotGuidePanel* panel = OpenDialogue(1);
+  PlotCommand* command = panel->command();
+  for (int i = 0; i < 3; ++i) TapBox(panel);
+  RunFrame();
+  ASSERT_EQ(command->currentIndex, 3);
+  platform::Node* box = command->currentPlotItem->box();
+
+  CommonData::Instance().SetIsAuto(true);
+  Press(panel, "Top/BacklogBtn");
+  auto* backlog = PanelController::Instance().Get<PlotBacklogPanel>();
+  ASSERT_NE(backlog, nullptr);
+  const std::vector<PlotBacklogPanel::Entry>& entries = backlog->entries();
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0].speaker, "") << "the narrator has no name";
+  EXPECT_EQ(entries[1].speaker, "Grandma Rose");
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(entries[i].text, LanguageManager::Instance().Text(30101 + static_cast<int>(i)));
+  }
+  platform::Node* content = backlog->FindNode(PlotBacklogPanel::kContentPath);
+  ASSERT_EQ(content->childCount(), 4u);
+  EXPECT_FALSE(content->child(0)->Find("Name")->activeSelf());
+  EXPECT_EQ(content->child(3)->Find("Text")->GetComponent<platform::Text>()->text(), entries[3].text);
+
+  FixedTicks(1000);  // Auto-play is on, but the dialogue waits behind the backlog.
+  EXPECT_EQ(command->currentIndex, 3);
+  platform::EventSystem::Get().Dispatch(platform::KeyDown{platform::Key::L});
+  RunFrame();
+  EXPECT_EQ(PanelController::Instance().Get<PlotBacklogPanel>(), nullptr);
+  EXPECT_EQ(command->currentPlotItem->box(), box);
+  EXPECT_FALSE(command->paused);
+  CommonData::Instance().SetIsAuto(false);
+
+  // The keyboard focus is back on the dialogue: L opens the backlog again, Escape closes it.
+  platform::EventSystem::Get().Dispatch(platform::KeyDown{platform::Key::L});
+  RunFrame();
+  ASSERT_NE(PanelController::Instance().Get<PlotBacklogPanel>(), nullptr);
+  EXPECT_TRUE(command->paused);
+  platform::EventSystem::Get().Dispatch(platform::KeyDown{platform::Key::Escape});
+  RunFrame();
+  EXPECT_EQ(PanelController::Instance().Get<PlotBacklogPanel>(), nullptr);
+
+  // A wheel step towards earlier lines over the dialogue opens it; one the other way does not.
+  const platform::Vec2 middle{640, 150};  // Over the line box.
+  platform::EventSystem::Get().Dispatch(platform::Wheel{middle, {0, -1}});
+  RunFrame();
+  EXPECT_EQ(PanelController::Instance().Get<PlotBacklogPanel>(), nullptr);
+  platform::EventSystem::Get().Dispatch(platform::Wheel{middle, {0, 1}});
+  RunFrame();
+  EXPECT_NE(PanelController::Instance().Get<PlotBacklogPanel>(), nullptr);
 }
 
 // While the tutorial runs, leaving level 1 or 2 for dressing reports it once per install.
@@ -305,6 +434,28 @@ TEST_P(TutorialDialogueTest, OnlyTheDialoguesOwnStepsRunAndTheHoleFollowsEveryLi
   }
   EXPECT_TRUE(dressReports.empty()) << dressReports.front();
   EXPECT_EQ(DressOpenings(), 1);
+}
+
+// At a reading speed a tap that only completes a line is no step of the tutorial: the counter
+// moves with the lines, not with the taps.
+TEST_F(PlotDialogueTest, UnderTheTutorialACompletingTapIsNotAStep) {
+  RegisterGuideComponents();
+  CommonData::Instance().GameData().SetIsGuide(true);
+  CommonData::Instance().GameData().SetIsGuidePart1(true);
+  DialogueSettings::WriteTextSpeed(PrefsStore::Instance(), TextSpeed::Slow);
+  PlotGuidePanel* panel = OpenDialogue(1);
+  RunSeconds(0.5);
+  ASSERT_NE(Guide::Instance, nullptr);
+  EXPECT_EQ(Guide::Instance->guideConfig.index, 1);
+  ASSERT_TRUE(panel->command()->currentPlotItem->IsRevealing());
+  TapBox(panel);
+  RunSeconds(0.5);
+  EXPECT_EQ(panel->command()->currentIndex, 0);
+  EXPECT_EQ(Guide::Instance->guideConfig.index, 1);
+  TapBox(panel);
+  RunSeconds(0.5);
+  EXPECT_EQ(panel->command()->currentIndex, 1);
+  EXPECT_EQ(Guide::Instance->guideConfig.index, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothParts, TutorialDialogueTest,

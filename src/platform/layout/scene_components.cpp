@@ -72,6 +72,9 @@ bool MakeCanvasScaler(Node& node, const nlohmann::json& desc, const LayoutContex
       scaler->SetReferenceResolution(reference);
     }
   }
+  if (ctx.ReadEnum(desc, "screenMatchMode", {"MatchWidthOrHeight", "Expand", "Shrink"}, mode)) {
+    scaler->SetScreenMatchMode(static_cast<CanvasScaler::ScreenMatchMode>(mode));
+  }
   float value = 0;
   if (ctx.ReadFloat(desc, "matchWidthOrHeight", value)) scaler->SetMatchWidthOrHeight(value);
   if (ctx.ReadFloat(desc, "scaleFactor", value)) {

@@ -34,6 +34,11 @@ void CanvasScaler::SetReferenceResolution(Vec2 resolution) {
   Apply();
 }
 
+void CanvasScaler::SetScreenMatchMode(ScreenMatchMode mode) {
+  matchMode_ = mode;
+  Apply();
+}
+
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
   match_ = std::clamp(match, 0.0f, 1.0f);
   Apply();
@@ -44,8 +49,12 @@ void CanvasScaler::SetConstantScaleFactor(float scale) {
   Apply();
 }
 
-float CanvasScaler::ScaleFor(Vec2 screen, Vec2 reference, float match) {
+float CanvasScaler::ScaleFor(Vec2 screen, Vec2 reference, float match, ScreenMatchMode mode) {
   if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1.0f;
+  const float byWidth = screen.x / reference.x;
+  const float byHeight = screen.y / reference.y;
+  if (mode == ScreenMatchMode::Expand) return std::min(byWidth, byHeight);
+  if (mode == ScreenMatchMode::Shrink) return std::max(byWidth, byHeight);
   const float logW = std::log(screen.x / reference.x);
   const float logH = std::log(screen.y / reference.y);
   return std::exp(logW + (logH - logW) * match);
@@ -54,7 +63,7 @@ float CanvasScaler::ScaleFor(Vec2 screen, Vec2 reference, float match) {
 float CanvasScaler::ScaleFor(int screenWidth, int screenHeight) const {
   if (mode_ == ScaleMode::ConstantPixelSize) return constantScale_ > 0 ? constantScale_ : 1.0f;
   return ScaleFor(Vec2{static_cast<float>(screenWidth), static_cast<float>(screenHeight)},
-                  referenceResolution_, match_);
+                  referenceResolution_, match_, matchMode_);
 }
 
 void CanvasScaler::Apply() {
@@ -122,6 +131,7 @@ std::unique_ptr<Component> CanvasScaler::Clone() const {
   auto copy = std::make_unique<CanvasScaler>();
   copy->mode_ = mode_;
   copy->referenceResolution_ = referenceResolution_;
+  copy->matchMode_ = matchMode_;
   copy->match_ = match_;
   copy->constantScale_ = constantScale_;
   return copy;

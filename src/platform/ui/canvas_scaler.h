@@ -1,8 +1,13 @@
 // Sizes a UI root to the screen: the node covers the whole screen and is scaled so that layouts
-// authored at the reference resolution fit. With "scale with screen size" the scale is
-//   exp(lerp(log(screenW / refW), log(screenH / refH), matchWidthOrHeight))
-// (0 matches the width, 1 the height). A scaler under another scaler's node has no effect, as
-// a nested canvas follows its parent.
+// authored at the reference resolution fit. With "scale with screen size" the screen match mode
+// picks the scale:
+//   MatchWidthOrHeight  exp(lerp(log(screenW / refW), log(screenH / refH), matchWidthOrHeight))
+//                       (0 matches the width, 1 the height);
+//   Expand              min(screenW / refW, screenH / refH): the canvas is at least the
+//                       reference size on both axes, so nothing a layout places inside the
+//                       reference rect leaves the screen, however wide or tall the window;
+//   Shrink              max(screenW / refW, screenH / refH): at most the reference size.
+// A scaler under another scaler's node has no effect, as a nested canvas follows its parent.
 #pragma once
 
 #include "platform/math/geometry.h"
@@ -15,11 +20,14 @@ class CanvasScaler : public Component {
   CanvasScaler() = default;
   ~CanvasScaler() override;
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
   ScaleMode uiScaleMode() const { return mode_; }
   void SetUiScaleMode(ScaleMode mode);
   Vec2 referenceResolution() const { return referenceResolution_; }
   void SetReferenceResolution(Vec2 resolution);
+  ScreenMatchMode screenMatchMode() const { return matchMode_; }
+  void SetScreenMatchMode(ScreenMatchMode mode);
   float matchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float match);  // Clamped to 0..1.
   // ConstantPixelSize: the fixed scale.
@@ -28,7 +36,8 @@ class CanvasScaler : public Component {
 
   // The scale for a screen of this size with the current settings.
   float ScaleFor(int screenWidth, int screenHeight) const;
-  static float ScaleFor(Vec2 screen, Vec2 reference, float match);
+  static float ScaleFor(Vec2 screen, Vec2 reference, float match,
+                        ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight);
 
   // Sizes and places the node for the current screen (the scene does this every layout pass).
   void Apply();
@@ -47,6 +56,7 @@ class CanvasScaler : public Component {
  private:
   ScaleMode mode_ = ScaleMode::ScaleWithScreenSize;
   Vec2 referenceResolution_{1920, 1080};
+  ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;
   float match_ = 0;
   float constantScale_ = 1;
   bool registered_ = false;  // Listed among the scene's screen fitters.

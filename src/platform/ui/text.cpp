@@ -8,6 +8,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/outline.h"
+#include "platform/ui/utf8.h"
 
 namespace platform {
 namespace {
@@ -73,6 +74,13 @@ void Text::SetBestFit(bool on, int minFontSize) {
   Changed();
 }
 
+void Text::SetVisibleCharacters(int count) {
+  count = std::max(-1, count);
+  if (count == visibleCharacters_) return;
+  visibleCharacters_ = count;
+  Scene::Get().MarkDirty();
+}
+
 void Text::SetCaretVisible(bool visible) {
   if (visible == caretVisible_) return;
   caretVisible_ = visible;
@@ -123,12 +131,18 @@ void Text::Populate(DrawContext& context) {
   const Vec2 scale = node()->lossyScale();
   const float pixelScale = std::max(std::fabs(scale.y), 0.0001f);
   const int pixelSize = std::max(1, static_cast<int>(std::lround(cache_.layout.fontSize * pixelScale)));
-  if (pixelSize != cache_.pixelSize) {
+  if (pixelSize != cache_.pixelSize || visibleCharacters_ != cache_.renderedVisible) {
     cache_.pixelSize = pixelSize;
+    cache_.renderedVisible = visibleCharacters_;
     cache_.rendered.clear();
     cache_.rendered.reserve(cache_.layout.lines.size());
-    for (const auto& line : cache_.layout.lines)
-      cache_.rendered.push_back(font->RenderLine(line.text, pixelSize));
+    std::size_t left = visibleCharacters_ < 0 ? std::string::npos : static_cast<std::size_t>(visibleCharacters_);
+    for (const auto& line : cache_.layout.lines) {
+      const std::size_t bytes = utf8::BytesForCharacters(line.text, left);
+      if (left != std::string::npos) left -= std::min(left, utf8::CharacterCount(line.text));
+      cache_.rendered.push_back(bytes == 0 ? RenderedLine{}
+                                           : font->RenderLine(std::string_view(line.text).substr(0, bytes), pixelSize));
+    }
   }
 
   const float alpha = color_.a * context.alpha;
@@ -193,6 +207,7 @@ std::unique_ptr<Component> Text::Clone() const {
   copy->raycastTarget_ = raycastTarget_;
   copy->text_ = text_;
   copy->settings_ = settings_;
+  copy->visibleCharacters_ = visibleCharacters_;
   return copy;
 }
 

@@ -37,6 +37,11 @@ class Text : public Graphic, public ILayoutElement {
   int minFontSize() const { return settings_.minFontSize; }
   void SetBestFit(bool on, int minFontSize = 10);
 
+  // Draws only the first `count` characters of the laid-out lines (a line appearing letter by
+  // letter keeps the wrapping of the whole text); a negative count draws everything.
+  int visibleCharacters() const { return visibleCharacters_; }
+  void SetVisibleCharacters(int count);
+
   // A thin bar after the last character (input fields blink it while focused).
   bool caretVisible() const { return caretVisible_; }
   void SetCaretVisible(bool visible);
@@ -59,6 +64,7 @@ class Text : public Graphic, public ILayoutElement {
   std::string text_;
   TextLayoutSettings settings_;
   bool caretVisible_ = false;
+  int visibleCharacters_ = -1;
 
   // Cache of the last layout and its rendering.
   struct Cache {
@@ -67,6 +73,7 @@ class Text : public Graphic, public ILayoutElement {
     Vec2 rectSize;
     TextLayout layout;
     int pixelSize = 0;
+    int renderedVisible = -1;  // visibleCharacters_ the rendering was made for
     std::vector<RenderedLine> rendered;
   };
   Cache cache_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/scene/scene.h"
 
@@ -54,6 +55,51 @@ TEST_F(CanvasScalerTest, ScaleAndCanvasSizeAtSeveralScreens) {
     EXPECT_NEAR(world.height, c.height, 1e-2f);
     EXPECT_NEAR(canvas->rect().width * c.expectedScale, c.width, 1e-2f);
   }
+}
+
+// Expand keeps the whole reference rect on screen at any aspect ratio: the canvas is never
+// narrower or shorter than 1920x1080, so a button anchored to an edge or placed in the reference
+// rect stays inside the window. Matching the width alone lets a wide window cut the canvas short.
+TEST_F(CanvasScalerTest, ExpandKeepsTheReferenceRectInsideTheWindowAtExtremeAspectRatios) {
+  struct Case {
+    int width, height;
+  };
+  const Case cases[] = {{800, 450}, {1200, 400}, {3000, 300}, {400, 1600}, {1280, 720}, {1920, 1080}, {801, 1}};
+  CanvasScaler* scaler = AddCanvas(Scene::Get().root(), "Canvas");
+  scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+  Node* canvas = scaler->node();
+  // A button in the reference rect's top-right corner, anchored to the canvas's top-right.
+  NodePtr corner = Node::Create("Corner");
+  canvas->AddChild(corner);
+  corner->SetAnchors({1, 1}, {1, 1});
+  corner->SetPivot({1, 1});
+  corner->SetSizeDelta({200, 90});
+  corner->SetAnchoredPosition({-20, -20});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Scene::Get().SetScreen(c.width, c.height, 96);
+    Scene::Get().UpdateLayout();
+    EXPECT_GE(canvas->rect().width, 1920 - 1e-2f);
+    EXPECT_GE(canvas->rect().height, 1080 - 1e-2f);
+    EXPECT_TRUE(canvas->rect().width <= 1920 + 1e-2f || canvas->rect().height <= 1080 + 1e-2f)
+        << "one axis matches the reference";
+    const Rect world = canvas->worldRect();
+    EXPECT_NEAR(world.width, c.width, 1e-2f);
+    EXPECT_NEAR(world.height, c.height, 1e-2f);
+    const Rect button = corner->worldRect();
+    EXPECT_GE(button.x, -1e-2f);
+    EXPECT_GE(button.y, -1e-2f);
+    EXPECT_LE(button.xMax(), c.width + 1e-2f);
+    EXPECT_LE(button.yMax(), c.height + 1e-2f);
+  }
+  // The same wide window matching the width: the canvas is only 640 units high, so the dialogue's
+  // 320-unit line box at the bottom covered the buttons of its centred skip question.
+  scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+  Scene::Get().SetScreen(1200, 400, 96);
+  Scene::Get().UpdateLayout();
+  EXPECT_NEAR(canvas->rect().height, 640, 1e-2f);
+  EXPECT_NEAR(CanvasScaler::ScaleFor({1200, 400}, {1920, 1080}, 0, CanvasScaler::ScreenMatchMode::Shrink),
+              1200.0f / 1920, 1e-5f);
 }
 
 TEST_F(CanvasScalerTest, StretchedPanelsFollowAndNestedScalersStayOut) {
