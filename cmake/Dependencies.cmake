@@ -18,7 +18,17 @@ if(ATELIER_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 
-# The one font with Latin and CJK glyphs that the text widgets draw with.
+# The CJK face the text widgets draw with, which also serves whatever the Latin face lacks.
 find_file(ATELIER_FONT_FILE wqy-microhei.ttc
   PATHS /usr/share/fonts/truetype/wqy /usr/share/fonts/wqy-microhei
   NO_DEFAULT_PATH REQUIRED)
+# The Latin face (fonts-open-sans): its proportions are those of the CJK font's own Latin, so
+# English layouts keep their widths while quotes and ellipses get Latin shapes.
+find_file(ATELIER_LATIN_FONT_FILE OpenSans-Regular.ttf
+  PATHS /usr/share/fonts/truetype/open-sans
+  NO_DEFAULT_PATH REQUIRED)
+# The Debian copyright files name each font's holders and licence; the full licence text is the
+# system's copy.
+set(ATELIER_FONT_COPYRIGHT /usr/share/doc/fonts-wqy-microhei/copyright)
+set(ATELIER_LATIN_FONT_COPYRIGHT /usr/share/doc/fonts-open-sans/copyright)
+find_file(ATELIER_APACHE_LICENSE Apache-2.0 PATHS /usr/share/common-licenses NO_DEFAULT_PATH REQUIRED)

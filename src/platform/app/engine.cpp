@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/text/font.h"
+#include "platform/text/mixed_script_font.h"
 #include "platform/text/ttf_font.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
@@ -62,12 +63,17 @@ void Engine::SyncScreen() {
 
 void Engine::InstallUiFont() {
   const std::string shipped = Paths::ContentDir() + "/fonts/ui.ttc";
+  std::string latin = Paths::ContentDir() + "/fonts/latin.ttf";
+  if (!FileExists(latin) && FileExists(ATELIER_LATIN_FONT_FILE)) {
+    Log("font: " + latin + " is missing; using " + ATELIER_LATIN_FONT_FILE);
+    latin = ATELIER_LATIN_FONT_FILE;
+  }
   std::vector<std::string> candidates{shipped, ATELIER_FONT_FILE,
                                       "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
   for (const std::string& path : candidates) {
     if (!FileExists(path)) continue;
     if (path != shipped) Log("font: " + shipped + " is missing; using " + path);
-    if (auto font = OpenTtfFont(path)) {
+    if (auto font = OpenMixedScriptFont(latin, path)) {
       SetCurrentFont(std::move(font));
       return;
     }

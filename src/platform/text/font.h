@@ -1,7 +1,7 @@
 // Text rasterising: turns one line of UTF-8 into a texture of white glyphs on transparent pixels
-// (widgets tint it by vertex colour). The backend installs the one UI font at start-up; it has
-// Latin and CJK glyphs. Rendered lines are cached by (text, pixel size), so a text that does not
-// change costs nothing per frame.
+// (widgets tint it by vertex colour). The engine installs the UI font at start-up: a Latin and a
+// CJK face chosen per run of characters (mixed_script_font.h). Rendered lines are cached by (text, pixel
+// size), so a text that does not change costs nothing per frame.
 #pragma once
 
 #include <memory>

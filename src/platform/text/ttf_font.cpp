@@ -42,8 +42,7 @@ std::unique_ptr<TtfFont> TtfFont::Open(const std::string& path, std::size_t cach
 }
 
 TtfFont::~TtfFont() {
-  lru_.clear();
-  index_.clear();
+  cache_.Clear();
   if (TTF_WasInit()) {
     for (Face& face : faces_) TTF_CloseFont(face.font);
   }
@@ -105,55 +104,69 @@ int TtfFont::Ascent(int pixelSize) {
   return face ? TTF_FontAscent(face) : 0;
 }
 
-RenderedLine TtfFont::Rasterise(const std::string& text, int pixelSize) {
-  RenderedLine line;
+bool TtfFont::HasGlyph(char32_t c) {
+  // Any open face answers: the character map does not depend on the size, and asking one for a
+  // size would resize a face a label is using.
+  TTF_Font* face = faces_.empty() ? FaceAt(16) : faces_.front().font;
+  return face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(c)) != 0;
+}
+
+int TtfFont::ImageHeight(int pixelSize) {
   TTF_Font* face = FaceAt(pixelSize);
-  if (!face) return line;
-  line.height = TTF_FontLineSkip(face);
-  if (text.empty()) return line;
+  return face ? TTF_FontHeight(face) : 0;
+}
+
+TtfFont::Image TtfFont::RasteriseImage(const std::string& text, int pixelSize) {
+  Image image;
+  TTF_Font* face = FaceAt(pixelSize);
+  if (!face || text.empty()) return image;
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, text.c_str(), white);
   if (!rendered) {
     Log("font: cannot render a line of " + std::to_string(text.size()) + " bytes at size " +
         std::to_string(pixelSize) + ": " + TTF_GetError());
-    return line;
+    return image;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(rendered);
-  if (!rgba) return line;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
+  if (!rgba) return image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  image.rgba.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row =
         static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    std::copy(row, row + rgba->w * 4, pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+    std::copy(row, row + rgba->w * 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
   }
   SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
   // Glyph colour is white everywhere; only alpha carries the shape, so tinting and linear
   // filtering never pull in dark fringes.
-  for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+    image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
+  return image;
+}
+
+RenderedLine TtfFont::Rasterise(const std::string& text, int pixelSize) {
+  RenderedLine line;
+  TTF_Font* face = FaceAt(pixelSize);
+  if (!face) return line;
+  line.height = TTF_FontLineSkip(face);
+  Image image = RasteriseImage(text, pixelSize);
+  if (image.width == 0) return line;
   line.width = MeasureWidth(text, pixelSize);
-  line.texture = Texture::FromRgba(rgba->w, rgba->h, std::move(pixels), "text");
-  SDL_FreeSurface(rgba);
+  line.texture = Texture::FromRgba(image.width, image.height, std::move(image.rgba), "text");
   return line;
 }
 
 RenderedLine TtfFont::RenderLine(std::string_view utf8, int pixelSize) {
-  Key key{std::string(utf8), std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize)};
-  auto found = index_.find(key);
-  if (found != index_.end()) {
-    lru_.splice(lru_.begin(), lru_, found->second);
-    return found->second->second;
-  }
+  std::string text(utf8);
+  const int size = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+  if (const RenderedLine* cached = cache_.Find(text, size)) return *cached;
   // SDL_ttf stops at a NUL byte; what follows it is not part of the line.
-  const std::string text = key.text.substr(0, key.text.find('\0'));
-  RenderedLine line = Rasterise(text, key.size);
-  lru_.emplace_front(key, line);
-  index_[key] = lru_.begin();
-  while (lru_.size() > cacheLines_) {
-    index_.erase(lru_.back().first);
-    lru_.pop_back();
-  }
+  RenderedLine line = Rasterise(text.substr(0, text.find('\0')), size);
+  cache_.Insert(std::move(text), size, line);
   return line;
 }
 

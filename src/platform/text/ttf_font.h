@@ -1,6 +1,6 @@
 // The UI font over SDL_ttf (TTF/TTC files, face 0): lines rendered blended (anti-aliased) as
 // white glyphs on transparent pixels, and a bounded least-recently-used cache of rendered lines
-// keyed by (text, size).
+// keyed by (text, size). It serves one face; `MixedScriptFont` puts a Latin and a CJK one together.
 //
 // Faces are opened from one mapped copy of the file, and only a few of them: a face that is asked
 // for a size it does not have is resized (the least recently used one when all are taken).
@@ -12,15 +12,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/text/font.h"
 #include "platform/text/font_file.h"
+#include "platform/text/line_cache.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -46,30 +45,32 @@ class TtfFont final : public IFont {
   int Ascent(int pixelSize) override;
   RenderedLine RenderLine(std::string_view utf8, int pixelSize) override;
 
-  std::size_t cachedLines() const { return lru_.size(); }
+  // Whether the font has a glyph of its own for `c` (not the missing-glyph box).
+  bool HasGlyph(char32_t c);
+  // Height of a rasterised line at `pixelSize`, from the top of the ascent to the bottom of the
+  // descent.
+  int ImageHeight(int pixelSize);
+  // One line (no NUL inside) rasterised, uncached: white RGBA pixels whose row `Ascent` is the
+  // baseline. Empty (width 0) for an empty line or when rendering fails.
+  struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+  };
+  Image RasteriseImage(const std::string& text, int pixelSize);
+
+  std::size_t cachedLines() const { return cache_.size(); }
   std::size_t openFaces() const { return faces_.size(); }
   const std::string& path() const { return path_; }
 
  private:
   TtfFont(std::string path, std::size_t cacheLines, std::size_t maxFaces)
-      : path_(std::move(path)), cacheLines_(cacheLines), maxFaces_(maxFaces) {}
+      : path_(std::move(path)), maxFaces_(maxFaces), cache_(cacheLines) {}
   // A face set to `pixelSize` (clamped to the supported range); null if none can be opened or
   // resized.
   TTF_Font* FaceAt(int pixelSize);
   TTF_Font* OpenFace(int pixelSize);
   RenderedLine Rasterise(const std::string& text, int pixelSize);
-
-  struct Key {
-    std::string text;
-    int size;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const {
-      return std::hash<std::string>()(key.text) ^ (std::size_t(key.size) * 0x9E3779B97F4A7C15ull);
-    }
-  };
-  using Entry = std::pair<Key, RenderedLine>;
 
   struct Face {
     TTF_Font* font = nullptr;
@@ -78,13 +79,11 @@ class TtfFont final : public IFont {
   };
 
   std::string path_;
-  std::size_t cacheLines_;
   std::size_t maxFaces_;
   std::shared_ptr<const FontFile> file_;
   std::vector<Face> faces_;
   std::uint64_t useCount_ = 0;
-  std::list<Entry> lru_;  // Most recently used first.
-  std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+  LineCache cache_;
 };
 
 }  // namespace platform

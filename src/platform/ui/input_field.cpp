@@ -7,7 +7,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
-#include "platform/ui/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
 namespace {

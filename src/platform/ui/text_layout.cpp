@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/ui/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
 
@@ -63,21 +63,63 @@ std::vector<Unit> SplitUnits(std::string_view paragraph) {
   return units;
 }
 
+struct LineRange {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+// Characters of a line that carry text: not spaces, not closing punctuation.
+std::size_t TextCharacters(std::string_view line) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < line.size();) {
+    const char32_t c = utf8::DecodeNext(line, pos);
+    if (!utf8::IsSpace(c) && !utf8::IsNoBreakBefore(c)) ++count;
+  }
+  return count;
+}
+
+// A CJK paragraph's last line keeps at least two characters besides its punctuation: a lone
+// "呢。" takes the last character of the line above with it, when that still fits.
+void AvoidLoneLastCharacter(std::string_view paragraph, const std::vector<Unit>& units, float maxWidth,
+                            const MeasureText& measure, std::vector<LineRange>& lines) {
+  if (lines.size() < 2) return;
+  LineRange& above = lines[lines.size() - 2];
+  LineRange& last = lines.back();
+  const std::string_view lastText = paragraph.substr(last.begin, last.end - last.begin);
+  if (lastText.empty() || TextCharacters(lastText) >= 2) return;
+  std::size_t first = 0;
+  if (!utf8::IsCjk(utf8::DecodeNext(lastText, first))) return;
+  // The last unit of the line above, and where the line above then ends.
+  for (std::size_t i = units.size(); i-- > 1;) {
+    const Unit& unit = units[i];
+    if (unit.begin >= last.begin) continue;
+    if (unit.begin <= above.begin) return;
+    const std::size_t newAboveEnd = units[i - 1].contentEnd;
+    if (newAboveEnd <= above.begin) return;
+    if (measure(paragraph.substr(unit.begin, last.end - unit.begin)) > maxWidth + kWidthTolerance) return;
+    above.end = newAboveEnd;
+    last.begin = unit.begin;
+    return;
+  }
+}
+
 void WrapParagraph(std::string_view paragraph, float maxWidth, const MeasureText& measure,
-                   std::vector<std::string>& lines) {
+                   std::vector<std::string>& out) {
   const auto fits = [&](std::size_t begin, std::size_t end) {
     return measure(paragraph.substr(begin, end - begin)) <= maxWidth + kWidthTolerance;
   };
+  std::vector<LineRange> lines;
   bool lineOpen = false;
   std::size_t lineBegin = 0;
   std::size_t lineEnd = 0;
-  for (const Unit& unit : SplitUnits(paragraph)) {
+  const std::vector<Unit> units = SplitUnits(paragraph);
+  for (const Unit& unit : units) {
     if (lineOpen) {
       if (fits(lineBegin, unit.contentEnd)) {
         lineEnd = unit.contentEnd;
         continue;
       }
-      lines.emplace_back(paragraph.substr(lineBegin, lineEnd - lineBegin));
+      lines.push_back({lineBegin, lineEnd});
     }
     // The unit starts a new line; one wider than the whole line is cut between characters.
     lineOpen = true;
@@ -88,7 +130,7 @@ void WrapParagraph(std::string_view paragraph, float maxWidth, const MeasureText
         std::size_t next = pos;
         utf8::DecodeNext(paragraph, next);
         if (pos > lineBegin && !fits(lineBegin, next)) {
-          lines.emplace_back(paragraph.substr(lineBegin, pos - lineBegin));
+          lines.push_back({lineBegin, pos});
           lineBegin = pos;
         }
         pos = next;
@@ -96,7 +138,9 @@ void WrapParagraph(std::string_view paragraph, float maxWidth, const MeasureText
     }
     lineEnd = unit.contentEnd;
   }
-  lines.emplace_back(paragraph.substr(lineBegin, lineEnd - lineBegin));
+  lines.push_back({lineBegin, lineEnd});
+  AvoidLoneLastCharacter(paragraph, units, maxWidth, measure, lines);
+  for (const LineRange& line : lines) out.emplace_back(paragraph.substr(line.begin, line.end - line.begin));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Breaking and placing the lines of a text inside a rect, independent of any node: wrapping
 // (CJK may break between any two characters, Latin words at spaces, a word wider than the
-// rect by characters), explicit line breaks, alignment, line spacing, vertical truncation and
-// best-fit shrinking. The Text widget caches the result until its inputs change.
+// rect by characters; no line starts with closing punctuation, and a CJK paragraph's last line
+// keeps two characters besides its punctuation, never a lone "呢。"), explicit line breaks, alignment, line
+// spacing, vertical truncation and best-fit shrinking. The Text widget caches the result until its inputs
+// change.
 #pragma once
 
 #include <functional>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/text/font.h"
-#include "platform/ui/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace testsupport {
 

@@ -30,8 +30,8 @@ class RealFontTest : public testsupport::WidgetTest {
 TEST_F(RealFontTest, CjkWrapsBetweenCharactersAndLatinAtSpaces) {
   const float cjk = static_cast<float>(font->MeasureWidth("字", 30));
   ASSERT_GT(cjk, 0);
-  const auto lines = BreakLines("一二三四五六七", cjk * 3.5f, true, *font, 30);
-  EXPECT_EQ(lines, (std::vector<std::string>{"一二三", "四五六", "七"}));
+  const auto lines = BreakLines("一二三四五六七八", cjk * 3.5f, true, *font, 30);
+  EXPECT_EQ(lines, (std::vector<std::string>{"一二三", "四五六", "七八"}));
 
   const float word = static_cast<float>(font->MeasureWidth("dress up", 30));
   const auto latin = BreakLines("dress up dolls", word + 1, true, *font, 30);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/utf8.h"
 #include "platform/ui/fake_font.h"
-#include "platform/ui/utf8.h"
 
 namespace platform {
 namespace {
@@ -42,7 +42,15 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"ExplicitBreaksKept", "ab\ncd\n\nef", 500, {"ab", "cd", "", "ef"}},
         WrapCase{"WindowsLineEnds", "ab\r\ncd", 500, {"ab", "cd"}},
         WrapCase{"TrailingSpacesDropAtBreak", "aa   bb", 30, {"aa", "bb"}},
-        WrapCase{"NarrowerThanOneCharacterStillProgresses", "好好", 5, {"好", "好"}}),
+        WrapCase{"NarrowerThanOneCharacterStillProgresses", "好好", 5, {"好", "好"}},
+        WrapCase{"NoLoneCharacterWithItsPunctuationOnTheLastLine",
+                 "你今天想穿什么呢。",
+                 160,
+                 {"你今天想穿什", "么呢。"}},
+        WrapCase{"NoLoneCharacterOnTheLastLine", "一二三四五六七", 60, {"一二三", "四五", "六七"}},
+        WrapCase{"LastLineOfTwoCharactersStays", "你今天想穿什么呢", 120, {"你今天想穿什", "么呢"}},
+        WrapCase{"LatinLastWordMayStandAlone", "hello brave world", 100, {"hello", "brave", "world"}},
+        WrapCase{"LoneCharacterStaysWhenTheLineAboveIsOneWord", "abcdefgh好", 80, {"abcdefgh", "好"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BreakLines, WithoutWrapOnlyExplicitBreaksSplit) {

@@ -1,4 +1,4 @@
-// UTF-8 helpers for text widgets. Text comes from tables, save files and the keyboard, so every
+// UTF-8 helpers for fonts and text widgets. Text comes from tables, save files and the keyboard, so every
 // function accepts malformed bytes: each stray byte counts as one character (U+FFFD) and is never
 // split or read past the end.
 #pragma once
