@@ -35,6 +35,9 @@ void TouchRotate::OnDestroy() {
 
 void TouchRotate::ApplyPinchFactor(platform::Vec2 centre, float factor) {
   if (target == nullptr || target->isDestroyed() || factor <= 0) return;
+  // Fingers on the screen are measured by their distance each frame (Update); the gesture the
+  // system makes of them as well would scale twice.
+  if (platform::Input::touchCount() >= 2) return;
   // Only a pinch over the page the element lies on scales it.
   const platform::Node* page = target->parent();
   if (page != nullptr && !page->worldRect().Contains(centre)) return;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -228,6 +229,19 @@ float SdlVideo::DisplayDpi() const {
   return 96.0f;
 }
 
+int SdlVideo::PointerForFinger(std::int64_t finger, FingerPhase phase) {
+  auto held = std::find(fingers_.begin(), fingers_.end(), finger);
+  if (held == fingers_.end()) {
+    if (phase != FingerPhase::Down) return -1;
+    held = std::find(fingers_.begin(), fingers_.end(), std::int64_t(-1));
+    if (held == fingers_.end()) held = fingers_.insert(fingers_.end(), -1);
+    *held = finger;
+  }
+  const int pointer = int(held - fingers_.begin());
+  if (phase == FingerPhase::Up) *held = -1;
+  return pointer;
+}
+
 void TranslateSdlEvents(SdlVideo& video, BackendEvents& out) {
   // Mouse coordinates arrive in window points; the world is in pixels, y up.
   const float scaleX = video.pointWidth() > 0 ? float(video.pixelWidth()) / float(video.pointWidth()) : 1.0f;
@@ -248,15 +262,34 @@ void TranslateSdlEvents(SdlVideo& video, BackendEvents& out) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.focus = true;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.focus = false;
         break;
+      // Fingers arrive as pointers of their own (the first one down is pointer 0), so SDL's mouse
+      // events made up from the first finger would only repeat it.
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const FingerPhase phase = event.type == SDL_FINGERDOWN ? FingerPhase::Down
+                                  : event.type == SDL_FINGERUP ? FingerPhase::Up
+                                                               : FingerPhase::Move;
+        const int pointer = video.PointerForFinger(event.tfinger.fingerId, phase);
+        if (pointer < 0) break;
+        const Vec2 at{event.tfinger.x * float(video.pixelWidth()), height - event.tfinger.y * height};
+        if (phase == FingerPhase::Down) out.input.push_back(PointerDown{pointer, at});
+        if (phase == FingerPhase::Move) out.input.push_back(PointerMove{pointer, at});
+        if (phase == FingerPhase::Up) out.input.push_back(PointerUp{pointer, at});
+        break;
+      }
       case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which == SDL_TOUCH_MOUSEID) break;
         if (event.button.button == SDL_BUTTON_LEFT)
           out.input.push_back(PointerDown{0, world(event.button.x, event.button.y)});
         break;
       case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID) break;
         if (event.button.button == SDL_BUTTON_LEFT)
           out.input.push_back(PointerUp{0, world(event.button.x, event.button.y)});
         break;
       case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID) break;
         out.input.push_back(PointerMove{0, world(event.motion.x, event.motion.y)});
         break;
       case SDL_MOUSEWHEEL: {

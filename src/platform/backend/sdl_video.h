@@ -2,8 +2,10 @@
 // an accelerated renderer (OpenGL, else OpenGL ES 2), and owning them with the render device.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl_render_device.h"
@@ -11,6 +13,8 @@
 struct SDL_Window;
 
 namespace platform {
+
+enum class FingerPhase { Down, Move, Up };
 
 class SdlVideo {
  public:
@@ -47,10 +51,14 @@ class SdlVideo {
   void StartTextInput(Rect area);
   void StopTextInput();
   std::string ClipboardText();
+  // The engine pointer a touch-screen finger is: the lowest id no finger down holds, from its
+  // press to its release (then free again); -1 for a finger that never pressed.
+  int PointerForFinger(std::int64_t finger, FingerPhase phase);
   bool SetClipboardText(const std::string& utf8);
 
  private:
   SdlVideo() = default;
+  std::vector<std::int64_t> fingers_;  // Index = pointer id; -1 = free.
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderDevice> device_;

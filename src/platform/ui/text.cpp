@@ -6,9 +6,9 @@
 #include "platform/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/outline.h"
-#include "platform/ui/utf8.h"
 
 namespace platform {
 namespace {
@@ -136,12 +136,14 @@ void Text::Populate(DrawContext& context) {
     cache_.renderedVisible = visibleCharacters_;
     cache_.rendered.clear();
     cache_.rendered.reserve(cache_.layout.lines.size());
-    std::size_t left = visibleCharacters_ < 0 ? std::string::npos : static_cast<std::size_t>(visibleCharacters_);
+    std::size_t left =
+        visibleCharacters_ < 0 ? std::string::npos : static_cast<std::size_t>(visibleCharacters_);
     for (const auto& line : cache_.layout.lines) {
       const std::size_t bytes = utf8::BytesForCharacters(line.text, left);
       if (left != std::string::npos) left -= std::min(left, utf8::CharacterCount(line.text));
-      cache_.rendered.push_back(bytes == 0 ? RenderedLine{}
-                                           : font->RenderLine(std::string_view(line.text).substr(0, bytes), pixelSize));
+      cache_.rendered.push_back(
+          bytes == 0 ? RenderedLine{}
+                     : font->RenderLine(std::string_view(line.text).substr(0, bytes), pixelSize));
     }
   }
 

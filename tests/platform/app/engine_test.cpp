@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,6 +259,53 @@ TEST_F(EngineTest, WindowEventsBecomeInputQuitAndFocusChanges) {
   engine_.Shutdown();  // Closing while focused reports the loss once.
   engine_.Shutdown();
   EXPECT_EQ(focus, (std::vector<bool>{false, true, false}));
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.fingerId = finger;
+  event.tfinger.x = x;  // Normalised to the window, y down.
+  event.tfinger.y = y;
+  return event;
+}
+
+// Each finger on a touch screen is a pointer of its own, the first one down pointer 0; SDL's mouse
+// events made up from a finger are not a second pointer.
+TEST_F(EngineTest, TouchFingersBecomePointersOfTheirOwn) {
+  SDL_Event first = Finger(SDL_FINGERDOWN, 71, 0.25f, 0.5f);
+  SDL_Event second = Finger(SDL_FINGERDOWN, 93, 0.75f, 0.5f);
+  SDL_Event fromTouch{};
+  fromTouch.type = SDL_MOUSEBUTTONDOWN;
+  fromTouch.button.which = SDL_TOUCH_MOUSEID;
+  fromTouch.button.button = SDL_BUTTON_LEFT;
+  SDL_PushEvent(&first);
+  SDL_PushEvent(&second);
+  SDL_PushEvent(&fromTouch);
+  engine_.RunFrame();
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+  EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+  EXPECT_NEAR(Input::GetTouch(0).position.x, kWidth * 0.25f, 0.5f);
+  EXPECT_NEAR(Input::GetTouch(1).position.y, kHeight * 0.5f, 0.5f);
+
+  // The first finger lifts; a new finger takes the free pointer 0, the second keeps 1.
+  SDL_Event lift = Finger(SDL_FINGERUP, 71, 0.25f, 0.5f);
+  SDL_Event moved = Finger(SDL_FINGERMOTION, 93, 0.8f, 0.5f);
+  SDL_Event third = Finger(SDL_FINGERDOWN, 12, 0.1f, 0.1f);
+  SDL_PushEvent(&lift);
+  SDL_PushEvent(&moved);
+  engine_.RunFrame();
+  SDL_PushEvent(&third);
+  engine_.RunFrame();
+  ASSERT_EQ(Input::touchCount(), 2);
+  bool sawThird = false;
+  for (int i = 0; i < 2; ++i) {
+    const Touch t = Input::GetTouch(i);
+    if (t.fingerId == 1) EXPECT_NEAR(t.position.x, kWidth * 0.8f, 0.5f);
+    if (t.fingerId == 0) sawThird = std::abs(t.position.x - kWidth * 0.1f) < 0.5f;
+  }
+  EXPECT_TRUE(sawThird);
 }
 
 }  // namespace
