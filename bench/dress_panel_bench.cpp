@@ -13,6 +13,9 @@
 //   BM_DressPanelFrameRawSdl       the quads of one of those frames handed straight to SDL, one
 //                                  geometry call per texture and clip rect (raw_sdl_draw.h)
 //   BM_DressPanelFrameIdle         a whole engine frame of the open panel in which nothing moves
+//   BM_DressPanelNodeWalk          the anchor of the idle frame: one visit of each node of the
+//                                  same open panel, reading its own active flag; an idle frame
+//                                  is quoted as a ratio to it
 //   BM_DressPanelOpenCloseMemory   resident memory over 1,000 open/close cycles after a warm-up,
 //                                  undrawn (/0) and drawn once per opening (/1)
 #include <benchmark/benchmark.h>
@@ -216,15 +219,44 @@ void BM_DressPanelFrameRawSdl(benchmark::State& state) {
 }
 BENCHMARK(BM_DressPanelFrameRawSdl)->Unit(benchmark::kMillisecond);
 
+// Nodes below `node` (itself included) whose own flag is on; `visited` counts every node.
+int CountActiveSelf(const platform::Node& node, int& visited) {
+  ++visited;
+  int active = node.activeSelf() ? 1 : 0;
+  for (const platform::NodePtr& child : node.children()) active += CountActiveSelf(*child, visited);
+  return active;
+}
+
+int SceneNodeCount() {
+  int visited = 0;
+  CountActiveSelf(*platform::Scene::Get().root(), visited);
+  return visited;
+}
+
 void BM_DressPanelFrameIdle(benchmark::State& state) {
   DressBench& bench = DressBench::Get();
   if (OpenSettled(state, 60) == nullptr) return;
   const auto drawnBefore = bench.engine().framesDrawn();
   for (auto _ : state) bench.engine().RunFrame();
   state.counters["drawn"] = double(bench.engine().framesDrawn() - drawnBefore);
+  state.counters["nodes"] = double(SceneNodeCount());
+  state.counters["updated"] = double(platform::Scene::Get().updatableCount());
   bench.Close();
 }
 BENCHMARK(BM_DressPanelFrameIdle)->Unit(benchmark::kMicrosecond);
+
+void BM_DressPanelNodeWalk(benchmark::State& state) {
+  DressBench& bench = DressBench::Get();
+  if (OpenSettled(state, 60) == nullptr) return;
+  int visited = 0;
+  for (auto _ : state) {
+    visited = 0;
+    benchmark::DoNotOptimize(CountActiveSelf(*platform::Scene::Get().root(), visited));
+  }
+  state.counters["nodes"] = double(visited);
+  bench.Close();
+}
+BENCHMARK(BM_DressPanelNodeWalk)->Unit(benchmark::kMicrosecond);
 
 // What the panel may leave behind when it closes, counted between the cycles.
 struct Leftovers {

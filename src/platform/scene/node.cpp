@@ -41,7 +41,10 @@ Node::~Node() {
     Scene::Get().NotifyDestroyed(id_);
   }
   for (auto& c : components_) Scene::Get().ForgetComponent(c.get());
-  for (auto& c : children_) c->parent_ = nullptr;
+  for (auto& c : children_) {
+    c->parent_ = nullptr;
+    c->InvalidateActiveCache();
+  }
 }
 
 void Node::SetName(std::string name) {
@@ -76,11 +79,13 @@ NodePtr Node::SetParent(Node* parent, bool keepWorldPosition) {
     auto& siblings = old->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
     parent_ = nullptr;
+    InvalidateActiveCache();
     old->NotifyChildrenChanged();
   }
   if (parent) {
     parent->children_.push_back(self);
     parent_ = parent;
+    InvalidateActiveCache();
   }
   InvalidateTransform();
   if (keepWorldPosition) {
@@ -181,16 +186,25 @@ std::string Node::Path() const {
 // --- Active flag -------------------------------------------------------------------------------
 
 bool Node::activeInHierarchy() const {
-  for (const Node* n = this; n; n = n->parent_) {
-    if (!n->activeSelf_) return false;
+  if (!activeCacheValid_) {
+    // The parent's answer is cached on the way, which keeps the invariant of the header.
+    activeInHierarchyCached_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy());
+    activeCacheValid_ = true;
   }
-  return true;
+  return activeInHierarchyCached_;
+}
+
+void Node::InvalidateActiveCache() {
+  if (!activeCacheValid_) return;
+  activeCacheValid_ = false;
+  for (auto& c : children_) c->InvalidateActiveCache();
 }
 
 void Node::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  InvalidateActiveCache();
   MarkSceneDirty();
   NotifyParentChildrenChanged();
   NotifyActiveChanged(wasActive);
@@ -518,7 +532,10 @@ void Node::DestroySubtreeNow(bool notify) {
     for (auto& c : n->components_) Scene::Get().ForgetComponent(c.get());
     n->components_.clear();
     for (Component*& slot : n->roles_) slot = nullptr;
-    for (auto& c : n->children_) c->parent_ = nullptr;
+    for (auto& c : n->children_) {
+      c->parent_ = nullptr;
+      c->InvalidateActiveCache();
+    }
     n->children_.clear();
   }
   MarkSceneDirty();
@@ -526,6 +543,7 @@ void Node::DestroySubtreeNow(bool notify) {
 
 void Node::CloneInto(Node& copy) const {
   copy.activeSelf_ = activeSelf_;
+  copy.InvalidateActiveCache();
   copy.anchorMin_ = anchorMin_;
   copy.anchorMax_ = anchorMax_;
   copy.pivot_ = pivot_;
@@ -538,6 +556,7 @@ void Node::CloneInto(Node& copy) const {
     NodePtr childCopy = Create(c->name_);
     c->CloneInto(*childCopy);
     childCopy->parent_ = &copy;
+    childCopy->InvalidateActiveCache();
     copy.children_.push_back(std::move(childCopy));
   }
 }

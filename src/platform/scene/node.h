@@ -71,6 +71,9 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // --- Active flag -----------------------------------------------------------------------------
   bool activeSelf() const { return activeSelf_; }
+  // This node and every ancestor active. Cached: every widget asks it every frame, and the walk
+  // up to the root was the larger part of an idle frame. SetActive and SetParent (and the
+  // detaching that destruction does) drop the cached answer of the node and everything below it.
   bool activeInHierarchy() const;
   void SetActive(bool active);
 
@@ -197,6 +200,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void NotifyChildrenChanged();
   void NotifyParentChildrenChanged();
   void NotifyActiveChanged(bool wasActiveInHierarchy);
+  // Drops the cached activeInHierarchy of this subtree.
+  void InvalidateActiveCache();
   void SetEnabledInHierarchy(bool on);
   // Destruction of this subtree now: OnDisable/OnDestroy, destroy listeners, detaching.
   void DestroySubtreeNow(bool notify);
@@ -229,6 +234,11 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable Rect rect_;
   mutable Vec2 localPosition_;
   mutable Affine localToWorld_;
+
+  // Cached activeInHierarchy; valid while activeCacheValid_. As with the transform, a node with a
+  // valid cache always has ancestors with valid caches, so invalidation stops at an invalid node.
+  mutable bool activeCacheValid_ = false;
+  mutable bool activeInHierarchyCached_ = false;
 };
 
 }  // namespace platform

@@ -70,6 +70,7 @@ class Scene {
   // Components whose Update() runs each frame (see Component::wantsUpdate).
   void AddUpdatable(Component* component);
   void RemoveUpdatable(Component* component);
+  std::size_t updatableCount() const { return updatables_.size(); }
 
   // Components whose FitToScreen() runs before every layout pass and on a screen change, in the
   // order registered (a component registers while enabled).

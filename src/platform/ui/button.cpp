@@ -1,6 +1,14 @@
 #include "platform/ui/button.h"
 
+#include <typeinfo>
+
 namespace platform {
+
+void Button::Awake() {
+  // A plain button only answers the pointer: an idle frame need not visit the hundreds of them
+  // a screen of item cells has. A subclass with an Update of its own keeps it.
+  if (typeid(*this) == typeid(Button)) SetWantsUpdate(false);
+}
 
 bool Button::Click() {
   if (!IsInteractable() || gateClosed_) return false;

@@ -25,6 +25,9 @@ class Button : public Selectable, public IPointerClickHandler {
   void OnPointerClick(PointerEventData& event) override;
   std::unique_ptr<Component> Clone() const override;
 
+ protected:
+  void Awake() override;
+
  private:
   bool gateClosed_ = false;
 };

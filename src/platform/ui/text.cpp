@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/log.h"
 #include "platform/scene/node.h"
@@ -11,6 +12,13 @@
 #include "platform/ui/outline.h"
 
 namespace platform {
+
+void Text::Awake() {
+  // Texts change only when told to, so they stay out of the per-frame update (a screen full of
+  // item cells has hundreds of them). A subclass with an Update of its own keeps it.
+  if (typeid(*this) == typeid(Text)) SetWantsUpdate(false);
+}
+
 namespace {
 
 constexpr float kCaretWidth = 2.0f;

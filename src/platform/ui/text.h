@@ -56,6 +56,9 @@ class Text : public Graphic, public ILayoutElement {
   void Populate(DrawContext& context) override;
   std::unique_ptr<Component> Clone() const override;
 
+ protected:
+  void Awake() override;
+
  private:
   void Changed();
   bool EnsureLayout(IFont& font);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,130 @@ TEST_F(NodeTest, ActiveInHierarchyAndEnableHooks) {
   hidden->SetActive(false);
   child->SetParent(hidden);
   EXPECT_EQ(events.back(), "disable");
+}
+
+// The answer as it is defined, walking up without any cache.
+bool ActiveByWalking(const Node* node) {
+  for (const Node* n = node; n != nullptr; n = n->parent()) {
+    if (!n->activeSelf()) return false;
+  }
+  return true;
+}
+
+// activeInHierarchy is cached. Every answer is asked once before the change (so a stale cache
+// would show) and must equal the walk up afterwards, for every node of the tree, including a
+// subtree moved out and a node that keeps a pointer to a child of a destroyed parent.
+TEST_F(NodeTest, CachedActiveInHierarchyFollowsEveryChange) {
+  struct Tree {
+    Node* a;  // Root/A/B/C/D, and Root/Other/Leaf.
+    Node* b;
+    Node* c;
+    Node* d;
+    Node* other;
+    Node* leaf;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Tree&, std::vector<NodePtr>& kept)> change;
+  };
+  const Case cases[] = {
+      {"an ancestor switched off", [](Tree& t, auto&) { t.a->SetActive(false); }},
+      {"an ancestor off and on again",
+       [](Tree& t, auto&) {
+         t.a->SetActive(false);
+         t.c->activeInHierarchy();
+         t.a->SetActive(true);
+       }},
+      {"the node itself off under an off ancestor, the ancestor on again",
+       [](Tree& t, auto&) {
+         t.b->SetActive(false);
+         t.c->SetActive(false);
+         t.d->activeInHierarchy();
+         t.b->SetActive(true);
+       }},
+      {"a subtree moved under an inactive node",
+       [](Tree& t, auto&) {
+         t.other->SetActive(false);
+         t.c->SetParent(t.other);
+       }},
+      {"a subtree moved out from under an inactive node",
+       [](Tree& t, auto&) {
+         t.b->SetActive(false);
+         t.d->activeInHierarchy();
+         t.c->SetParent(t.other);
+       }},
+      {"a subtree detached from an inactive parent",
+       [](Tree& t, auto& kept) {
+         t.b->SetActive(false);
+         t.d->activeInHierarchy();
+         kept.push_back(t.c->SetParent(nullptr));
+       }},
+      {"a moved node's old parent switched off afterwards",
+       [](Tree& t, auto&) {
+         t.c->SetParent(t.other);
+         t.d->activeInHierarchy();
+         t.b->SetActive(false);
+       }},
+      {"an inactive node destroyed while its child is held elsewhere",
+       [](Tree& t, auto& kept) {
+         kept.push_back(t.c->shared_from_this());
+         kept.push_back(t.d->shared_from_this());
+         t.c->SetActive(false);
+         t.d->activeInHierarchy();
+         t.c->DestroyImmediate();
+       }},
+      {"a subtree cloned from under an inactive node",
+       [](Tree& t, auto& kept) {
+         t.b->SetActive(false);
+         NodePtr copy = t.c->Clone();
+         copy->child(0)->activeInHierarchy();
+         t.other->AddChild(copy);
+         kept.push_back(copy);
+         kept.push_back(copy->child(0)->shared_from_this());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene::Get().Reset();
+    Tree t{};
+    t.a = AddTo(root(), "A");
+    t.b = AddTo(t.a, "B");
+    t.c = AddTo(t.b, "C");
+    t.d = AddTo(t.c, "D");
+    t.other = AddTo(root(), "Other");
+    t.leaf = AddTo(t.other, "Leaf");
+    std::vector<NodePtr> kept;
+    std::vector<NodePtr> all;
+    for (Node* n : {t.a, t.b, t.c, t.d, t.other, t.leaf}) {
+      EXPECT_TRUE(n->activeInHierarchy());  // Fills every cache.
+      all.push_back(n->shared_from_this());
+    }
+    c.change(t, kept);
+    all.insert(all.end(), kept.begin(), kept.end());
+    for (const NodePtr& n : all) EXPECT_EQ(n->activeInHierarchy(), ActiveByWalking(n.get())) << n->name();
+  }
+}
+
+// A hook that runs while a change is being made already sees the new answer.
+TEST_F(NodeTest, EnableHooksSeeTheNewActiveInHierarchy) {
+  struct Probe : Component {
+    std::vector<bool>* seen;
+    explicit Probe(std::vector<bool>* s) : seen(s) {}
+    void OnEnable() override { seen->push_back(node()->activeInHierarchy()); }
+    void OnDisable() override { seen->push_back(node()->activeInHierarchy()); }
+  };
+  std::vector<bool> seen;
+  Node* parent = AddTo(root(), "P");
+  Node* child = AddTo(parent, "C");
+  child->AddComponent<Probe>(&seen);
+  Node* hidden = AddTo(root(), "Hidden");
+  hidden->SetActive(false);
+  parent->SetActive(false);
+  parent->SetActive(true);
+  child->SetParent(hidden);
+  child->SetParent(parent);
+  EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false, true}));
+  Scene::Get().Reset();  // While `seen` still lives: the probe's last OnDisable.
 }
 
 // Anchor model: (parent rect, anchors, pivot, anchored position, size delta) -> rect and

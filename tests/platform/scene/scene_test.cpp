@@ -8,7 +8,9 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/scene/node.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "support/log_capture.h"
 
 namespace platform {
@@ -167,12 +169,21 @@ TEST_F(SceneTest, OnlyComponentsThatWantUpdatesAreUpdated) {
     Quiet() { SetWantsUpdate(false); }
     void Update(float) override { ++ticks; }
   };
+  struct TickingButton : Button {
+    int ticks = 0;
+    void Update(float) override { ++ticks; }
+  };
   Node* n = AddTo(Scene::Get().root(), "N");
+  // The plain widgets a screen has hundreds of stay out of the idle frame.
   EXPECT_FALSE(n->AddComponent<Image>()->wantsUpdate());
+  EXPECT_FALSE(AddTo(n, "Label")->AddComponent<Text>()->wantsUpdate());
+  EXPECT_FALSE(AddTo(n, "Button")->AddComponent<Button>()->wantsUpdate());
+  auto* tickingButton = AddTo(n, "TickingButton")->AddComponent<TickingButton>();
   auto* ticking = AddTo(n, "Ticking")->AddComponent<TickingImage>();
   auto* quiet = n->AddComponent<Quiet>();
   Scene::Get().UpdateComponents(0.016f);
   EXPECT_EQ(ticking->ticks, 1);  // A subclass of a quiet built-in still updates.
+  EXPECT_EQ(tickingButton->ticks, 1);
   EXPECT_EQ(quiet->ticks, 0);
   quiet->SetWantsUpdate(true);
   ticking->SetWantsUpdate(false);
