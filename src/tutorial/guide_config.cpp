@@ -1,5 +1,6 @@
 #include "tutorial/guide_config.h"
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -68,9 +69,15 @@ void FocusTarget(Guide& guide, int step, platform::Image* target, std::optional<
   } else {
     // A cell further down a list is brought into sight first: the mask lets no scrolling through.
     ScrollIntoView(target->node());
-    guide.FocusOn(target, Guide::Shape::Circle, false, target->node()->worldPosition());
+    // The middle of the widget, wherever its pivot sits (a button hung from its top edge).
+    guide.FocusOn(target, Guide::Shape::Circle, false, target->node()->worldRect().center());
     guide.FollowTarget();
   }
+  guide.guideConfig.KeepTextClearOfHole();
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
 std::optional<platform::Vec2> Level2DotPosition() {
@@ -126,6 +133,19 @@ void GuideConfig::ShowText(int textId) {
 
 void GuideConfig::ShowFrame(bool on) {
   if (Circle != nullptr) Circle->node()->SetActive(on);
+}
+
+void GuideConfig::KeepTextClearOfHole() {
+  if (dialogBg == nullptr || !dialogBg->activeSelf() || Circle == nullptr) return;
+  // The hole is a circle through the frame's corners.
+  const platform::Rect frame = Circle->node()->worldRect();
+  const float radius = std::hypot(frame.width, frame.height) * 0.5f;
+  const platform::Vec2 centre = frame.center();
+  const platform::Rect hole{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
+  if (!Overlap(dialogBg->worldRect(), hole)) return;
+  const platform::Vec2 at = dialogBg->anchoredPosition();
+  dialogBg->SetAnchoredPosition({at.x, -at.y});
+  if (Overlap(dialogBg->worldRect(), hole)) dialogBg->SetAnchoredPosition(at);
 }
 
 void GuideConfig::Focus() {
@@ -186,6 +206,7 @@ void GuideConfig::Step() {
       break;
     case 7:
       ShowText(10113);
+      if (dialogBg != nullptr) dialogBg->SetAnchoredPosition(kDialogOffTheOutfitPosition);
       FocusAt(kBesideCharacter);
       ReportStepOnce(index, 2);
       break;
@@ -199,6 +220,7 @@ void GuideConfig::Step() {
       break;
     case 10:
       ShowText(10114);
+      if (dialogBg != nullptr) dialogBg->SetAnchoredPosition(kDialogOffTheOutfitPosition);
       FocusAt(kBesideCharacter);
       ReportStepOnce(index, 5);
       break;

@@ -33,6 +33,9 @@ class GuideConfig {
   // (the usual place, at the bottom of the screen, would hide both).
   static constexpr platform::Vec2 kDialogAboveLabelsPosition{0, -130};
   static constexpr platform::Vec2 kBesideCharacter{-100, 0};
+  // While the player taps beside the character to look at what was just put on (a skirt, socks),
+  // the box sits at the top of the screen, off the clothes.
+  static constexpr platform::Vec2 kDialogOffTheOutfitPosition{0, 430};
   // The level map's node the chapter-2 step circles (under the level selection panel).
   static constexpr const char* kLevel2DotPath = "LevelMenu/bg/Level2Dot";
 
@@ -50,6 +53,9 @@ class GuideConfig {
 
   // Advances one step and shows it.
   void Step();
+  // A speech box over the hole hides what the player is to tap: it moves to the mirrored place
+  // on the other half of the screen (when that place is clear). Run after every focus.
+  void KeepTextClearOfHole();
   // Moves the hole onto `target` as a plain focus step would, without advancing: the same step
   // goes on on a new widget (the next line of a dialogue longer than its steps).
   void Refocus();

@@ -170,6 +170,36 @@ TEST_F(GuideConfigTest, TheTextsComeFromTheTextTable) {
   EXPECT_EQ(config().dialogText->text(), LanguageManager::Instance().Text(10113));
 }
 
+TEST_F(GuideConfigTest, TheHoleCentresOnTheWidgetAndTheSpeechBoxKeepsOffIt) {
+  // A button hung from its top edge, low on the screen where the speech box usually sits.
+  std::unique_ptr<TestButton> low = AddButton("Low", {300, -380}, {160, 120});
+  low->node->SetPivot({0.5f, 1.0f});
+  RunFrame();
+  config().index = 18;
+  config().target = low->image;
+  config().Step();
+  RunFrame();
+  const Vec2 middle = low->node->worldRect().center();
+  const Vec2 frame = config().Circle->node()->worldPosition();
+  EXPECT_NEAR(frame.x, middle.x, 0.01f);
+  EXPECT_NEAR(frame.y, middle.y, 0.01f);
+  EXPECT_TRUE(config().dialogBg->activeSelf());
+  const Vec2 flipped{GuideConfig::kDialogPosition.x, -GuideConfig::kDialogPosition.y};
+  EXPECT_EQ(config().dialogBg->anchoredPosition(), flipped) << "the box moved to the top, off the hole";
+
+  // A hole high on the screen leaves the box where it belongs.
+  config().index = 18;
+  config().target = buttons_[0]->image;
+  config().Step();
+  EXPECT_EQ(config().dialogBg->anchoredPosition(), GuideConfig::kDialogPosition);
+
+  // Looking at the socks just put on, the box keeps off the character's clothes.
+  config().index = 9;
+  config().target = buttons_[1]->image;
+  config().Step();
+  EXPECT_EQ(config().dialogBg->anchoredPosition(), GuideConfig::kDialogOffTheOutfitPosition);
+}
+
 TEST_F(GuideConfigTest, TheChapterTwoStepCirclesTheMapDotOrFallsBackToTheTarget) {
   testsupport::LogCapture log;
   config().index = 14;

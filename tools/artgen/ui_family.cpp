@@ -138,8 +138,8 @@ std::vector<pack::NamedImage> Common(const ArtContext& ctx) {
   out.push_back(
       Make("coin_small", 56, 56, [&icons](cairo_t* cr, int w, int) { icons.Draw(cr, "coin", 0, 0, w); }));
   // The home screen's Events entry: its own picture, so it never reads as a second Story button.
-  out.push_back(
-      Make("events", 120, 120, [&icons](cairo_t* cr, int w, int) { icons.Draw(cr, "confetti-ball", 0, 0, w); }));
+  out.push_back(Make("events", 120, 120,
+                     [&icons](cairo_t* cr, int w, int) { icons.Draw(cr, "confetti-ball", 0, 0, w); }));
   out.push_back(Make("back", 120, 120,
                      Stroke(
                          [](cairo_t* cr, int w) {
