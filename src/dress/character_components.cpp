@@ -7,21 +7,12 @@
 #include "platform/layout/layout.h"
 
 namespace atelier {
-namespace {
-
-template <class T>
-bool Make(platform::Node& node, const nlohmann::json& /*desc*/, const platform::LayoutContext& /*context*/) {
-  node.AddComponent<T>();
-  return true;
-}
-
-}  // namespace
 
 void RegisterCharacterComponents() {
-  platform::LayoutRegistry::Register("DressRole", Make<DressRole>);
-  platform::LayoutRegistry::Register("RoleItem", Make<RoleItem>);
-  platform::LayoutRegistry::Register("ColorPanel", Make<ColorPanel>);
-  platform::LayoutRegistry::Register("CustomColor", Make<CustomColor>);
+  platform::LayoutRegistry::RegisterPlain<DressRole>("DressRole");
+  platform::LayoutRegistry::RegisterPlain<RoleItem>("RoleItem");
+  platform::LayoutRegistry::RegisterPlain<ColorPanel>("ColorPanel");
+  platform::LayoutRegistry::RegisterPlain<CustomColor>("CustomColor");
 }
 
 }  // namespace atelier

@@ -8,23 +8,14 @@
 #include "scene/text_color_panel.h"
 
 namespace atelier {
-namespace {
-
-template <class T>
-bool Make(platform::Node& node, const nlohmann::json& /*desc*/, const platform::LayoutContext& /*context*/) {
-  node.AddComponent<T>();
-  return true;
-}
-
-}  // namespace
 
 void RegisterRoomComponents() {
-  platform::LayoutRegistry::Register("RoomMoveItem", Make<RoomMoveItem>);
-  platform::LayoutRegistry::Register("ItemScale", Make<ItemScale>);
-  platform::LayoutRegistry::Register("ItemRotate", Make<ItemRotate>);
-  platform::LayoutRegistry::Register("RoomRole", Make<RoomRole>);
-  platform::LayoutRegistry::Register("RoomGridRole", Make<RoomGridRole>);
-  platform::LayoutRegistry::Register("TextColorPanel", Make<TextColorPanel>);
+  platform::LayoutRegistry::RegisterPlain<RoomMoveItem>("RoomMoveItem");
+  platform::LayoutRegistry::RegisterPlain<ItemScale>("ItemScale");
+  platform::LayoutRegistry::RegisterPlain<ItemRotate>("ItemRotate");
+  platform::LayoutRegistry::RegisterPlain<RoomRole>("RoomRole");
+  platform::LayoutRegistry::RegisterPlain<RoomGridRole>("RoomGridRole");
+  platform::LayoutRegistry::RegisterPlain<TextColorPanel>("TextColorPanel");
 }
 
 }  // namespace atelier

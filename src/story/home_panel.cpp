@@ -23,16 +23,6 @@
 
 namespace atelier {
 
-namespace {
-
-platform::Color WhiteWithAlpha(float alpha) {
-  platform::Color color = platform::Color::White();
-  color.a = alpha;
-  return color;
-}
-
-}  // namespace
-
 HomePanel::HomePanel() = default;
 
 HomePanel::~HomePanel() {
@@ -214,8 +204,9 @@ void HomePanel::OnAddCoin() {
 }
 
 void HomePanel::ShowMusicState(bool on, bool includeButton) {
-  if (musicClosed_ != nullptr) musicClosed_->SetColor(WhiteWithAlpha(on ? 0.0f : 1.0f));
-  if (includeButton && musicButton_ != nullptr) musicButton_->SetColor(WhiteWithAlpha(on ? 1.0f : 0.0f));
+  if (musicClosed_ != nullptr) musicClosed_->SetColor(platform::Color::White().WithAlpha(on ? 0.0f : 1.0f));
+  if (includeButton && musicButton_ != nullptr)
+    musicButton_->SetColor(platform::Color::White().WithAlpha(on ? 1.0f : 0.0f));
 }
 
 void HomePanel::SetCoinText(int coins) {

@@ -27,16 +27,6 @@
 
 namespace atelier {
 
-namespace {
-
-platform::Color WhiteWithAlpha(float alpha) {
-  platform::Color color = platform::Color::White();
-  color.a = alpha;
-  return color;
-}
-
-}  // namespace
-
 PlotGuidePanel::PlotGuidePanel() = default;
 
 PlotGuidePanel::~PlotGuidePanel() {
@@ -111,8 +101,10 @@ void PlotGuidePanel::OnAutoPlay() {
   CommonData& common = CommonData::Instance();
   common.SetIsAuto(!common.IsAuto());
   const bool on = common.IsAuto();
-  if (autoPlayButton_ != nullptr) autoPlayButton_->SetColor(WhiteWithAlpha(on ? 0.0f : 1.0f));
-  if (autoPlaySelect_ != nullptr) autoPlaySelect_->SetColor(WhiteWithAlpha(on ? 1.0f : 0.0f));
+  if (autoPlayButton_ != nullptr)
+    autoPlayButton_->SetColor(platform::Color::White().WithAlpha(on ? 0.0f : 1.0f));
+  if (autoPlaySelect_ != nullptr)
+    autoPlaySelect_->SetColor(platform::Color::White().WithAlpha(on ? 1.0f : 0.0f));
 }
 
 void PlotGuidePanel::OnJump() {

@@ -28,6 +28,9 @@ void ResetEngine() {
   platform::Scheduler::Get().Reset();
   platform::Tweens::Reset();
   platform::Scene::Get().Reset();
+  // The scene keeps its screen across a reset, as a window keeps its size; a test that changed it
+  // must not leave its odd size to the tests after it.
+  platform::Scene::Get().SetScreen(1280, 720, 96);
   platform::Input::Reset();
   platform::Time::Reset();
 }

@@ -130,6 +130,14 @@ class LayoutRegistry {
  public:
   // Registers (or replaces) the factory for `type`.
   static void Register(std::string type, LayoutComponentFactory factory);
+  // Registers a component that takes nothing from its description: it is only added to the node.
+  template <class T>
+  static void RegisterPlain(std::string type) {
+    Register(std::move(type), [](Node& node, const nlohmann::json&, const LayoutContext&) {
+      node.AddComponent<T>();
+      return true;
+    });
+  }
   static const LayoutComponentFactory* Find(std::string_view type);
 };
 
