@@ -229,6 +229,7 @@ TEST_F(PlotDialogueTest, SkipAsksFirstAndGoesToDressingWithoutReports) {
   EXPECT_EQ(jump->alpha(), 0);
   Press(panel, "Top/JumpBtn");
   EXPECT_EQ(jump->alpha(), 1);
+  EXPECT_EQ(panel->panelTransform->children().back().get(), jump->node()) << "over the line box";
   Press(panel, "JumpPanel/bg/NoButton");
   EXPECT_EQ(jump->alpha(), 0);
   EXPECT_TRUE(DialogueOpen());
