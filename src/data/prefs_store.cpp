@@ -322,7 +322,7 @@ bool PrefsStore::EndTransaction(const std::string& name) {
       }
     }
     undo_.clear();
-    ReportWriteFailure("the " + name + " (" + *transactionError_ + ")", "nothing of it was saved");
+    ReportWriteFailure("the " + name, *transactionError_ + "; nothing of it was saved");
     transactionError_.reset();
     return false;
   }

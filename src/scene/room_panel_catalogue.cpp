@@ -9,6 +9,7 @@
 #include "core/toast_tip.h"
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
+#include "data/prefs_transaction.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
 #include "scene/role_grid_slots.h"
@@ -194,9 +195,13 @@ void RoomPanel::WatchForSlot(RoomGridBodyItem& slot) {
         if (auto& analytics = AnalyticsController::Instance().analyticsInstance) {
           analytics->EventTrack("Ads", {{"RoleGrid", counters.RoleGridNumAds()}});
         }
-        counters.SetRoleGridNumAds(counters.RoleGridNumAds() + 1);
+        {
+          // The watched video and the slot it pays for are stored together.
+          PrefsTransaction slotByVideo("character slot by video");
+          counters.SetRoleGridNumAds(counters.RoleGridNumAds() + 1);
+          counters.SetCreateRoleGirdNum(counters.CreateRoleGirdNum() + 1);
+        }
         target->MakeEmpty(EmptySlot::Add);
-        counters.SetCreateRoleGirdNum(counters.CreateRoleGirdNum() + 1);
         if (counters.CreateRoleGirdNum() <= kMostUsableSlots) CreateRoleGrid(false);
       },
       "");

@@ -108,7 +108,11 @@ void PlotGuidePanel::OnAutoPlay() {
 }
 
 void PlotGuidePanel::OnJump() {
-  if (jumpPanel_ != nullptr) Helper::SetActive(jumpPanel_, true);
+  if (jumpPanel_ == nullptr) return;
+  // Line boxes are added as the last children: the question goes over the one on screen, so
+  // its buttons are never under the box and the box cannot be tapped behind it.
+  if (jumpPanel_->node() != nullptr) jumpPanel_->node()->SetAsLastSibling();
+  Helper::SetActive(jumpPanel_, true);
 }
 
 void PlotGuidePanel::OnJumpCancelled() {

@@ -137,7 +137,7 @@ TEST_F(PrefsTransactionTest, AScopeLeftByAnExceptionIsRolledBack) {
       std::out_of_range);
   EXPECT_FALSE(store().HasKey("SuccessedLevel3"));
   EXPECT_FALSE(OnDisk("SuccessedLevel3"));
-  EXPECT_TRUE(log.Contains("cannot write the level 3 win (stopped by an error)"));
+  EXPECT_TRUE(log.Contains("cannot write the level 3 win (stopped by an error; nothing of it was saved)"));
 }
 
 // The same with a fault of SQLite itself: another connection holds the write lock.
@@ -152,7 +152,7 @@ TEST_F(PrefsTransactionTest, ALockedFileFailsTheWholeScope) {
   EXPECT_FALSE(levelWin.Commit());
   sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
-  EXPECT_TRUE(log.Contains("cannot write the level 3 win (begin: database is locked)"));
+  EXPECT_TRUE(log.Contains("cannot write the level 3 win (begin: database is locked; nothing of it was saved)"));
   EXPECT_FALSE(store().HasKey("SuccessedLevel3"));
   EXPECT_EQ(store().TryGetInt("CoinCount"), 100);
   EXPECT_FALSE(OnDisk("SuccessedLevel3"));

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/player_notices.h"
 #include "data/common_data.h"
 #include "data/game_data.h"
 #include "data/language_manager.h"
+#include "data/prefs_store.h"
 #include "platform/input/key.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
@@ -224,6 +226,22 @@ TEST_F(RoomPanelTest, SlotVideosOpenSlotsUpToTen) {
   EXPECT_EQ(EventTempData::Instance().RoleGridNumAds(), 2);
   EXPECT_EQ(panel->gridSlots().size(), 10u);
   EXPECT_EQ(events_.back(), "Ads RoleGrid=1");
+}
+
+// The video counter and the slot it pays for reach the store together: a store that takes the
+// first and refuses the second keeps neither.
+TEST_F(RoomPanelTest, ASlotVideoTheStoreCannotWriteCountsNothing) {
+  RoomPanel* panel = Open();
+  RoomGridBodyItem& last = *panel->gridSlots().back();
+  int changes = 0;
+  PrefsStore::Instance().SetStepHook(
+      [&](StoreStep step, const std::string&) { return step != StoreStep::Change || ++changes < 2; });
+  panel->WatchForSlot(last);
+  ads_->PayOut();
+  PrefsStore::Instance().SetStepHook(nullptr);
+  EXPECT_EQ(EventTempData::Instance().RoleGridNumAds(), 1);
+  EXPECT_EQ(EventTempData::Instance().CreateRoleGirdNum(), 2);
+  PlayerNotices::SetInstance(nullptr);
 }
 
 TEST_F(RoomPanelTest, AVideoPayingOutAfterTheEditorClosedChangesNothing) {

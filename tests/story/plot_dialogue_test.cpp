@@ -229,6 +229,7 @@ TEST_F(PlotDialogueTest, SkipAsksFirstAndGoesToDressingWithoutReports) {
   EXPECT_EQ(jump->alpha(), 0);
   Press(panel, "Top/JumpBtn");
   EXPECT_EQ(jump->alpha(), 1);
+  EXPECT_EQ(panel->panelTransform->children().back().get(), jump->node()) << "over the line box";
   Press(panel, "JumpPanel/bg/NoButton");
   EXPECT_EQ(jump->alpha(), 0);
   EXPECT_TRUE(DialogueOpen());
@@ -288,6 +289,11 @@ TEST_F(PlotDialogueTest, ATapDuringTheRevealCompletesTheLineAndTheNextTapAdvance
   EXPECT_EQ(line->shownCharacters(), 20u);
   EXPECT_EQ(text->visibleCharacters(), 20);
   RunSeconds(0.6);  // The fade is over, the characters are not.
+  EXPECT_FALSE(line->continueButton()->activeSelf());
+
+  // Auto-play switched on and off during the reveal does not show the continue button early.
+  panel->OnAutoPlay();
+  panel->OnAutoPlay();
   EXPECT_FALSE(line->continueButton()->activeSelf());
 
   TapBox(panel);

@@ -3,11 +3,13 @@
 //     family: items | room | thumbs | interface | levels | diary
 //   atelier-artgen --sheet OUT.png --content DIR [--icons ICONS_JSON]
 //   atelier-artgen music --out BGM.wav
+//   atelier-artgen appicon --out ICON_DIR [--icons ICONS_JSON]   (the desktop icon, hicolor sizes)
 //   atelier-artgen --contact OUT.png BUNDLE...   (every sprite of the bundles, labelled)
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "app_icon.h"
 #include "art_context.h"
 #include "families.h"
 #include "music.h"
@@ -15,10 +17,11 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: atelier-artgen items|room|thumbs|interface|levels|diary|promo --content DIR --out DATA_DIR\n"
-               "                      [--icons ICONS_JSON] [--part K/N] [--stamp FILE]\n"
-               "       atelier-artgen --sheet OUT.png --content DIR [--icons ICONS_JSON]\n");
+  std::fprintf(
+      stderr,
+      "usage: atelier-artgen items|room|thumbs|interface|levels|diary|promo --content DIR --out DATA_DIR\n"
+      "                      [--icons ICONS_JSON] [--part K/N] [--stamp FILE]\n"
+      "       atelier-artgen --sheet OUT.png --content DIR [--icons ICONS_JSON]\n");
   return 2;
 }
 
@@ -59,6 +62,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "atelier-artgen: bad argument %s\n", arg.c_str());
       return Usage();
     }
+  }
+  if (family == "appicon") {
+    // Needs no content: `--out` is the hicolor tree to fill.
+    if (out.empty()) return Usage();
+    const artgen::IconSet set(icons);
+    int rc = artgen::MakeAppIcons(set, out);
+    if (rc == 0 && !stamp.empty()) std::ofstream(stamp) << family << "\n";
+    return rc;
   }
   if (family == "music") {
     // Needs no content: `--out` names the WAV file.

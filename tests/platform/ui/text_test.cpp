@@ -1,5 +1,8 @@
 #include "platform/ui/text.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/outline.h"
 #include "platform/ui/widget_fixture.h"
 #include "support/log_capture.h"
@@ -35,6 +38,35 @@ TEST_F(TextTest, UnchangedTextCostsNoFontWorkOnTheNextFrame) {
   node->SetAnchoredPosition({300, 300});
   Draw();
   EXPECT_EQ(fontCounters_->renders, 1);
+}
+
+// A line appearing letter by letter: the lines are broken for the whole text, and only the first
+// N characters across them are drawn; -1 draws everything again.
+TEST_F(TextTest, VisibleCharactersDrawAPrefixAcrossTheLinesOfTheWholeText) {
+  text->SetWrap(true);
+  text->SetText("一二三四五六七八九十甲乙");  // 20 px a character: ten fit the 200 px rect.
+  const struct {
+    int visible;
+    std::vector<std::string> drawn;
+  } cases[] = {
+      {0, {}},
+      {3, {"一二三"}},
+      {11, {"一二三四五六七八九十", "甲"}},
+      {12, {"一二三四五六七八九十", "甲乙"}},
+      {40, {"一二三四五六七八九十", "甲乙"}},
+      {-1, {"一二三四五六七八九十", "甲乙"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.visible);
+    text->SetVisibleCharacters(c.visible);
+    fontCounters_->rendered.clear();
+    Draw();
+    EXPECT_EQ(fontCounters_->rendered, c.drawn);
+    EXPECT_EQ(text->layout().lines.size(), 2u) << "the wrapping of the whole text";
+  }
+  fontCounters_->rendered.clear();
+  Draw();
+  EXPECT_TRUE(fontCounters_->rendered.empty()) << "an unchanged count renders nothing again";
 }
 
 TEST_F(TextTest, TextSizeOrWidthChangesLayOutAgain) {
