@@ -1,8 +1,13 @@
 // The yardstick for the engine's drawn frames: the quads of a finished draw list handed straight
-// to SDL, regrouped into one plain vertex array per texture and clip rect, so a frame costs as few
-// geometry calls as SDL can take. (Regrouping ignores draw order, so the picture may differ where
-// quads of different textures overlap; only the cost is compared.) Frames end with a one-pixel
-// read-back so that the GPU, or llvmpipe, has finished them inside the timed region.
+// to SDL as plain vertex arrays. Two ways of grouping them:
+//  - RawOrder::AnyOrder: one array per texture and clip rect, so a frame costs as few geometry calls
+//    as SDL can take. Regrouping ignores draw order, so the picture may differ where quads of
+//    different textures overlap; it is the floor of the cost, not a correct drawing.
+//  - RawOrder::DrawOrder: one array per run of consecutive quads of one texture and clip rect, which
+//    is what a hand-written SDL program must do to show the same picture when many overlapping
+//    quads each have a texture of their own (a diary page's stickers).
+// Frames end with a one-pixel read-back so that the GPU, or llvmpipe, has finished them inside the
+// timed region.
 #pragma once
 
 #include <SDL.h>
@@ -16,9 +21,13 @@
 #include "platform/backend/sdl_render_device.h"
 #include "platform/render/draw_list.h"
 
+enum class RawOrder { AnyOrder, DrawOrder };
+
 class RawSdlDraw {
  public:
-  RawSdlDraw(const platform::DrawList& list, platform::SdlRenderDevice& device) : device_(device) {
+  RawSdlDraw(const platform::DrawList& list, platform::SdlRenderDevice& device,
+             RawOrder order = RawOrder::AnyOrder)
+      : device_(device) {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
     std::map<std::tuple<SDL_Texture*, bool, int, int, int, int>, std::size_t> slot;
     for (const platform::DrawBatch& batch : list.batches()) {
@@ -27,9 +36,15 @@ class RawSdlDraw {
       const platform::ClipRect clip = batch.clip.value_or(platform::ClipRect{});
       const auto key =
           std::make_tuple(texture, batch.clip.has_value(), clip.x, clip.y, clip.width, clip.height);
-      auto [found, added] = slot.try_emplace(key, groups_.size());
-      if (added) groups_.push_back({texture, batch.clip, {}});
-      auto& out = groups_[found->second].vertices;
+      std::size_t group = groups_.size();
+      if (order == RawOrder::AnyOrder) {
+        group = slot.try_emplace(key, groups_.size()).first->second;
+      } else if (!groups_.empty() && lastKey_ == key) {
+        group = groups_.size() - 1;
+      }
+      lastKey_ = key;
+      if (group == groups_.size()) groups_.push_back({texture, batch.clip, {}});
+      auto& out = groups_[group].vertices;
       for (std::uint32_t i = 0; i < batch.indexCount; ++i) {
         out.push_back(vertices[list.indices()[batch.firstIndex + i]]);
       }
@@ -75,4 +90,5 @@ class RawSdlDraw {
   };
   platform::SdlRenderDevice& device_;
   std::vector<Group> groups_;
+  std::optional<std::tuple<SDL_Texture*, bool, int, int, int, int>> lastKey_;
 };

@@ -150,6 +150,8 @@ void BM_DiaryPageTurnFrameFull(benchmark::State& state) {
 }
 BENCHMARK(BM_DiaryPageTurnFrameFull)->Unit(benchmark::kMicrosecond);
 
+// Arg 0: the quads regrouped by texture in any order (the cost floor); arg 1: in draw order, as
+// a raw SDL program showing the same picture must draw them.
 void BM_DiaryPageTurnFrameRawSdl(benchmark::State& state) {
   DiaryBench& bench = DiaryBench::Get();
   DiaryPanel* book = bench.OpenSettled(state);
@@ -157,11 +159,12 @@ void BM_DiaryPageTurnFrameRawSdl(benchmark::State& state) {
   // A frame in the middle of a turn, the leaf over the pages.
   book->TurnForward();
   for (int i = 0; i < 8; ++i) bench.engine().RunFrame();
-  RawSdlDraw raw(bench.engine().lastDrawList(), bench.device());
+  RawSdlDraw raw(bench.engine().lastDrawList(), bench.device(),
+                 state.range(0) == 0 ? RawOrder::AnyOrder : RawOrder::DrawOrder);
   for (auto _ : state) raw.DrawFrame();
   state.counters["calls"] = double(raw.calls());
   bench.Close();
 }
-BENCHMARK(BM_DiaryPageTurnFrameRawSdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiaryPageTurnFrameRawSdl)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -160,6 +160,8 @@ void BM_RoomPanelFrameFull(benchmark::State& state) {
 }
 BENCHMARK(BM_RoomPanelFrameFull)->Unit(benchmark::kMicrosecond);
 
+// Arg 0: the quads regrouped by texture in any order (the cost floor); arg 1: in draw order, as
+// a raw SDL program showing the same page must draw them.
 void BM_RoomPanelFrameRawSdl(benchmark::State& state) {
   RoomBench& bench = RoomBench::Get();
   RoomPanel* panel = OpenFull(state);
@@ -169,12 +171,13 @@ void BM_RoomPanelFrameRawSdl(benchmark::State& state) {
     drag.Step();
     bench.engine().RunFrame();
   }
-  RawSdlDraw raw(bench.engine().lastDrawList(), bench.device());
+  RawSdlDraw raw(bench.engine().lastDrawList(), bench.device(),
+                 state.range(0) == 0 ? RawOrder::AnyOrder : RawOrder::DrawOrder);
   for (auto _ : state) raw.DrawFrame();
   state.counters["calls"] = double(raw.calls());
   bench.Close();
 }
-BENCHMARK(BM_RoomPanelFrameRawSdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomPanelFrameRawSdl)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_RoomPanelFrameIdle(benchmark::State& state) {
   RoomBench& bench = RoomBench::Get();

@@ -144,9 +144,12 @@ PlotItem::PlotItem(PlotCommand& command, platform::Node* content, float characte
 
   GuideEntry::OnDialogueLine(continueNode ? continueNode->GetComponent<platform::Image>() : nullptr);
 
+  // Switching auto-play off shows the continue button, but not while the line still appears
+  // (it shows when the line is complete). The flag outlives the item with the callback.
   platform::NodeWeak autoContinue = continue_;
-  common.DialogIsAutoCallBack = [autoContinue] {
-    if (auto node = autoContinue.lock()) node->SetActive(!CommonData::Instance().IsAuto());
+  std::shared_ptr<const bool> revealing = revealing_;
+  common.DialogIsAutoCallBack = [autoContinue, revealing] {
+    if (auto node = autoContinue.lock()) node->SetActive(!CommonData::Instance().IsAuto() && !*revealing);
   };
 }
 
@@ -179,6 +182,7 @@ void PlotItem::CompleteReveal() {
 
 void PlotItem::ShowCharacters(std::size_t count) {
   shownCharacters_ = std::min(count, characterCount_);
+  *revealing_ = IsRevealing();
   if (auto node = textNode_.lock()) {
     if (auto* text = node->GetComponent<platform::Text>()) {
       text->SetVisibleCharacters(IsRevealing() ? static_cast<int>(shownCharacters_) : -1);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "platform/scene/node.h"
@@ -71,6 +72,7 @@ class PlotItem {
   float revealedExactly_ = 0;
   std::size_t characterCount_ = 0;
   std::size_t shownCharacters_ = 0;
+  std::shared_ptr<bool> revealing_ = std::make_shared<bool>(false);  // IsRevealing(), for the auto-play switch
 };
 
 }  // namespace atelier

@@ -291,6 +291,11 @@ TEST_F(PlotDialogueTest, ATapDuringTheRevealCompletesTheLineAndTheNextTapAdvance
   RunSeconds(0.6);  // The fade is over, the characters are not.
   EXPECT_FALSE(line->continueButton()->activeSelf());
 
+  // Auto-play switched on and off during the reveal does not show the continue button early.
+  panel->OnAutoPlay();
+  panel->OnAutoPlay();
+  EXPECT_FALSE(line->continueButton()->activeSelf());
+
   TapBox(panel);
   EXPECT_EQ(command->currentIndex, 0) << "the completing tap does not advance";
   EXPECT_FALSE(line->IsRevealing());
