@@ -71,4 +71,23 @@ std::optional<std::string> NodeText(const Node& node) {
   return std::nullopt;
 }
 
+namespace {
+
+void CollectActivePaths(const Node& node, const std::string& path, std::vector<std::string>& out) {
+  if (!node.activeSelf()) return;
+  if (!path.empty()) out.push_back(path);
+  for (const NodePtr& child : node.children()) {
+    if (child->isDestroyPending()) continue;
+    CollectActivePaths(*child, path.empty() ? child->name() : path + "/" + child->name(), out);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ActiveNodePaths(const Node& node, const std::string& path) {
+  std::vector<std::string> out;
+  if (node.activeInHierarchy()) CollectActivePaths(node, path, out);
+  return out;
+}
+
 }  // namespace platform

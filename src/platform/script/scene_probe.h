@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/math/geometry.h"
 
@@ -24,5 +25,11 @@ std::string WhyNotClickable(const Node& node, std::string_view path, Vec2 world)
 
 // The text of the node's Text component; nullopt if it has none.
 std::optional<std::string> NodeText(const Node& node);
+
+// The path of `node` and of every active node below it, depth first in sibling order, as `click`
+// and the other commands take them ("CanvasRoot/Canvas/StartPanel/BG/Start"); `path` is the
+// node's own ("" for the scene root, which is not listed). Inactive nodes and what lies below
+// them are left out: closed panels the controller keeps cached would bury the open ones.
+std::vector<std::string> ActiveNodePaths(const Node& node, const std::string& path);
 
 }  // namespace platform

@@ -418,6 +418,18 @@ void ScriptRunner::RegisterBuiltins() {
     if (node->activeInHierarchy()) return ScriptStep::Done();
     return ScriptStep::Fail("node \"" + a.words[0] + "\" is not active");
   });
+  builtins_.emplace_back("dump-tree", [findNode](const ScriptArgs& a) {
+    if (a.words.size() > 1) return ScriptStep::Fail("dump-tree takes at most a node path");
+    const std::string from = a.words.empty() ? std::string() : a.words[0];
+    Node* node = Scene::Get().root();
+    if (!from.empty()) {
+      std::string error;
+      node = findNode(from, &error);
+      if (!node) return ScriptStep::Fail(error);
+    }
+    for (const std::string& path : ActiveNodePaths(*node, from)) Log("tree: " + path);
+    return ScriptStep::Done();
+  });
   builtins_.emplace_back("quit", [this](const ScriptArgs& a) {
     if (!a.words.empty()) return ScriptStep::Fail("quit takes no arguments");
     finished_ = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/app/engine_fixture.h"
@@ -133,6 +134,8 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailingLineWithItsReason) {
       {"screenshot " + missingFolder + "/x.png",
        "script:1: screenshot: cannot write " + missingFolder + "/x.png"},
       {"quit now", "script:1: quit takes no arguments"},
+      {"dump-tree Canvas/Missing", "script:1: no node at \"Canvas/Missing\""},
+      {"dump-tree Canvas Button", "script:1: dump-tree takes at most a node path"},
   };
   for (const Case& c : cases) {
     testsupport::LogCapture log;
@@ -225,6 +228,34 @@ TEST_F(ScriptRunnerTest, ExpectationsThatHoldLetTheScriptEnd) {
             "");
   EXPECT_EQ(Run("expect-panel DressPanel"), "script:1: panel DressPanel is not open");
   EXPECT_EQ(Run("expect-no-panel StartPanel"), "script:1: panel StartPanel is open");
+}
+
+// dump-tree lists the paths a script can use, active nodes only, each exactly as `click` takes it.
+TEST_F(ScriptRunnerTest, DumpTreeListsTheActiveNodePathsClickTakes) {
+  Node* nested = AddBox("Nested", {20, 200}, {10, 10}, Color::White());
+  auto inner = Node::Create("Inner");
+  nested->AddChild(inner);
+  canvas_->Find("Hidden")->AddChild(Node::Create("UnderHidden"));
+  testsupport::LogCapture log;
+  ASSERT_EQ(Run("dump-tree\n"), "");
+  std::vector<std::string> listed;
+  for (const std::string& line : log.lines()) {
+    if (line.rfind("tree: ", 0) == 0) listed.push_back(line.substr(6));
+  }
+  EXPECT_EQ(listed.front(), "Canvas");
+  for (const char* path : {"Canvas/Button", "Canvas/Label", "Canvas/Nested/Inner", "Canvas/Pad"}) {
+    EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end()) << path;
+  }
+  for (const char* path : {"Canvas/Hidden", "Canvas/Hidden/UnderHidden"}) {
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), path), listed.end()) << path;
+  }
+  for (const std::string& path : listed) EXPECT_NE(Scene::Get().Find(path), nullptr) << path;
+
+  log.Clear();
+  ASSERT_EQ(Run("dump-tree Canvas/Nested\n"), "");
+  EXPECT_TRUE(log.Contains("tree: Canvas/Nested"));
+  EXPECT_TRUE(log.Contains("tree: Canvas/Nested/Inner"));
+  EXPECT_FALSE(log.Contains("tree: Canvas/Button"));
 }
 
 TEST_F(ScriptRunnerTest, QuitEndsTheScriptSuccessfully) {
