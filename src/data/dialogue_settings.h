@@ -25,7 +25,9 @@ struct DialogueSettings {
   static constexpr float kMaxAutoBaseSeconds = 10.0f;
   static constexpr float kMaxAutoSecondsPerCharacter = 0.5f;
 
-  TextSpeed textSpeed = TextSpeed::Normal;
+  // Instant unless the player chose otherwise: a line then shows whole and a tap goes on, as the
+  // dialogue always did; letter-by-letter lines are the player's choice.
+  TextSpeed textSpeed = TextSpeed::Instant;
   // Auto-play lets a fully shown line stand this long plus the time per character.
   float autoBaseSeconds = 1.0f;
   float autoSecondsPerCharacter = 0.05f;

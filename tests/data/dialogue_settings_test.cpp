@@ -27,8 +27,8 @@ class DialogueSettingsTest : public ::testing::Test {
 
 TEST_F(DialogueSettingsTest, MissingKeysGiveTheDefaultsAndReadingWritesNothing) {
   const DialogueSettings settings = DialogueSettings::Read(Store());
-  EXPECT_EQ(settings.textSpeed, TextSpeed::Normal);
-  EXPECT_FLOAT_EQ(settings.CharactersPerSecond(), 40);
+  EXPECT_EQ(settings.textSpeed, TextSpeed::Instant);
+  EXPECT_FLOAT_EQ(settings.CharactersPerSecond(), 0) << "the whole line at once";
   EXPECT_FLOAT_EQ(settings.AutoPlayWaitSeconds(0), 1.0f);
   EXPECT_FLOAT_EQ(settings.AutoPlayWaitSeconds(60), 1.0f + 60 * 0.05f);
   EXPECT_FALSE(Store().HasKey(DialogueSettings::kTextSpeedKey));
