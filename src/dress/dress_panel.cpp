@@ -154,6 +154,7 @@ void DressPanel::BindButtons() {
   Bind("UI/RecoverTip/bg/Yes", [this] { Recover(); });
   Bind("UI/RecoverTip/bg/No", [this] { ShowRecoverTip(false); });
   Bind("UI/MenuPanel/Music", [this] { SwitchMusic(); });
+  Bind("UI/MenuPanel/ToDice", [this] { PutOnRandomOutfit(); });
 }
 
 void DressPanel::StretchBackground() {
