@@ -19,6 +19,7 @@
 #include "dress/dress_role.h"
 #include "dress/dress_script_command.h"
 #include "dress/hair_color.h"
+#include "dress/outfit_history_keys.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/node_tweens.h"
@@ -50,6 +51,8 @@ constexpr BuildText kBuildTexts[] = {
     {"UI/Scroll/SettingsBtn/Text", 10530},
     {"ScreenPanel/Panel/Save/Text", 10211},
     {"ScreenPanel/Panel/Share/Text", 10212},
+    {"UI/History/Undo/Text", 10570},
+    {"UI/History/Redo/Text", 10571},
 };
 
 void PlaceX(platform::Node* node, float x) {
@@ -160,6 +163,10 @@ void DressPanel::BindButtons() {
   Bind("UI/RecoverTip/bg/No", [this] { ShowRecoverTip(false); });
   Bind("UI/MenuPanel/Music", [this] { SwitchMusic(); });
   Bind("UI/MenuPanel/ToDice", [this] { PutOnRandomOutfit(); });
+  Bind("UI/History/Undo", [this] { Undo(); });
+  Bind("UI/History/Redo", [this] { Redo(); });
+  if (panelTransform->GetComponent<OutfitHistoryKeys>() == nullptr)
+    panelTransform->AddComponent<OutfitHistoryKeys>();
   Bind("UI/Scroll/SettingsBtn", [] { PanelController::Instance().Open(PanelId::SettingsPanel); });
 }
 

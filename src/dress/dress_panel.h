@@ -23,6 +23,7 @@
 #include "core/panel_base.h"
 #include "data/game_enums.h"
 #include "dress/menu_panel_mgr.h"
+#include "dress/outfit_history.h"
 #include "platform/math/geometry.h"
 #include "platform/tween/ease.h"
 
@@ -80,6 +81,7 @@ struct DressPanelPlaces {
 //   dress_panel_photo.cpp  the whole-body view and photo mode
 //   dress_panel_save.cpp   leaving: back, save (and where each mode goes next), clear and restore
 //   dress_panel_dice.cpp   the dice: a random outfit (RandomOutfit)
+//   dress_panel_history.cpp undo and redo of the changes of the character (OutfitHistory)
 //   dress_script_command   the playthrough command that opens the panel
 // The tutorial's targets on this screen live in tutorial/ behind DressGuideHooks.
 class DressPanel : public PanelBase {
@@ -138,6 +140,16 @@ class DressPanel : public PanelBase {
   // cells this mode shows goes on one frame later. Ignored while an outfit is still reloading.
   void PutOnRandomOutfit();
 
+  // Undo and redo (dress_panel_history.cpp). Every change of the character (an item on or off, a
+  // colour, clear, restore, the dice) is a step once it has settled; the history lives while the
+  // panel is open. Ignored while an outfit is still reloading.
+  void Undo();
+  void Redo();
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  // Called each frame by the panel's OutfitHistoryKeys: records a change that has settled.
+  void WatchOutfit(float deltaTime);
+
   // Small controls (dress_panel.cpp).
   void OnBackgroundTap();
   void SwitchMusic();
@@ -191,6 +203,14 @@ class DressPanel : public PanelBase {
   // The dice (dress_panel_dice.cpp).
   platform::Routine RandomOutfitRoutine(std::uint32_t seed);
 
+  // Undo and redo (dress_panel_history.cpp).
+  bool IsChangingOutfit() const { return reloading_ || diceRolling_ || puttingOnStep_; }
+  OutfitState CurrentOutfit() const;
+  // Records a change not yet settled, so that an undo right after it undoes it.
+  void RecordUnsettledChange();
+  void PutOnStep(const OutfitState& step);
+  platform::Routine PutOnStepRoutine(OutfitState step);
+
   // Save flow (dress_panel_save.cpp).
   platform::Routine ReloadRoutine(int saveID);
 
@@ -213,6 +233,10 @@ class DressPanel : public PanelBase {
   ListenerHandle<bool> musicListener_{};
   bool reloading_ = false;
   bool diceRolling_ = false;
+  OutfitHistory history_;
+  OutfitState watched_;
+  float watchedFor_ = 0;
+  bool puttingOnStep_ = false;
 };
 
 struct LaunchSteps;
