@@ -11,6 +11,8 @@
 //   BM_RoomPanelFrameIdle          a whole engine frame of the open editor in which nothing moves
 //   BM_RoomPageWrite               writing the full page's save file (record made from the nodes,
 //                                  encoded, written atomically)
+//   BM_RoomPageWriteRawFloor       the same bytes written durably with bare system calls, the
+//                                  floor the page write is read against
 //   BM_RoomPageRead                reading and decoding that file
 //   BM_RoomPageRebuildNodes        building the page's nodes from the read record (its five
 //                                  characters' files read as the editor does) and taking them down
@@ -18,6 +20,9 @@
 //                                  the full page after a warm-up, undrawn (/0) and drawn once per
 //                                  opening (/1)
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -205,6 +210,37 @@ void BM_RoomPageWrite(benchmark::State& state) {
   RoomBench::Get().Close();
 }
 BENCHMARK(BM_RoomPageWrite)->Unit(benchmark::kMicrosecond);
+
+// The floor of a durable write of the same bytes: a temporary file written and flushed, renamed
+// over the page and its folder flushed, with nothing of the game's around it. The page write's
+// wall time is mostly these flushes, which keep a page whole through a power cut.
+void BM_RoomPageWriteRawFloor(benchmark::State& state) {
+  RoomBench::Get();
+  const std::string path = LocalDataManager::PersistentPath("DiaryDir/DiarySave_301001.data");
+  const platform::Bytes bytes = platform::ReadFileBytes(path).value_or(platform::Bytes{});
+  if (bytes.empty()) {
+    state.SkipWithError("no page file to copy (run BM_RoomPageWrite first)");
+    return;
+  }
+  const std::string temp = path + ".floor";
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  for (auto _ : state) {
+    const int fd = ::open(temp.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written =
+        fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (!written || ::rename(temp.c_str(), path.c_str()) != 0 || dir < 0) {
+      if (dir >= 0) ::close(dir);
+      state.SkipWithError("the floor write failed");
+      break;
+    }
+    ::fsync(dir);
+    ::close(dir);
+  }
+  state.counters["bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_RoomPageWriteRawFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_RoomPageRead(benchmark::State& state) {
   RoomBench::Get();

@@ -20,6 +20,7 @@
 #include "story/plot_backlog_panel.h"
 #include "story/plot_guide_panel.h"
 #include "story/reward_panel.h"
+#include "story/settings_panel.h"
 #include "tutorial/get_guide_reward_panel.h"
 #include "tutorial/guide_reward_panel.h"
 
@@ -47,6 +48,7 @@ void RegisterGamePanels() {
   Panels::RegisterPanelType<RoomPanel>(PanelId::RoomPanel);
   Panels::RegisterPanelType<DiaryPanel>(PanelId::DiaryPanel);
   Panels::RegisterPanelType<DiaryUnLockPanel>(PanelId::DiaryUnLockPanel);
+  Panels::RegisterPanelType<SettingsPanel>(PanelId::SettingsPanel);
   Panels::RegisterPanelType<ToastTip>(PanelId::ToastTip);
 }
 

@@ -9,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_panels.h"
 #include "app/clipboard_script_commands.h"
+#include "app/game_panels.h"
+#include "app/player_settings_start.h"
 #include "app/store_script_commands.h"
 #include "core/common_object.h"
 #include "core/game_lanuch.h"
@@ -68,7 +69,11 @@ platform::NodePtr BuildLaunchObject() {
   return StretchedNode("GameLanuch");
 }
 
+// The run's --lang, which wins over the language stored in the settings.
+bool languageFromCommandLine = false;
+
 void ApplyLanguageChoice(const std::string& language) {
+  languageFromCommandLine = !language.empty();
   SetSystemLanguageOverride(language);
   if (language.empty()) return;
   std::string error;
@@ -103,8 +108,14 @@ void LoadScene(const std::string& sceneName) {
 }
 
 void WireDataSteps(LaunchSteps& steps) {
-  steps.CommonDataInit = [] { CommonData::Instance().Init(); };
-  steps.LanguageManagerInit = [] { LanguageManager::Instance().Init(); };
+  steps.CommonDataInit = [] {
+    CommonData::Instance().Init();
+    ApplyStoredPlayerSettings();
+  };
+  steps.LanguageManagerInit = [] {
+    ApplyStoredLanguage(languageFromCommandLine);
+    LanguageManager::Instance().Init();
+  };
   steps.flags.GetBool = [](const std::string& key, bool fallback) {
     return PrefsStore::Instance().GetBool(key, fallback);
   };

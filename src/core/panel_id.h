@@ -42,6 +42,7 @@ namespace atelier {
   X(DiaryPanel)                      \
   X(DiaryUnLockPanel)                \
   /* Shared. */                      \
+  X(SettingsPanel)                   \
   X(ToastTip)
 
 #define ATELIER_PANEL_ID_ENUMERATOR(name) name,

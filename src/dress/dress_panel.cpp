@@ -47,6 +47,7 @@ constexpr BuildText kBuildTexts[] = {
     {"UI/RecoverTip/bg/Text", 10216},
     {"UI/MenuPanel/ScreenShootButton/Text", 10213},
     {"UI/Scroll/TipButton/Text", 10209},
+    {"UI/Scroll/SettingsBtn/Text", 10530},
     {"ScreenPanel/Panel/Save/Text", 10211},
     {"ScreenPanel/Panel/Share/Text", 10212},
 };
@@ -67,6 +68,7 @@ DressPanel::DressPanel() = default;
 DressPanel::~DressPanel() {
   if (Instance == this) Instance = nullptr;
   EventCenter::RemoveListener(EventType::Coin, coinListener_);
+  EventCenter::RemoveListener(EventType::Music, musicListener_);
   if (ILoader* loader = LoaderManager::HasInstance() ? LoaderManager::Instance().loader.get() : nullptr) {
     loader->UnloadUnUsedAtlas(false);
   }
@@ -119,6 +121,9 @@ void DressPanel::Inited() {
   SetCoinText(CommonData::Instance().GameData().CoinCount());
   coinListener_ = EventCenter::AddListener<int>(
       EventType::Coin, [this](int total) { SetCoinText(total); }, this);
+  // The settings window switches the music too.
+  musicListener_ = EventCenter::AddListener<bool>(
+      EventType::Music, [this](bool) { RefreshMusicIcon(); }, this);
 }
 
 void DressPanel::FindNodes() {
@@ -154,6 +159,7 @@ void DressPanel::BindButtons() {
   Bind("UI/RecoverTip/bg/Yes", [this] { Recover(); });
   Bind("UI/RecoverTip/bg/No", [this] { ShowRecoverTip(false); });
   Bind("UI/MenuPanel/Music", [this] { SwitchMusic(); });
+  Bind("UI/Scroll/SettingsBtn", [] { PanelController::Instance().Open(PanelId::SettingsPanel); });
 }
 
 void DressPanel::StretchBackground() {

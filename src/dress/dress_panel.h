@@ -198,6 +198,7 @@ class DressPanel : public PanelBase {
   platform::Node* screenPanel_ = nullptr;
   platform::Text* coinText_ = nullptr;
   ListenerHandle<int> coinListener_{};
+  ListenerHandle<bool> musicListener_{};
   bool reloading_ = false;
 };
 

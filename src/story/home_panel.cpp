@@ -29,6 +29,7 @@ HomePanel::~HomePanel() {
   if (listening_) {
     EventCenter::RemoveListener(EventType::Coin, coinListener_);
     EventCenter::RemoveListener(EventType::NextLogin, nextLoginListener_);
+    EventCenter::RemoveListener(EventType::Music, musicListener_);
   }
   if (butterfly_) butterfly_->Kill();
   if (Instance == this) Instance = nullptr;
@@ -77,6 +78,9 @@ void HomePanel::Inited() {
         if (TheNextLogin != nullptr) TheNextLogin->SetActive(!claimed);
       },
       this);
+  // The settings window switches the music too; the button shows what is stored.
+  musicListener_ = EventCenter::AddListener<bool>(
+      EventType::Music, [this](bool on) { ShowMusicState(on, true); }, this);
   listening_ = true;
 }
 
@@ -105,6 +109,8 @@ void HomePanel::BindMenu() {
   Bind("Menu/FreedomBtn", [this] { OnFreedom(); });
   Bind("Menu/DiaryButton", [this] { OnDiary(); });
   Bind("Top/MusicBtn", [this] { OnMusic(); });
+  Bind("Top/SettingsBtn", [] { PanelController::Instance().Open(PanelId::SettingsPanel); });
+  SetLabel("Top/SettingsBtn/Text", 10530);
   Bind("Top/Coin/Addbtn", [this] { OnAddCoin(); });
   Bind("Menu/ActivityButton", [this] { OnActivity(); });
   SetLabel("Menu/PlotBtn/Text", 10162);

@@ -81,6 +81,7 @@ class HomePanel : public PanelBase {
   platform::TweenPtr ringTurn_;
   ListenerHandle<int> coinListener_{};
   ListenerHandle<bool> nextLoginListener_{};
+  ListenerHandle<bool> musicListener_{};
   bool listening_ = false;
 };
 

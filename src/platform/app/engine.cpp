@@ -109,7 +109,14 @@ void Engine::RunFrame() {
   for (InputEvent& event : queuedInput_) events_.input.push_back(std::move(event));
   queuedInput_.clear();
   Input::BeginFrame();
-  for (const InputEvent& event : events_.input) EventSystem::Get().Dispatch(event);
+  for (const InputEvent& event : events_.input) {
+    const auto* key = std::get_if<KeyDown>(&event);
+    if (key != nullptr && key->key == Key::F11 && !key->ctrl && !key->shift) {
+      SetFullScreen(!isFullScreen());
+      continue;
+    }
+    EventSystem::Get().Dispatch(event);
+  }
 
   // 3-9. Game work and layout.
   RunGameSteps(dt);
@@ -144,6 +151,12 @@ void Engine::RunFrame() {
   scheduler.RunEndOfFrame();
   ++framesRun_;
   backend_->EndFrame(draw);
+}
+
+bool Engine::SetFullScreen(bool on) {
+  if (!backend_ || !backend_->SetFullScreen(on)) return false;
+  if (fullScreenHandler_) fullScreenHandler_(isFullScreen());
+  return true;
 }
 
 void Engine::Shutdown() {

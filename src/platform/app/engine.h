@@ -67,6 +67,14 @@ class Engine {
   // reports the loss here (the game stores what it keeps on focus loss).
   void Shutdown();
 
+  // Window or full screen. F11 switches too, wherever the keyboard focus is; `handler` hears
+  // every switch that took effect (the game stores the choice).
+  bool SetFullScreen(bool on);
+  bool isFullScreen() const { return backend_ && backend_->isFullScreen(); }
+  void SetFullScreenHandler(std::function<void(bool fullScreen)> handler) {
+    fullScreenHandler_ = std::move(handler);
+  }
+
   // Input delivered with the next frame's backend events (scripted runs, tests).
   void QueueInput(InputEvent event) { queuedInput_.push_back(std::move(event)); }
 
@@ -86,6 +94,7 @@ class Engine {
   void InstallUiFont();
 
   std::unique_ptr<IBackend> backend_;
+  std::function<void(bool)> fullScreenHandler_;
   EngineOptions options_;
   DrawList drawList_;
   BackendEvents events_;

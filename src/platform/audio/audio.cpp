@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/audio/alsa_messages.h"
@@ -24,6 +25,7 @@ struct AudioState {
   const MixerLibrary* mixer = nullptr;  // Set while the device is open.
   std::optional<Request> wanted;        // Asked to play and not stopped.
   Mix_Music* music = nullptr;
+  float volume = 1.0f;
 };
 
 AudioState& State() {
@@ -58,6 +60,7 @@ bool EnsureDevice() {
     return false;
   }
   s.mixer = mixer;
+  s.mixer->VolumeMusic(static_cast<int>(s.volume * MIX_MAX_VOLUME + 0.5f));
   return true;
 }
 
@@ -117,6 +120,16 @@ bool Audio::IsPlaying() {
 
 bool Audio::hasDevice() {
   return State().mixer != nullptr;
+}
+
+void Audio::SetMusicVolume(float volume) {
+  AudioState& s = State();
+  s.volume = std::clamp(volume, 0.0f, 1.0f);
+  if (s.mixer) s.mixer->VolumeMusic(static_cast<int>(s.volume * MIX_MAX_VOLUME + 0.5f));
+}
+
+float Audio::MusicVolume() {
+  return State().volume;
 }
 
 void Audio::HoldDevice(bool hold) {

@@ -24,6 +24,11 @@ class Audio {
   // True when a device is open and sound is actually heard.
   static bool hasDevice();
 
+  // How loud the music plays, 0 (mute) to 1 (full, the default); out-of-range values are
+  // clamped. Kept while no device is open and applied when one opens.
+  static void SetMusicVolume(float volume);
+  static float MusicVolume();
+
   // While held, music requests are remembered without opening the device; releasing the hold
   // opens it if music is wanted and starts that music.
   static void HoldDevice(bool hold);

@@ -43,6 +43,7 @@ Loaded LoadOnce() {
   Bind(handle, "Mix_FreeMusic", m.FreeMusic, e);
   Bind(handle, "Mix_PlayMusic", m.PlayMusic, e);
   Bind(handle, "Mix_HaltMusic", m.HaltMusic, e);
+  Bind(handle, "Mix_VolumeMusic", m.VolumeMusic, e);
   Bind(handle, "Mix_PlayingMusic", m.PlayingMusic, e);
   loaded.ok = e.empty();
   // The handle stays open: the mixer's audio thread runs its code until the process ends.

@@ -17,6 +17,7 @@ struct MixerLibrary {
   int (*PlayMusic)(Mix_Music* music, int loops) = nullptr;
   int (*HaltMusic)() = nullptr;
   int (*PlayingMusic)() = nullptr;
+  int (*VolumeMusic)(int volume) = nullptr;
 
   // The loaded library, kept for the rest of the process; null (and `error` set to one line)
   // when it or one of its functions cannot be found. Later calls give the first answer.

@@ -63,6 +63,15 @@ class IBackend : public ITextInputService {
   // (and logs why) when the system refuses the text.
   virtual std::string ClipboardText() = 0;
   virtual bool SetClipboardText(const std::string& utf8) = 0;
+
+  // The desktop window filling the screen (borderless, at the desktop's size) or back in its
+  // window. A headless surface has no window: it stays as it is and says it is windowed. False
+  // (and a log line) when the system refuses.
+  virtual bool SetFullScreen(bool on) {
+    (void)on;
+    return false;
+  }
+  virtual bool isFullScreen() const { return false; }
 };
 
 // The SDL window or the headless backend; null (and `error` set) if neither video nor a

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
+
+#include "platform/log.h"
 
 namespace platform {
 namespace {
@@ -54,6 +57,20 @@ void SdlWindowBackend::EndFrame(bool presented) {
   const int waitMs = int((kFrameSeconds - elapsed) * 1000.0);
   // Wake early for input; the next frame handles it.
   if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
+}
+
+bool SdlWindowBackend::SetFullScreen(bool on) {
+  if (on == isFullScreen()) return true;
+  // The desktop's own mode, so switching never changes the monitor's resolution.
+  if (SDL_SetWindowFullscreen(video_->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log(std::string("window: cannot ") + (on ? "go full screen: " : "leave full screen: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool SdlWindowBackend::isFullScreen() const {
+  return (SDL_GetWindowFlags(video_->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 }  // namespace platform

@@ -27,6 +27,8 @@ class SdlWindowBackend final : public IBackend {
   void StopTextInput() override { video_->StopTextInput(); }
   std::string ClipboardText() override { return video_->ClipboardText(); }
   bool SetClipboardText(const std::string& utf8) override { return video_->SetClipboardText(utf8); }
+  bool SetFullScreen(bool on) override;
+  bool isFullScreen() const override;
 
  private:
   SdlWindowBackend() = default;

@@ -1,0 +1,34 @@
+// The settings window, from the home screen and the dress panel: music on/off (the stored music
+// switch) and volume, the dialogue's text speed and auto-play speed, window or full screen, and
+// the language to start in next time. Each press stores its choice at once and the game follows
+// (the music, the window); the dialogue reads its settings when it opens.
+//
+//   PanelController::Instance().Open(PanelId::SettingsPanel);
+#pragma once
+
+#include "core/panel_base.h"
+
+namespace atelier {
+
+class SettingsPanel : public PanelBase {
+ public:
+  static constexpr int kVolumeStepPercent = 10;
+
+  void OnInit() override;
+  void Inited() override;
+  void OnShow(const PanelParams& para) override;
+
+  // What the buttons do.
+  void OnMusic();
+  void OnVolume(int stepPercent);
+  void OnTextSpeed();  // Instant, fast, normal, slow, round again.
+  void OnAutoPlay();   // Fast, normal, slow, round again.
+  void OnDisplay();
+  void OnLanguage();  // System, English, Simplified, Traditional Chinese, round again.
+
+ private:
+  // Writes every row's value from the store.
+  void ShowValues();
+};
+
+}  // namespace atelier
