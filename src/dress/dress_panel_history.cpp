@@ -30,6 +30,8 @@ OutfitState DressPanel::CurrentOutfit() const {
 }
 
 void DressPanel::WatchOutfit(float deltaTime) {
+  // A closing panel has discarded its registry already; asking for it would make a new one.
+  if (!DressData::HasInstance()) return;
   if (IsChangingOutfit()) {
     watchedFor_ = 0;
     return;
@@ -46,7 +48,7 @@ void DressPanel::WatchOutfit(float deltaTime) {
 
 void DressPanel::RecordUnsettledChange() {
   // Before the first step the outfit may still be loading: nothing to undo yet.
-  if (history_.Current() != nullptr) history_.Record(CurrentOutfit());
+  if (history_.Current() != nullptr && DressData::HasInstance()) history_.Record(CurrentOutfit());
 }
 
 void DressPanel::Undo() {
