@@ -27,17 +27,22 @@ void TakeOutOfWornSet(WornSet& worn, DressItem* cell) {
   }
 }
 
-// Takes off every worn cell of another slot than `slot` that carries sub-slot `subSlot`. The cells
-// are collected first: taking one off changes the maps being walked.
-void TakeOffOtherSlotsHolding(WornSet& worn, BigEquipType slot, short subSlot) {
-  std::vector<DressItem*> excluded;
-  for (auto& [wornSlot, cells] : worn) {
+// Every worn cell of another slot than `slot` that carries sub-slot `subSlot`.
+std::vector<DressItem*> WornInOtherSlotsHolding(const WornSet& worn, BigEquipType slot, short subSlot) {
+  std::vector<DressItem*> holders;
+  for (const auto& [wornSlot, cells] : worn) {
     if (wornSlot == slot) continue;
     // Cells are filed under their own sub-slot number.
     auto held = cells.find(subSlot);
-    if (held != cells.end()) excluded.push_back(held->second);
+    if (held != cells.end()) holders.push_back(held->second);
   }
-  for (DressItem* cell : excluded) {
+  return holders;
+}
+
+// Takes off every worn cell of another slot than `slot` that carries sub-slot `subSlot`. The cells
+// are collected first: taking one off changes the maps being walked.
+void TakeOffOtherSlotsHolding(WornSet& worn, BigEquipType slot, short subSlot) {
+  for (DressItem* cell : WornInOtherSlotsHolding(worn, slot, subSlot)) {
     cell->OnDisSelect();
     TakeOutOfWornSet(worn, cell);
   }
@@ -116,6 +121,19 @@ void DressItemMgr::CreateByData(DressItem& cell) {
   }
   cells[subSlot] = &cell;
   cell.OnSelect();
+}
+
+void DressItemMgr::PutOnExclusive(DressItem& cell) {
+  WornSet& worn = DressData::Instance().DressThumbItemDict;
+  TakeOffOtherSlotsHolding(worn, cell.slot(), cell.subSlot());
+  auto& cells = worn[cell.slot()];
+  auto held = cells.find(cell.subSlot());
+  if (held != cells.end() && held->second == &cell) return;
+  CreateByData(cell);
+}
+
+std::vector<DressItem*> DressItemMgr::WornElsewhereWithSubSlotOf(const DressItem& cell) {
+  return WornInOtherSlotsHolding(DressData::Instance().DressThumbItemDict, cell.slot(), cell.subSlot());
 }
 
 void DressItemMgr::ClearByType(BigEquipType slot) {

@@ -24,6 +24,13 @@ class DressItemMgr : public SingleTon<DressItemMgr> {
   void OnClickDressItem(DressItem& cell);
   // Puts a cell on at once, without the cross-slot exclusion (saved outfits, suits).
   void CreateByData(DressItem& cell);
+  // Puts a cell on at once as a tap would leave it: worn cells of other slots with its sub-slot
+  // number come off, and so does the cell holding its sub-slot in its own slot. A cell already
+  // worn stays on. Used by the random outfit.
+  void PutOnExclusive(DressItem& cell);
+  // The worn cells of other slots than `cell`'s that carry its sub-slot number: what putting it
+  // on by a tap would take off. Empty for every worn cell of an outfit made by taps.
+  static std::vector<DressItem*> WornElsewhereWithSubSlotOf(const DressItem& cell);
   // Takes off every worn cell of `slot`; Body cells stay (logged).
   void ClearByType(BigEquipType slot);
   // Takes off every worn cell; Body cells only with `includeBody`.

@@ -159,6 +159,7 @@ void DressPanel::BindButtons() {
   Bind("UI/RecoverTip/bg/Yes", [this] { Recover(); });
   Bind("UI/RecoverTip/bg/No", [this] { ShowRecoverTip(false); });
   Bind("UI/MenuPanel/Music", [this] { SwitchMusic(); });
+  Bind("UI/MenuPanel/ToDice", [this] { PutOnRandomOutfit(); });
   Bind("UI/Scroll/SettingsBtn", [] { PanelController::Instance().Open(PanelId::SettingsPanel); });
 }
 

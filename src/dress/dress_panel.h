@@ -12,6 +12,7 @@
 // photo capture, analytics) are the hooks of DressPanelServices.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ struct DressPanelServices {
   // Photo mode: save the screen as a photo / save and share it. The routine runs on the panel.
   std::function<platform::Routine(class DressPanel& panel)> capturePhoto;
   std::function<platform::Routine(class DressPanel& panel)> sharePhoto;
+  // The seed of the next random outfit; empty: a fresh one from the system each roll. Tests and
+  // playthroughs inject their own to get the same outfit every run.
+  std::function<std::uint32_t()> nextDiceSeed;
   // Analytics: "ButtonClick" {"Click": click}.
   std::function<void(const std::string& click)> sendButtonClick;
 
@@ -75,6 +79,7 @@ struct DressPanelPlaces {
 //   dress_panel_menus.cpp  the three-level clothing menu: building it and its taps
 //   dress_panel_photo.cpp  the whole-body view and photo mode
 //   dress_panel_save.cpp   leaving: back, save (and where each mode goes next), clear and restore
+//   dress_panel_dice.cpp   the dice: a random outfit (RandomOutfit)
 //   dress_script_command   the playthrough command that opens the panel
 // The tutorial's targets on this screen live in tutorial/ behind DressGuideHooks.
 class DressPanel : public PanelBase {
@@ -129,6 +134,10 @@ class DressPanel : public PanelBase {
   void ClearAll();
   void Recover();
 
+  // The dice (dress_panel_dice.cpp): everything but the body comes off and a random outfit of the
+  // cells this mode shows goes on one frame later. Ignored while an outfit is still reloading.
+  void PutOnRandomOutfit();
+
   // Small controls (dress_panel.cpp).
   void OnBackgroundTap();
   void SwitchMusic();
@@ -179,6 +188,9 @@ class DressPanel : public PanelBase {
   void StartNewDiaryCharacter();
   platform::Routine LoadThenWearSuit(DressRole& dressRole, int bookId);
 
+  // The dice (dress_panel_dice.cpp).
+  platform::Routine RandomOutfitRoutine(std::uint32_t seed);
+
   // Save flow (dress_panel_save.cpp).
   platform::Routine ReloadRoutine(int saveID);
 
@@ -200,6 +212,7 @@ class DressPanel : public PanelBase {
   ListenerHandle<int> coinListener_{};
   ListenerHandle<bool> musicListener_{};
   bool reloading_ = false;
+  bool diceRolling_ = false;
 };
 
 struct LaunchSteps;

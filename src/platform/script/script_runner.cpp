@@ -9,6 +9,7 @@
 #include "platform/app/engine.h"
 #include "platform/app/option_table.h"
 #include "platform/bundle/png_codec.h"
+#include "platform/bundle/png_write_queue.h"
 #include "platform/fs/file_io.h"
 #include "platform/log.h"
 #include "platform/scene/node.h"
@@ -85,9 +86,17 @@ void ScriptRunner::SetPanelQuery(std::function<bool(std::string_view)> query) {
   PanelQuery() = std::move(query);
 }
 
-ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
+struct ScriptRunner::Screenshots {
+  PngWriteQueue queue{PngCompression::kFast};
+  std::map<std::uint64_t, int> lines;  // Ticket -> script line, until reported.
+};
+
+ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine), screenshots_(std::make_shared<Screenshots>()) {
   RegisterBuiltins();
 }
+
+// The queue's destructor writes what is still queued: no screenshot is lost with the runner.
+ScriptRunner::~ScriptRunner() = default;
 
 int ScriptRunner::currentLine() const {
   if (waiting_) return waitingLine_;
@@ -95,6 +104,9 @@ int ScriptRunner::currentLine() const {
 }
 
 void ScriptRunner::Fail(int line, const std::string& reason) {
+  if (!failure_.empty()) return;
+  // A screenshot of an earlier line that could not be written is the first failure.
+  CollectScreenshots(Written::kAll);
   if (!failure_.empty()) return;
   failure_ = "script:" + std::to_string(line) + ": " + reason;
   finished_ = true;
@@ -189,8 +201,37 @@ bool ScriptRunner::Validate() {
   return true;
 }
 
+void ScriptRunner::CollectScreenshots(Written which) {
+  std::map<std::uint64_t, int>& lines = screenshots_->lines;
+  if (lines.empty()) return;
+  if (which == Written::kAll) screenshots_->queue.WaitUntilWritten();
+  for (PngWriteQueue::Outcome& outcome : screenshots_->queue.TakeFinished()) {
+    auto found = lines.find(outcome.ticket);
+    const int line = found != lines.end() ? found->second : 0;
+    if (found != lines.end()) lines.erase(found);
+    if (!outcome.error.empty()) {
+      if (failure_.empty()) {
+        failure_ = "script:" + std::to_string(line) + ": screenshot: cannot write " + outcome.path + ": " +
+                   outcome.error;
+        finished_ = true;
+        waiting_ = nullptr;
+        Log(failure_);
+      }
+    } else {
+      Log("script: saved " + outcome.path);
+    }
+  }
+}
+
 void ScriptRunner::Tick() {
   if (finished_) return;
+  CollectScreenshots(Written::kSoFar);
+  if (!finished_) RunCommands();
+  // The run is over only when its screenshots are on disk.
+  if (finished_) CollectScreenshots(Written::kAll);
+}
+
+void ScriptRunner::RunCommands() {
   if (!validated_) {
     if (next_ < beforeStartEnd_ && !RunBeforeStart()) return;
     if (!Validate()) return;
@@ -371,16 +412,18 @@ void ScriptRunner::RegisterBuiltins() {
     };
     auto capture = std::make_shared<Capture>();
     const std::string path = a.words[0];
-    engine_.CaptureNextFrame([capture, path](std::optional<PixelImage> frame) {
+    const int line = a.line;
+    std::weak_ptr<Screenshots> screenshots = screenshots_;
+    engine_.CaptureNextFrame([screenshots, capture, path, line](std::optional<PixelImage> frame) {
       capture->done = true;
-      std::string error;
       if (!frame) {
         capture->error = "screenshot: the frame could not be read back";
-      } else if (!WritePngFile(path, *frame, &error)) {
-        capture->error = "screenshot: cannot write " + path + ": " + error;
-      } else {
-        Log("script: saved " + path);
+        return;
       }
+      auto writer = screenshots.lock();
+      if (!writer) return;  // The runner is gone, and nobody is left to report to.
+      // Encoding takes far longer than a frame: the worker does it while the script goes on.
+      writer->lines[writer->queue.Push(path, std::move(*frame))] = line;
     });
     return ScriptStep::Continue([capture](std::string& error) {
       error = capture->error;

@@ -13,7 +13,9 @@
 //   pinch CX CY FACTOR FRAMES spread (FACTOR > 1) or pinch about a point over FRAMES frames
 //   key NAME                  a key press by key name ("Escape", "Return", "ctrl+V"; see input/key.h)
 //   type TEXT                 committed text, as from the keyboard or an IME
-//   screenshot FILE           save the next frame as PNG (relative to the working folder)
+//   screenshot FILE           save the next frame as PNG (relative to the working folder); the
+//                             file is encoded and written while the script goes on, appears
+//                             whole, and is on disk once the script has ended
 //   expect-panel NAME         the game says the panel is open
 //   expect-no-panel NAME      the game says it is not
 //   expect-text PATH TEXT     the node's Text shows exactly TEXT
@@ -22,10 +24,16 @@
 //
 // Games add commands with RegisterCommand; those marked `runsBeforeStart` may only stand at the
 // top of a script and run before the game is started (to seed stored state).
+//
+// A screenshot that cannot be written fails the script at its own line, with the same reason as
+// if the script had waited for it: as soon as the write is known to have failed, and at the
+// latest when the script ends. A later failure waits for earlier screenshots, so the first
+// failing line is the one reported. Destroying the runner finishes every queued screenshot.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +70,9 @@ using ScriptCommand = std::function<ScriptStep(const ScriptArgs& args)>;
 class ScriptRunner {
  public:
   explicit ScriptRunner(Engine& engine);
+  ~ScriptRunner();
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
 
   // Adds (or replaces) a command for every runner. Built-in names cannot be replaced.
   static void RegisterCommand(std::string name, ScriptCommand handler, bool runsBeforeStart = false);
@@ -92,6 +103,10 @@ class ScriptRunner {
   void RegisterBuiltins();
   bool Validate();
   void Fail(int line, const std::string& reason);
+  enum class Written { kSoFar, kAll };
+  // Logs the screenshots written and fails the script at the first that could not be.
+  void CollectScreenshots(Written which);
+  void RunCommands();
   ScriptStep Execute(const ScriptLine& line);
 
   // Queues frames[0] now and each later entry one frame after the other; done once the last
@@ -108,6 +123,9 @@ class ScriptRunner {
   std::function<bool(std::string&)> waiting_;
   int waitingLine_ = 0;
   std::vector<std::pair<std::string, Builtin>> builtins_;
+  // Shared with the capture callbacks the engine holds, which may outlive the runner.
+  struct Screenshots;
+  std::shared_ptr<Screenshots> screenshots_;
 };
 
 }  // namespace platform

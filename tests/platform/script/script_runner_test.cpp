@@ -7,6 +7,7 @@
 
 #include "platform/app/engine_fixture.h"
 #include "platform/bundle/png_codec.h"
+#include "platform/fs/file_io.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "support/log_capture.h"
@@ -133,6 +134,12 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailingLineWithItsReason) {
       {"type \"open", "script:1: unterminated quote"},
       {"screenshot " + missingFolder + "/x.png",
        "script:1: screenshot: cannot write " + missingFolder + "/x.png"},
+      // The file is written while the script goes on; its failure still names its own line,
+      // ahead of any later one.
+      {"wait 1\nscreenshot " + missingFolder + "/x.png\nwait 30\n",
+       "script:2: screenshot: cannot write " + missingFolder + "/x.png"},
+      {"screenshot " + missingFolder + "/x.png\nclick Canvas/Missing\n",
+       "script:1: screenshot: cannot write " + missingFolder + "/x.png"},
       {"quit now", "script:1: quit takes no arguments"},
       {"dump-tree Canvas/Missing", "script:1: no node at \"Canvas/Missing\""},
       {"dump-tree Canvas Button", "script:1: dump-tree takes at most a node path"},
@@ -219,6 +226,38 @@ TEST_F(ScriptRunnerTest, ScreenshotSavesTheNextFrame) {
   EXPECT_EQ(pixel(160, 120), (std::vector<int>{255, 0, 0}));  // Button.
   EXPECT_EQ(pixel(60, 80), (std::vector<int>{0, 255, 0}));    // Pad.
   EXPECT_EQ(pixel(250, 120), (std::vector<int>{0, 0, 255}));  // Backdrop.
+}
+
+// Screenshots are written on a worker: the end of the script, or the runner going away
+// mid-script (a run out of frames), still leaves every one of them whole on disk.
+TEST_F(ScriptRunnerTest, ScreenshotsAreOnDiskWhenTheScriptEndsOrTheRunnerGoes) {
+  testsupport::TempDir dir;
+  std::string script;
+  for (int i = 0; i < 6; ++i)
+    script += "screenshot \"" + dir.str() + "/shot" + std::to_string(i) + ".png\"\n";
+  testsupport::LogCapture log;
+  ASSERT_EQ(Run(script), "");
+  for (int i = 0; i < 6; ++i) {
+    const std::string path = dir.str() + "/shot" + std::to_string(i) + ".png";
+    EXPECT_TRUE(log.Contains("script: saved " + path)) << path;
+    auto image = ReadPngFile(path);
+    ASSERT_TRUE(image) << path;
+    EXPECT_EQ(image->width, kWidth);
+  }
+
+  const std::string cut = dir.str() + "/cut.png";
+  {
+    ScriptRunner runner(engine_);
+    ASSERT_TRUE(runner.LoadText("screenshot \"" + cut + "\"\nwait 1000\n"));
+    for (int frame = 0; frame < 3; ++frame) {
+      runner.Tick();
+      engine_.RunFrame();
+    }
+    EXPECT_FALSE(runner.finished());
+  }
+  EXPECT_TRUE(ReadPngFile(cut));
+  // Nothing but the screenshots themselves: no temporary file is left beside them.
+  EXPECT_EQ(ListFiles(dir.str()).size(), 7u);
 }
 
 TEST_F(ScriptRunnerTest, ExpectationsThatHoldLetTheScriptEnd) {
