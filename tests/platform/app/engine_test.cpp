@@ -308,5 +308,28 @@ TEST_F(EngineTest, TouchFingersBecomePointersOfTheirOwn) {
   EXPECT_TRUE(sawThird);
 }
 
+struct KeyJournal : Component, IKeyboardHandler {
+  std::vector<Key> keys;
+  void OnKeyDown(const KeyDown& event) override { keys.push_back(event.key); }
+};
+
+// F11 is the window's own key: it never reaches the focused widget. A headless surface has no
+// window to switch, so it stays windowed and no switch is reported.
+TEST_F(EngineTest, F11SwitchesTheWindowInsteadOfReachingTheFocusedWidget) {
+  std::vector<bool> switches;
+  engine_.SetFullScreenHandler([&](bool on) { switches.push_back(on); });
+  Node* box = AddBox("Box", {50, 50}, {20, 20}, Color::White());
+  auto* journal = box->AddComponent<KeyJournal>();
+  EventSystem::Get().SetSelected(box);
+  engine_.QueueInput(KeyDown{Key::F11});
+  engine_.QueueInput(KeyDown{Key::F10});
+  engine_.QueueInput(KeyDown{Key::F11, true});  // ctrl+F11 is the widget's.
+  engine_.RunFrame();
+  EXPECT_EQ(journal->keys, (std::vector<Key>{Key::F10, Key::F11}));
+  EXPECT_FALSE(engine_.isFullScreen());
+  EXPECT_FALSE(engine_.SetFullScreen(true));
+  EXPECT_TRUE(switches.empty());
+}
+
 }  // namespace
 }  // namespace platform
