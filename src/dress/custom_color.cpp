@@ -4,6 +4,7 @@
 
 #include "core/loader_manager.h"
 #include "data/common_data.h"
+#include "data/language_manager.h"
 #include "dress/dress_data.h"
 #include "dress/dress_item.h"
 #include "dress/dress_role.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget_tweens.h"
@@ -25,6 +27,8 @@ namespace {
 constexpr float kOpenX = -930;
 constexpr float kClosedX = -500;
 constexpr float kOpenSeconds = 0.5f;
+// Shown beside the hex field while its text is no colour.
+constexpr int kHexErrorTextId = 10572;
 
 template <class W>
 W* Widget(platform::Node& root, const char* path) {
@@ -81,6 +85,11 @@ void CustomColor::Awake() {
   fronthairLight = Widget<platform::Image>(root, "BG/Hair/fronthair/light");
   backhair = Widget<platform::Image>(root, "BG/Hair/backhair");
   backhairLight = Widget<platform::Image>(root, "BG/Hair/backhair/light");
+  hexField = Widget<platform::InputField>(root, "BG/Hex");
+  hexError = Widget<platform::Text>(root, "BG/HexError");
+  if (hexField)
+    hexField->onEndEdit.AddListener([this](const std::string& typed) { ApplyTypedColour(typed); });
+  if (hexError) hexError->SetText(LanguageManager::Instance().Text(kHexErrorTextId));
 
   if (bg && canvasGroup) {
     openAnimation_ = platform::Tweens::NewSequence(root.id());
@@ -122,12 +131,9 @@ void CustomColor::Open() {
   std::optional<platform::Color> start = ReadColourDigits(current, "Hair colour");
   hasColour_ = start.has_value();
   color = start.value_or(platform::Color::White());
-  platform::Slider* sliders[3] = {colorR, colorG, colorB};
-  for (int channel = 0; channel < 3; ++channel) {
-    const float value = ChannelOf(color, channel);
-    if (sliders[channel]) sliders[channel]->SetValueWithoutNotify(value);
-    ShowChannelValue(channel, value);
-  }
+  ShowColour();
+  if (hexField && !hasColour_) hexField->SetTextWithoutNotify("");
+  ShowHexError(false);
   if (hasColour_) {
     Apply();
   } else {
@@ -155,9 +161,38 @@ void CustomColor::ShowChannelValue(int channel, float value) {
   texts[channel]->SetText(std::to_string(shown < 0 ? 0 : shown));
 }
 
+void CustomColor::ShowColour() {
+  platform::Slider* sliders[3] = {colorR, colorG, colorB};
+  for (int channel = 0; channel < 3; ++channel) {
+    const float value = ChannelOf(color, channel);
+    if (sliders[channel]) sliders[channel]->SetValueWithoutNotify(value);
+    ShowChannelValue(channel, value);
+  }
+  if (hexField) hexField->SetTextWithoutNotify("#" + ColourDigits(color));
+}
+
+void CustomColor::ShowHexError(bool on) {
+  if (hexError) hexError->node()->SetActive(on);
+}
+
+bool CustomColor::ApplyTypedColour(const std::string& typed) {
+  const std::optional<std::string> digits = ReadTypedColour(typed);
+  std::optional<platform::Color> typedColour =
+      digits ? ReadColourDigits(*digits, "Hair colour field") : std::nullopt;
+  ShowHexError(!typedColour.has_value());
+  if (!typedColour) return false;
+  color = *typedColour;
+  hasColour_ = true;
+  ShowColour();
+  Apply();
+  return true;
+}
+
 void CustomColor::OnChannelChanged(int channel, float value) {
   ChannelOf(color, channel) = value;
   ShowChannelValue(channel, value);
+  if (hexField) hexField->SetTextWithoutNotify("#" + ColourDigits(color));
+  ShowHexError(false);
   hasColour_ = true;
   Apply();
 }

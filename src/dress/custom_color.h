@@ -1,5 +1,6 @@
 // The custom hair colour picker: red, green and blue sliders (0 to 1) with their values shown as
-// 0-255, a preview of the worn front and back hair, and "Yes" / "No". Moving a slider recolours
+// 0-255, a field for the colour as six hex digits, a preview of the worn front and back hair, and
+// "Yes" / "No". Moving a slider recolours
 // the character's hair at once; leaving by "No" keeps what the sliders set.
 #pragma once
 
@@ -11,6 +12,7 @@
 namespace platform {
 class CanvasGroup;
 class Image;
+class InputField;
 class Node;
 class Sequence;
 class Slider;
@@ -37,6 +39,8 @@ class CustomColor : public platform::Component {
   platform::Image* backhair = nullptr;
   platform::Image* backhairLight = nullptr;
   platform::Node* bg = nullptr;
+  platform::InputField* hexField = nullptr;
+  platform::Text* hexError = nullptr;
 
   // Shows the picker with the worn hair and the character's current hair colour. A current
   // colour that is empty or not six hexadecimal digits starts the sliders at white and writes
@@ -45,6 +49,9 @@ class CustomColor : public platform::Component {
   // Hides the picker; the colour the sliders applied stays on the character.
   void Close();
   bool isOpen() const;
+  // The hex field's text ends being edited: a colour ("RRGGBB" or "#RRGGBB") is put on like a
+  // slider move; any other text shows the field's error and changes nothing. True for a colour.
+  bool ApplyTypedColour(const std::string& typed);
 
  protected:
   void Awake() override;
@@ -53,6 +60,9 @@ class CustomColor : public platform::Component {
  private:
   void OnChannelChanged(int channel, float value);
   void ShowChannelValue(int channel, float value);
+  // The sliders, their values and the hex field for `color`.
+  void ShowColour();
+  void ShowHexError(bool on);
   void Apply();
   void Confirm();
   void ShowPreview(platform::Image* hair, platform::Image* light, int wornItemId);

@@ -1,6 +1,7 @@
 #include "dress/hair_color.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "data/common_data.h"
@@ -68,6 +69,17 @@ void HairColourAnalytics::ButtonClick(const std::string& click) {
   if (auto& analytics = AnalyticsController::Instance().analyticsInstance) {
     analytics->EventTrack("ButtonClick", {{"Click", click}});
   }
+}
+
+std::optional<std::string> ReadTypedColour(std::string_view typed) {
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+  while (!typed.empty() && isSpace(typed.front())) typed.remove_prefix(1);
+  while (!typed.empty() && isSpace(typed.back())) typed.remove_suffix(1);
+  if (!typed.empty() && typed.front() == '#') typed.remove_prefix(1);
+  if (!IsColourDigits(typed)) return std::nullopt;
+  std::string digits(typed);
+  for (char& c : digits) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return digits;
 }
 
 }  // namespace atelier

@@ -16,6 +16,9 @@ bool IsColourDigits(std::string_view digits);
 // The colour of six hexadecimal digits. Empty text gives nothing quietly; any other text that is
 // not six digits gives nothing after a log line naming `where` and the text.
 std::optional<platform::Color> ReadColourDigits(std::string_view digits, std::string_view where);
+// What the player typed in the hair colour field: six hexadecimal digits, with or without a
+// leading "#", spaces around allowed. The six digits in upper case, or nothing for any other text.
+std::optional<std::string> ReadTypedColour(std::string_view typed);
 // The six upper-case digits of `colour` (channels clamped to 0..1, rounded to 0..255).
 std::string ColourDigits(platform::Color colour);
 // The colour of row `rowId` of the colour table ("Table/total_color"); nothing (logged) when the

@@ -6,6 +6,7 @@
 #include "dress/hair_color.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "support/log_capture.h"
@@ -140,6 +141,33 @@ TEST_F(CustomColorTest, LeavingByNoKeepsTheNewColourAndResetsThePicker) {
   Click("BG/Yes");
   EXPECT_EQ(role_->HairColorID(), "FFFF2A");
   EXPECT_FALSE(picker_->isOpen());
+}
+
+// A colour typed in the hex field moves the sliders and recolours the hair; a bad text shows the
+// error and changes nothing, and the next good one or a slider hides the error again.
+TEST_F(CustomColorTest, TheHexFieldTakesAColourAndRefusesOtherText) {
+  Wear({40213, 40315});
+  role_->SetHairColorID("FF0000");
+  picker_->Open();
+  ASSERT_NE(picker_->hexField, nullptr);
+  ASSERT_NE(picker_->hexError, nullptr);
+  EXPECT_EQ(picker_->hexField->text(), "#FF0000");
+  EXPECT_FALSE(picker_->hexError->node()->activeSelf());
+
+  picker_->hexField->onEndEdit.Invoke("#3380cc");
+  EXPECT_EQ(role_->HairColorID(), "3380CC");
+  EXPECT_EQ(Values(), (std::vector<std::string>{"51", "128", "204"}));
+  EXPECT_EQ(picker_->hexField->text(), "#3380CC");
+
+  for (const char* bad : {"3380c", "blue", "#GG0000", ""}) {
+    picker_->hexField->onEndEdit.Invoke(bad);
+    EXPECT_TRUE(picker_->hexError->node()->activeSelf()) << bad;
+    EXPECT_EQ(role_->HairColorID(), "3380CC") << bad;
+    EXPECT_EQ(Values(), (std::vector<std::string>{"51", "128", "204"})) << bad;
+  }
+  picker_->colorR->SetValue(1.0f);
+  EXPECT_FALSE(picker_->hexError->node()->activeSelf());
+  EXPECT_EQ(picker_->hexField->text(), "#FF80CC");
 }
 
 }  // namespace

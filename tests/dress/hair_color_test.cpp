@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "character_fixture.h"
 #include "data/common_data.h"
 #include "services/analytics_controller.h"
@@ -48,6 +51,22 @@ TEST(HairColour, OnlySixHexDigitsAreAColour) {
   testsupport::LogCapture log;
   EXPECT_FALSE(ReadColourDigits("", "no colour yet"));
   EXPECT_TRUE(log.lines().empty()) << "an unset colour is not an error";
+}
+
+// What the player types in the hair colour field.
+TEST(HairColour, TypedColoursTakeAHashAndSpacesAndNothingElse) {
+  struct TypedCase {
+    const char* typed;
+    std::optional<std::string> digits;
+  };
+  const TypedCase cases[] = {
+      {"FF8800", "FF8800"},       {"#ff8800", "FF8800"},      {" #1a2B3c ", "1A2B3C"},
+      {"\t000000", "000000"},     {"", std::nullopt},         {"#", std::nullopt},
+      {"##FF8800", std::nullopt}, {"FF880", std::nullopt},    {"FF88000", std::nullopt},
+      {"FF88 00", std::nullopt},  {"GG8800", std::nullopt},   {"0xFF8800", std::nullopt},
+      {"FF8800#", std::nullopt},  {"ＦＦ8800", std::nullopt},
+  };
+  for (const TypedCase& c : cases) EXPECT_EQ(ReadTypedColour(c.typed), c.digits) << '"' << c.typed << '"';
 }
 
 TEST(HairColour, DigitsOfAColourRoundTripAndClamp) {
