@@ -48,32 +48,47 @@ platform::Image* FindAnimImage(platform::Node* owner, const std::string* imagePa
   return image;
 }
 
-bool MakeImgAnimation(platform::Node& node, const nlohmann::json& desc,
-                      const platform::LayoutContext& context) {
-  auto* animation = node.AddComponent<ImgAnimation>();
-  context.ReadInt(desc, "frameIndex", animation->frameIndex);
+// What both frame animations read alike: rate, time scale, loop, frames and the image they play
+// on. `afterImage` runs once the layout is built and the image has been looked up.
+template <class Animation>
+void ReadFrameAnimation(platform::Node& node, const nlohmann::json& desc,
+                        const platform::LayoutContext& context, Animation* animation,
+                        std::function<void(const platform::LayoutContext&)> afterImage) {
   context.ReadInt(desc, "framerate", animation->framerate);
   context.ReadBool(desc, "ignoreTimeScale", animation->ignoreTimeScale);
   context.ReadBool(desc, "isLoop", animation->isLoop);
   ReadFrames(desc, context, animation->frames);
   std::string imagePath;
   const bool hasImagePath = context.ReadString(desc, "animImage", imagePath);
-  bool enabled = true;
-  context.ReadBool(desc, "enabled", enabled);
   platform::Node* owner = &node;
   const platform::LayoutContext where = context;
-  context.AfterInstantiate([owner, animation, imagePath, hasImagePath, enabled, where] {
-    animation->animImage = FindAnimImage(owner, hasImagePath ? &imagePath : nullptr, where);
-    if (animation->frameIndex < 0 || animation->frameIndex >= static_cast<int>(animation->frames.size())) {
-      if (!animation->frames.empty()) where.Error("frameIndex", "outside the frame list, starting at 0");
-      animation->frameIndex = 0;
-    }
-    if (enabled) {
-      animation->Play();
-    } else {
-      animation->Pause();
-    }
-  });
+  context.AfterInstantiate(
+      [owner, animation, imagePath, hasImagePath, where, afterImage = std::move(afterImage)] {
+        animation->animImage = FindAnimImage(owner, hasImagePath ? &imagePath : nullptr, where);
+        afterImage(where);
+      });
+}
+
+bool MakeImgAnimation(platform::Node& node, const nlohmann::json& desc,
+                      const platform::LayoutContext& context) {
+  auto* animation = node.AddComponent<ImgAnimation>();
+  context.ReadInt(desc, "frameIndex", animation->frameIndex);
+  bool enabled = true;
+  context.ReadBool(desc, "enabled", enabled);
+  ReadFrameAnimation(node, desc, context, animation,
+                     [animation, enabled](const platform::LayoutContext& where) {
+                       if (animation->frameIndex < 0 ||
+                           animation->frameIndex >= static_cast<int>(animation->frames.size())) {
+                         if (!animation->frames.empty())
+                           where.Error("frameIndex", "outside the frame list, starting at 0");
+                         animation->frameIndex = 0;
+                       }
+                       if (enabled) {
+                         animation->Play();
+                       } else {
+                         animation->Pause();
+                       }
+                     });
   return true;
 }
 
@@ -81,16 +96,7 @@ bool MakeSpriteAnimation(platform::Node& node, const nlohmann::json& desc,
                          const platform::LayoutContext& context) {
   auto* animation = node.AddComponent<SpriteAnimation>();
   context.ReadInt(desc, "CountTotalFrame", animation->CountTotalFrame);
-  context.ReadInt(desc, "framerate", animation->framerate);
-  context.ReadBool(desc, "ignoreTimeScale", animation->ignoreTimeScale);
-  context.ReadBool(desc, "isLoop", animation->isLoop);
-  ReadFrames(desc, context, animation->frames);
-  std::string imagePath;
-  const bool hasImagePath = context.ReadString(desc, "animImage", imagePath);
-  platform::Node* owner = &node;
-  const platform::LayoutContext where = context;
-  context.AfterInstantiate([owner, animation, imagePath, hasImagePath, where] {
-    animation->animImage = FindAnimImage(owner, hasImagePath ? &imagePath : nullptr, where);
+  ReadFrameAnimation(node, desc, context, animation, [animation](const platform::LayoutContext& where) {
     if (animation->CountTotalFrame < 0 ||
         animation->CountTotalFrame >= static_cast<int>(animation->frames.size())) {
       if (!animation->frames.empty()) where.Error("CountTotalFrame", "outside the frame list");
