@@ -73,6 +73,8 @@ void DressPanel::SwitchPhotoMode(PhotoPanel panel) {
   OpenScreenPanel();
   const bool shown = panel == PhotoPanel::Shown;
   SetShown("ScreenPanel/BackButton", shown);
+  // Undo and redo stay out of the photo.
+  SetShown("UI/History", !shown);
   if (platform::Node* photo = FindNode("ScreenPanel/Panel")) {
     platform::Tweens::Kill(photo->id());
     platform::DOAnchorPosY(photo,

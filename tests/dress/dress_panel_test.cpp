@@ -301,6 +301,7 @@ TEST_F(DressPanelTest, WholeBodyViewAndPhotoModeMoveThePanelsParts) {
   RunSeconds(0.5);
   EXPECT_TRUE(panel->wholeBodyView);
   EXPECT_TRUE(Shown(*panel, "ScreenPanel/BackButton"));
+  EXPECT_FALSE(Shown(*panel, "UI/History")) << "undo and redo stay out of the photo";
   EXPECT_FLOAT_EQ(panel->FindNode("ScreenPanel/Panel")->anchoredPosition().y,
                   DressPanelPlaces::kPhotoPanelShown);
   EXPECT_FLOAT_EQ(x("UI/Flex"), DressPanelPlaces::kFlexPhoto);
@@ -309,6 +310,7 @@ TEST_F(DressPanelTest, WholeBodyViewAndPhotoModeMoveThePanelsParts) {
   RunSeconds(0.5);
   EXPECT_FALSE(panel->wholeBodyView);
   EXPECT_FALSE(Shown(*panel, "ScreenPanel/BackButton"));
+  EXPECT_TRUE(Shown(*panel, "UI/History"));
   EXPECT_FLOAT_EQ(panel->FindNode("ScreenPanel/Panel")->anchoredPosition().y,
                   DressPanelPlaces::kPhotoPanelHidden);
   EXPECT_TRUE(panel->FindWidget<platform::Button>("BG")->interactable());
