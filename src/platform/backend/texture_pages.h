@@ -1,0 +1,88 @@
+// Small textures drawn from a few shared GPU pages instead of a GPU texture each. Sprites are
+// decoded one by one and glyphs sit on atlas pages of their own, so a frame names dozens of
+// textures; on pages, the sprites, the glyph pages and the plain colour fills (drawn from a white
+// block every page keeps) of a frame are a few draw targets, and its batches join into a few
+// geometry calls (draw_calls.h).
+//
+// A texture goes on a page the first time it is drawn, with a one-pixel rim copied from its edge
+// so that filtering at its border reads its own pixels, as it would on a texture of its own; its
+// texture coordinates are moved onto the page when the frame is planned. Changed pixels are
+// uploaded again in place (only the changed rectangles, for an atlas page that gained glyphs).
+// A texture released frees its place for nothing until its page holds no live texture, when the
+// page goes; when the pages hold more dead room than live, they are built anew at the start of a
+// frame. Textures larger than kMaxSide, or met when every page is full, get a texture of their
+// own as before.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/atlas_packer.h"
+#include "platform/render/draw_calls.h"
+#include "platform/render/texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class TexturePages {
+ public:
+  static constexpr int kPageSize = 2048;
+  static constexpr int kMaxSide = 1024;
+  static constexpr std::size_t kMaxPages = 6;
+
+  // `uploadedBytes` counts every byte handed to the GPU.
+  TexturePages(SDL_Renderer* renderer, std::uint64_t& uploadedBytes);
+  ~TexturePages();
+  TexturePages(const TexturePages&) = delete;
+  TexturePages& operator=(const TexturePages&) = delete;
+
+  // Before a frame is planned: builds the pages anew when most of their room is dead.
+  void BeginFrame();
+  // Where `texture` is drawn from on a page, placing or uploading it as needed; nothing when it
+  // does not go on a page (too large, or no room), or cannot be uploaded.
+  std::optional<DrawSource> Find(Texture& texture);
+  // The white block of a page, for untextured geometry; nothing before any page exists.
+  std::optional<DrawSource> White();
+  // Frees the texture's place; false if it had none.
+  bool Release(Texture& texture);
+
+  std::size_t pageCount() const { return pages_.size(); }
+  std::size_t placedCount() const { return placed_.size(); }
+
+ private:
+  struct Page {
+    SDL_Texture* handle = nullptr;
+    AtlasPacker packer{kPageSize, kPageSize};
+    std::size_t live = 0;
+    long long liveArea = 0;
+    long long deadArea = 0;
+  };
+  struct Placement {
+    Page* page = nullptr;
+    PixelRect cell;  // Rim included.
+    int width = 0;   // The texture's size when placed.
+    int height = 0;
+  };
+  Page* NewPage();
+  std::optional<Placement> Place(int width, int height);
+  // Uploads `region` (in the texture's pixels) of `texture` to its place, with the rim where the
+  // region reaches the texture's edge.
+  void Upload(const Texture& texture, const Placement& placement, const PixelRect& region);
+  DrawSource SourceOf(const Placement& placement) const;
+  void Forget(Texture& texture, Placement& placement);
+  void DropAll();
+
+  SDL_Renderer* renderer_;
+  std::uint64_t& uploadedBytes_;
+  std::vector<std::unique_ptr<Page>> pages_;
+  std::unordered_map<Texture*, Placement> placed_;
+  std::vector<std::uint8_t> scratch_;
+};
+
+}  // namespace platform
