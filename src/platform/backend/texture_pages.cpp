@@ -16,7 +16,12 @@ constexpr int kRim = 1;
 }  // namespace
 
 TexturePages::TexturePages(SDL_Renderer* renderer, std::uint64_t& uploadedBytes)
-    : renderer_(renderer), uploadedBytes_(uploadedBytes) {}
+    : renderer_(renderer), uploadedBytes_(uploadedBytes) {
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
+      info.max_texture_height > 0)
+    pageSize_ = std::min({kPageSize, info.max_texture_width, info.max_texture_height});
+}
 
 TexturePages::~TexturePages() {
   DropAll();
@@ -38,22 +43,46 @@ void TexturePages::BeginFrame() {
     live += page->liveArea;
     dead += page->deadArea;
   }
-  // Every live texture is placed again as it is next drawn, from the pixels it keeps.
-  if (pages_.size() > 1 && dead > live) DropAll();
+  const long long pageArea = static_cast<long long>(pageSize_) * pageSize_;
+  const bool mostlyDead = pages_.size() > 1 && dead > live;
+  const bool scattered = pagesUsed_ > 1 && areaDrawn_ * 5 <= pageArea * 4 &&
+                         frame_ - lastRebuild_ >= kFramesBetweenRebuilds;
+  if (mostlyDead || scattered) {
+    DropAll();
+    lastRebuild_ = frame_;
+    ++rebuilds_;
+  }
+  ++frame_;
+  pagesUsed_ = 0;
+  areaDrawn_ = 0;
+}
+
+DrawSource TexturePages::Use(Placement& placement) {
+  if (placement.lastFrame != frame_) {
+    placement.lastFrame = frame_;
+    areaDrawn_ += static_cast<long long>(placement.cell.width) * placement.cell.height;
+  }
+  if (placement.page->lastFrame != frame_) {
+    placement.page->lastFrame = frame_;
+    ++pagesUsed_;
+  }
+  const float size = static_cast<float>(pageSize_);
+  return {placement.page->handle, static_cast<float>(placement.cell.x + kRim) / size,
+          static_cast<float>(placement.cell.y + kRim) / size, static_cast<float>(placement.width) / size,
+          static_cast<float>(placement.height) / size};
 }
 
 TexturePages::Page* TexturePages::NewPage() {
   if (pages_.size() >= kMaxPages) return nullptr;
   SDL_Texture* handle =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
   if (!handle) {
     Log(std::string("render: cannot make a texture page: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-  auto page = std::make_unique<Page>();
-  page->handle = handle;
+  auto page = std::make_unique<Page>(Page{handle, AtlasPacker(pageSize_, pageSize_)});
   const std::optional<PixelRect> white = page->packer.Place(kWhiteSide, kWhiteSide);
   const std::vector<std::uint8_t> pixels(kWhiteSide * kWhiteSide * 4, 255);
   const SDL_Rect rect{white->x, white->y, white->width, white->height};
@@ -101,17 +130,22 @@ void TexturePages::Upload(const Texture& texture, const Placement& placement, co
   uploadedBytes_ += scratch_.size();
 }
 
-DrawSource TexturePages::SourceOf(const Placement& placement) const {
-  const float size = static_cast<float>(kPageSize);
-  return {placement.page->handle, static_cast<float>(placement.cell.x + kRim) / size,
-          static_cast<float>(placement.cell.y + kRim) / size, static_cast<float>(placement.width) / size,
-          static_cast<float>(placement.height) / size};
-}
-
 std::optional<DrawSource> TexturePages::White() {
   if (pages_.empty() && !NewPage()) return std::nullopt;
-  const float middle = static_cast<float>(kWhiteSide) / 2 / static_cast<float>(kPageSize);
-  return DrawSource{pages_.front()->handle, middle, middle, 0, 0};
+  // The page the frame already draws from, if any, so that fills join its calls.
+  Page* page = pages_.front().get();
+  for (const auto& candidate : pages_) {
+    if (candidate->lastFrame == frame_) {
+      page = candidate.get();
+      break;
+    }
+  }
+  if (page->lastFrame != frame_) {
+    page->lastFrame = frame_;
+    ++pagesUsed_;
+  }
+  const float middle = static_cast<float>(kWhiteSide) / 2 / static_cast<float>(pageSize_);
+  return DrawSource{page->handle, middle, middle, 0, 0};
 }
 
 void TexturePages::Forget(Texture& texture, Placement& placement) {
@@ -140,7 +174,7 @@ std::optional<DrawSource> TexturePages::Find(Texture& texture) {
   auto found = placed_.find(&texture);
   if (found != placed_.end()) {
     Placement& placement = found->second;
-    if (!texture.needsUpload) return SourceOf(placement);
+    if (!texture.needsUpload) return Use(placement);
     if (placement.width == w && placement.height == h) {
       if (texture.dirtyRegions.empty()) {
         Upload(texture, placement, {0, 0, w, h});
@@ -149,13 +183,14 @@ std::optional<DrawSource> TexturePages::Find(Texture& texture) {
       }
       texture.needsUpload = false;
       texture.dirtyRegions.clear();
-      return SourceOf(placement);
+      return Use(placement);
     }
     // A new size needs a new place.
     Forget(texture, placement);
     placed_.erase(found);
   }
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || w + 2 * kRim > pageSize_ || h + 2 * kRim > pageSize_)
+    return std::nullopt;
   if (texture.pixels().size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) return std::nullopt;
   std::optional<Placement> placement = Place(w, h);
   if (!placement) return std::nullopt;
@@ -165,8 +200,7 @@ std::optional<DrawSource> TexturePages::Find(Texture& texture) {
   texture.deviceHandle = placement->page->handle;
   texture.needsUpload = false;
   texture.dirtyRegions.clear();
-  const DrawSource source = SourceOf(*placement);
-  placed_.emplace(&texture, *placement);
+  const DrawSource source = Use(placed_.emplace(&texture, *placement).first->second);
   return source;
 }
 

@@ -9,9 +9,11 @@
 // texture coordinates are moved onto the page when the frame is planned. Changed pixels are
 // uploaded again in place (only the changed rectangles, for an atlas page that gained glyphs).
 // A texture released frees its place for nothing until its page holds no live texture, when the
-// page goes; when the pages hold more dead room than live, they are built anew at the start of a
-// frame. Textures larger than kMaxSide, or met when every page is full, get a texture of their
-// own as before.
+// page goes. The pages are built anew at the start of a frame (every texture placed again as it is
+// next drawn, from the pixels it keeps) when they hold more dead room than live, or when the
+// frame before drew from several pages what one could hold (textures of a screen opened after
+// another's filled the first page): then a screen's textures come together on one page again.
+// Textures larger than kMaxSide, or met when every page is full, get a texture of their own.
 #pragma once
 
 #include <cstddef>
@@ -32,9 +34,13 @@ namespace platform {
 
 class TexturePages {
  public:
+  // Smaller where the GPU's largest texture is smaller.
   static constexpr int kPageSize = 2048;
   static constexpr int kMaxSide = 1024;
   static constexpr std::size_t kMaxPages = 6;
+  // Frames between two rebuilds for a frame that drew from several pages, so that a screen
+  // whose textures need more than one page does not rebuild every frame.
+  static constexpr std::uint64_t kFramesBetweenRebuilds = 30;
 
   // `uploadedBytes` counts every byte handed to the GPU.
   TexturePages(SDL_Renderer* renderer, std::uint64_t& uploadedBytes);
@@ -54,11 +60,14 @@ class TexturePages {
 
   std::size_t pageCount() const { return pages_.size(); }
   std::size_t placedCount() const { return placed_.size(); }
+  int pageSize() const { return pageSize_; }
+  std::uint64_t rebuilds() const { return rebuilds_; }
 
  private:
   struct Page {
     SDL_Texture* handle = nullptr;
-    AtlasPacker packer{kPageSize, kPageSize};
+    AtlasPacker packer;
+    std::uint64_t lastFrame = 0;  // The frame that last drew from it.
     std::size_t live = 0;
     long long liveArea = 0;
     long long deadArea = 0;
@@ -68,18 +77,26 @@ class TexturePages {
     PixelRect cell;  // Rim included.
     int width = 0;   // The texture's size when placed.
     int height = 0;
+    std::uint64_t lastFrame = 0;
   };
   Page* NewPage();
   std::optional<Placement> Place(int width, int height);
   // Uploads `region` (in the texture's pixels) of `texture` to its place, with the rim where the
   // region reaches the texture's edge.
   void Upload(const Texture& texture, const Placement& placement, const PixelRect& region);
-  DrawSource SourceOf(const Placement& placement) const;
+  // The placement's source, counting it towards the frame's use of its page.
+  DrawSource Use(Placement& placement);
   void Forget(Texture& texture, Placement& placement);
   void DropAll();
 
   SDL_Renderer* renderer_;
   std::uint64_t& uploadedBytes_;
+  int pageSize_ = kPageSize;
+  std::uint64_t frame_ = 1;
+  std::uint64_t lastRebuild_ = 0;
+  std::uint64_t rebuilds_ = 0;
+  std::size_t pagesUsed_ = 0;   // By the frame being planned.
+  long long areaDrawn_ = 0;     // Cells of the textures it drew.
   std::vector<std::unique_ptr<Page>> pages_;
   std::unordered_map<Texture*, Placement> placed_;
   std::vector<std::uint8_t> scratch_;

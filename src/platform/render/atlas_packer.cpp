@@ -1,33 +1,66 @@
 #include "platform/render/atlas_packer.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace platform {
+
+AtlasPacker::AtlasPacker(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+  if (width_ > 0) skyline_.push_back({0, 0, width_});
+}
 
 std::optional<PixelRect> AtlasPacker::Place(int width, int height) {
   if (width <= 0 || height <= 0 || width > width_ || height > height_) return std::nullopt;
-  Shelf* best = nullptr;
-  for (Shelf& shelf : shelves_) {
-    const bool fits = shelf.height >= height && shelf.usedWidth + width <= width_;
-    // A short piece on a tall shelf wastes the rows above it; past a quarter it opens its own.
-    const bool tight = shelf.height * 4 <= height * 5 || shelf.height - height <= 2;
-    if (fits && tight && (!best || shelf.height < best->height)) best = &shelf;
-  }
-  if (!best) {
-    if (nextShelfY_ + height > height_) {
-      // No new shelf fits: take any shelf with room, however loose.
-      for (Shelf& shelf : shelves_) {
-        if (shelf.height >= height && shelf.usedWidth + width <= width_ && (!best || shelf.height < best->height))
-          best = &shelf;
-      }
-      if (!best) return std::nullopt;
-    } else {
-      shelves_.push_back({nextShelfY_, height, 0});
-      nextShelfY_ += height;
-      best = &shelves_.back();
+  std::size_t bestStep = skyline_.size();
+  int bestY = std::numeric_limits<int>::max();
+  int bestX = 0;
+  for (std::size_t i = 0; i < skyline_.size(); ++i) {
+    const int x = skyline_[i].x;
+    if (x + width > width_) break;
+    // The piece rests on the highest step it spans.
+    int y = 0;
+    int covered = 0;
+    for (std::size_t j = i; j < skyline_.size() && covered < width; ++j) {
+      y = std::max(y, skyline_[j].y);
+      covered += skyline_[j].width;
+    }
+    if (y + height > height_) continue;
+    if (y < bestY || (y == bestY && x < bestX)) {
+      bestY = y;
+      bestX = x;
+      bestStep = i;
     }
   }
-  const PixelRect placed{best->usedWidth, best->y, width, height};
-  best->usedWidth += width;
-  return placed;
+  if (bestStep == skyline_.size()) return std::nullopt;
+
+  // The piece's bottom becomes one new step; the steps under it shrink or go.
+  const Step placed{bestX, bestY + height, width};
+  std::vector<Step> next;
+  next.reserve(skyline_.size() + 2);
+  for (std::size_t i = 0; i < bestStep; ++i) next.push_back(skyline_[i]);
+  next.push_back(placed);
+  const int end = bestX + width;
+  for (std::size_t i = bestStep; i < skyline_.size(); ++i) {
+    const Step& step = skyline_[i];
+    const int stepEnd = step.x + step.width;
+    if (stepEnd <= end) continue;
+    if (step.x < end) {
+      next.push_back({end, step.y, stepEnd - end});
+    } else {
+      next.push_back(step);
+    }
+  }
+  // Neighbouring steps at one height are one step.
+  skyline_.clear();
+  for (const Step& step : next) {
+    if (!skyline_.empty() && skyline_.back().y == step.y) {
+      skyline_.back().width += step.width;
+    } else {
+      skyline_.push_back(step);
+    }
+  }
+  usedArea_ += static_cast<long long>(width) * height;
+  return PixelRect{bestX, bestY, width, height};
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
-// Places rectangles on one atlas page without overlap: shelves (rows) filled left to right,
-// a new shelf opened below the last when none has room. Glyphs of one size are nearly of one
-// height, so a shelf takes only pieces no more than a quarter taller-than-needed, which keeps
-// the rows tight without any searching. Nothing is ever removed: a full page is replaced whole
-// (the glyph atlas starts over), which is what bounds the pages without fragmentation.
+// Places rectangles on one atlas page without overlap, bottom-left first along a skyline: the
+// page remembers the height its pieces reach at every column span, and a new piece goes where
+// its top edge ends lowest (then leftmost). Pieces of mixed sizes (a tall character layer among
+// icons, glyphs of several sizes) pack tightly without any searching beyond the skyline's steps.
+// Nothing is ever removed: a page that fills up is replaced whole by its owner (the glyph atlas
+// starts over, the device builds its pages anew), which bounds the pages without fragmentation.
 #pragma once
 
 #include <optional>
@@ -14,7 +15,7 @@ namespace platform {
 
 class AtlasPacker {
  public:
-  AtlasPacker(int width, int height) : width_(width), height_(height) {}
+  AtlasPacker(int width, int height);
 
   // Room for a `width` x `height` piece, or nothing when the page has none left (or the piece is
   // empty or larger than the page).
@@ -22,19 +23,20 @@ class AtlasPacker {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  // Rows from the top that shelves take up so far.
-  int usedHeight() const { return nextShelfY_; }
+  // Pixels covered by the pieces placed so far.
+  long long usedArea() const { return usedArea_; }
 
  private:
-  struct Shelf {
+  // A run of columns whose pieces reach down to `y` (rows from the top).
+  struct Step {
+    int x;
     int y;
-    int height;
-    int usedWidth;
+    int width;
   };
   int width_;
   int height_;
-  int nextShelfY_ = 0;
-  std::vector<Shelf> shelves_;
+  long long usedArea_ = 0;
+  std::vector<Step> skyline_;
 };
 
 }  // namespace platform

@@ -19,12 +19,15 @@ void GlyphAtlas::StartOver() {
 std::optional<GlyphAtlas::Entry> GlyphAtlas::Store(const GlyphFace::Bitmap& bitmap) {
   const int width = bitmap.width + 2 * kBorder;
   const int height = bitmap.height + 2 * kBorder;
+  if (width > pageSize_ || height > pageSize_) return std::nullopt;
   std::optional<PixelRect> cell;
   Page* page = nullptr;
-  // Only the newest page has room worth looking for: the older ones filled up.
-  if (!pages_.empty()) {
-    page = &pages_.back();
-    cell = page->packer.Place(width, height);
+  for (Page& candidate : pages_) {
+    cell = candidate.packer.Place(width, height);
+    if (cell) {
+      page = &candidate;
+      break;
+    }
   }
   if (!cell) {
     if (pages_.size() == maxPages_) StartOver();

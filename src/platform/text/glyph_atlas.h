@@ -23,8 +23,10 @@ namespace platform {
 
 class GlyphAtlas {
  public:
-  static constexpr int kPageSize = 1024;
-  static constexpr std::size_t kMaxPages = 4;
+  // Small pages, so that each sits on one of the device's shared pages with the sprites (a
+  // page holds a few hundred glyphs of a label size).
+  static constexpr int kPageSize = 512;
+  static constexpr std::size_t kMaxPages = 16;
   // Transparent pixels around each glyph, so that filtering never reaches its neighbour's.
   static constexpr int kBorder = 1;
 
