@@ -122,8 +122,10 @@ SDL_Texture* SdlRenderDevice::Prepare(Texture& texture) {
   if (!fresh && !texture.dirtyRegions.empty()) {
     for (const PixelRect& dirty : texture.dirtyRegions) {
       const SDL_Rect rect{dirty.x, dirty.y, dirty.width, dirty.height};
-      SDL_UpdateTexture(handle, &rect, pixels.data() + (static_cast<std::size_t>(dirty.y) * w + dirty.x) * 4, w * 4);
-      uploadedBytes_ += static_cast<std::uint64_t>(dirty.width) * static_cast<std::uint64_t>(dirty.height) * 4;
+      SDL_UpdateTexture(handle, &rect, pixels.data() + (static_cast<std::size_t>(dirty.y) * w + dirty.x) * 4,
+                        w * 4);
+      uploadedBytes_ +=
+          static_cast<std::uint64_t>(dirty.width) * static_cast<std::uint64_t>(dirty.height) * 4;
     }
   } else {
     SDL_UpdateTexture(handle, nullptr, pixels.data(), w * 4);

@@ -45,8 +45,8 @@ void TexturePages::BeginFrame() {
   }
   const long long pageArea = static_cast<long long>(pageSize_) * pageSize_;
   const bool mostlyDead = pages_.size() > 1 && dead > live;
-  const bool scattered = pagesUsed_ > 1 && areaDrawn_ * 5 <= pageArea * 4 &&
-                         frame_ - lastRebuild_ >= kFramesBetweenRebuilds;
+  const bool scattered =
+      pagesUsed_ > 1 && areaDrawn_ * 5 <= pageArea * 4 && frame_ - lastRebuild_ >= kFramesBetweenRebuilds;
   if (mostlyDead || scattered) {
     DropAll();
     lastRebuild_ = frame_;
@@ -189,9 +189,11 @@ std::optional<DrawSource> TexturePages::Find(Texture& texture) {
     Forget(texture, placement);
     placed_.erase(found);
   }
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || w + 2 * kRim > pageSize_ || h + 2 * kRim > pageSize_)
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || w + 2 * kRim > pageSize_ ||
+      h + 2 * kRim > pageSize_)
     return std::nullopt;
-  if (texture.pixels().size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) return std::nullopt;
+  if (texture.pixels().size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
+    return std::nullopt;
   std::optional<Placement> placement = Place(w, h);
   if (!placement) return std::nullopt;
   placement->page->live += 1;

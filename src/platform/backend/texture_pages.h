@@ -95,8 +95,8 @@ class TexturePages {
   std::uint64_t frame_ = 1;
   std::uint64_t lastRebuild_ = 0;
   std::uint64_t rebuilds_ = 0;
-  std::size_t pagesUsed_ = 0;   // By the frame being planned.
-  long long areaDrawn_ = 0;     // Cells of the textures it drew.
+  std::size_t pagesUsed_ = 0;  // By the frame being planned.
+  long long areaDrawn_ = 0;    // Cells of the textures it drew.
   std::vector<std::unique_ptr<Page>> pages_;
   std::unordered_map<Texture*, Placement> placed_;
   std::vector<std::uint8_t> scratch_;

@@ -46,7 +46,8 @@ void Texture::UpdateRegion(const PixelRect& where, const std::uint8_t* rgba) {
   if (x1 <= x0 || y1 <= y0 || rgba == nullptr) return;
   for (int y = y0; y < y1; ++y) {
     const std::uint8_t* from =
-        rgba + (static_cast<std::size_t>(y - where.y) * where.width + static_cast<std::size_t>(x0 - where.x)) * 4;
+        rgba +
+        (static_cast<std::size_t>(y - where.y) * where.width + static_cast<std::size_t>(x0 - where.x)) * 4;
     std::copy(from, from + static_cast<std::size_t>(x1 - x0) * 4,
               pixels_.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(y) * width_ + x0) * 4));
   }
@@ -69,7 +70,8 @@ void Texture::UpdateRegion(const PixelRect& where, const std::uint8_t* rgba) {
     PixelRect all = dirtyRegions.front();
     for (const PixelRect& r : dirtyRegions) {
       const int ux0 = std::min(all.x, r.x), uy0 = std::min(all.y, r.y);
-      const int ux1 = std::max(all.x + all.width, r.x + r.width), uy1 = std::max(all.y + all.height, r.y + r.height);
+      const int ux1 = std::max(all.x + all.width, r.x + r.width),
+                uy1 = std::max(all.y + all.height, r.y + r.height);
       all = {ux0, uy0, ux1 - ux0, uy1 - uy0};
     }
     dirtyRegions = {all};

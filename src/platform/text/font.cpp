@@ -23,7 +23,8 @@ GlyphLine IFont::LayOutGlyphs(std::string_view utf8, int pixelSize) {
   line.above = rendered.above;
   line.generation = glyphGeneration();
   if (rendered.texture) {
-    line.glyphs.push_back({rendered.texture.get(), {0, 0, rendered.texture->width(), rendered.texture->height()}, 0, 0});
+    line.glyphs.push_back(
+        {rendered.texture.get(), {0, 0, rendered.texture->width(), rendered.texture->height()}, 0, 0});
     line.textures.push_back(std::move(rendered.texture));
   }
   return line;

@@ -35,7 +35,8 @@ std::unique_ptr<GlyphFace> GlyphFace::Open(std::shared_ptr<const FontFile> file,
     return nullptr;
   };
   if (!file || file->size() == 0) return fail("no font bytes");
-  if (file->size() > static_cast<std::size_t>(std::numeric_limits<FT_Long>::max())) return fail("font too large");
+  if (file->size() > static_cast<std::size_t>(std::numeric_limits<FT_Long>::max()))
+    return fail("font too large");
   auto handles = std::make_unique<Handles>();
   handles->file = std::move(file);
   if (FT_Init_FreeType(&handles->library) != 0) return fail("cannot start FreeType");
@@ -96,7 +97,8 @@ GlyphFace::Bitmap GlyphFace::Rasterise(std::uint32_t glyph, int pixelSize) {
   if (!SetSize(pixelSize)) return bitmap;
   FT_Face face = handles_->face;
   if (FT_Load_Glyph(face, glyph, kLoadFlags) != 0) return bitmap;
-  if (face->glyph->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+  if (face->glyph->format != FT_GLYPH_FORMAT_BITMAP &&
+      FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
     return bitmap;
   const FT_Bitmap& source = face->glyph->bitmap;
   if (source.width == 0 || source.rows == 0 || source.pixel_mode != FT_PIXEL_MODE_GRAY) return bitmap;

@@ -34,8 +34,8 @@ class GlyphFace {
   struct Bitmap {
     int width = 0;
     int height = 0;
-    int left = 0;  // From the pen to the bitmap's left column.
-    int top = 0;   // From the baseline up to the bitmap's top row.
+    int left = 0;                        // From the pen to the bitmap's left column.
+    int top = 0;                         // From the baseline up to the bitmap's top row.
     std::vector<std::uint8_t> coverage;  // width * height bytes, top row first.
   };
   // An empty bitmap for glyphs with no ink (spaces) or when FreeType fails.

@@ -170,9 +170,6 @@ RenderedLine TtfFont::RenderLine(std::string_view utf8, int pixelSize) {
   return line;
 }
 
-}  // namespace platform
-
-namespace platform {
 
 void TtfFont::UseAtlas(std::shared_ptr<GlyphAtlas> atlas) {
   if (!atlas) return;
@@ -213,8 +210,8 @@ void TtfFont::AppendRunGlyphs(const std::string& text, int pixelSize, int x, int
   // of the pen, or one rising above the ascent, moves the whole run right or down.
   int minX = 0, minY = 0;
   for (const GlyphFace::Shaped& shaped : glyphs->Shape(text, size)) {
-    GlyphAtlas::Entry entry = atlas_->Get({atlasFace_, shaped.glyph, size},
-                                          [&] { return glyphs->Rasterise(shaped.glyph, size); });
+    GlyphAtlas::Entry entry =
+        atlas_->Get({atlasFace_, shaped.glyph, size}, [&] { return glyphs->Rasterise(shaped.glyph, size); });
     if (!entry.page) continue;
     const int glyphX = FloorPixels(shaped.penX) + entry.left;
     const int glyphY = FloorPixels(ascent * 64 - shaped.penY) - entry.top;

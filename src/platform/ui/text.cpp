@@ -139,7 +139,8 @@ void Text::Populate(DrawContext& context) {
   const Vec2 scale = node()->lossyScale();
   const float pixelScale = std::max(std::fabs(scale.y), 0.0001f);
   const int pixelSize = std::max(1, static_cast<int>(std::lround(cache_.layout.fontSize * pixelScale)));
-  const bool glyphsDropped = !cache_.rendered.empty() && cache_.rendered.front().generation != font->glyphGeneration();
+  const bool glyphsDropped =
+      !cache_.rendered.empty() && cache_.rendered.front().generation != font->glyphGeneration();
   if (pixelSize != cache_.pixelSize || visibleCharacters_ != cache_.renderedVisible || glyphsDropped) {
     cache_.pixelSize = pixelSize;
     cache_.renderedVisible = visibleCharacters_;
@@ -150,9 +151,9 @@ void Text::Populate(DrawContext& context) {
     for (const auto& line : cache_.layout.lines) {
       const std::size_t bytes = utf8::BytesForCharacters(line.text, left);
       if (left != std::string::npos) left -= std::min(left, utf8::CharacterCount(line.text));
-      cache_.rendered.push_back(bytes == 0 ? GlyphLine{.generation = font->glyphGeneration()}
-                                           : font->LayOutGlyphs(std::string_view(line.text).substr(0, bytes),
-                                                                pixelSize));
+      cache_.rendered.push_back(
+          bytes == 0 ? GlyphLine{.generation = font->glyphGeneration()}
+                     : font->LayOutGlyphs(std::string_view(line.text).substr(0, bytes), pixelSize));
     }
   }
 

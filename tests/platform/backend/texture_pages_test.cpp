@@ -62,7 +62,8 @@ class TexturePagesTest : public ::testing::Test {
 };
 
 TEST_F(TexturePagesTest, SpritesAndFillsOfAFrameShareOnePageAndOneCall) {
-  const TexturePtr red = Solid(1, 1, 255, 0, 0), green = Solid(3, 2, 0, 255, 0), blue = Solid(2, 2, 0, 0, 255);
+  const TexturePtr red = Solid(1, 1, 255, 0, 0), green = Solid(3, 2, 0, 255, 0),
+                   blue = Solid(2, 2, 0, 0, 255);
   DrawList list;
   AddRect(list, red.get(), 0, 0, 16, 16);
   AddRect(list, nullptr, 20, 0, 10, 10);  // Plain white.
@@ -74,11 +75,11 @@ TEST_F(TexturePagesTest, SpritesAndFillsOfAFrameShareOnePageAndOneCall) {
   EXPECT_EQ(device().pageCount(), 1u);
   // Edges included: filtering reads the texture's own rim, as on a texture of its own.
   for (const auto& [x, y, colour] : std::vector<std::tuple<int, int, Rgba>>{{0, 0, {255, 0, 0, 255}},
-                                                                           {15, 15, {255, 0, 0, 255}},
-                                                                           {25, 5, {255, 255, 255, 255}},
-                                                                           {32, 0, {0, 255, 0, 255}},
-                                                                           {47, 15, {0, 255, 0, 255}},
-                                                                           {29, 39, {0, 0, 255, 255}}}) {
+                                                                            {15, 15, {255, 0, 0, 255}},
+                                                                            {25, 5, {255, 255, 255, 255}},
+                                                                            {32, 0, {0, 255, 0, 255}},
+                                                                            {47, 15, {0, 255, 0, 255}},
+                                                                            {29, 39, {0, 0, 255, 255}}}) {
     EXPECT_EQ(PixelAt(*frame, x, y), colour) << x << "," << y;
   }
 }

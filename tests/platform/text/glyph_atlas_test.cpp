@@ -49,7 +49,8 @@ TEST(GlyphAtlasTest, AGlyphIsDrawnOnceAndItsCellHoldsItWithATransparentBorder) {
   EXPECT_EQ(AlphaAt(page, first.cell.x, first.cell.y), 0) << "border";
   EXPECT_EQ(AlphaAt(page, first.cell.x + b, first.cell.y + b), 200) << "ink";
   EXPECT_EQ(AlphaAt(page, first.cell.x + first.cell.width - 1, first.cell.y + 5), 0) << "border";
-  EXPECT_EQ(page.pixels()[(static_cast<std::size_t>(first.cell.y + b) * page.width() + first.cell.x + b) * 4], 255)
+  EXPECT_EQ(page.pixels()[(static_cast<std::size_t>(first.cell.y + b) * page.width() + first.cell.x + b) * 4],
+            255)
       << "glyphs are white, tinted when drawn";
 }
 

@@ -26,11 +26,13 @@ std::vector<int> Composite(const GlyphLine& line, int width, int height) {
     for (int row = 0; row < glyph.source.height; ++row) {
       for (int column = 0; column < glyph.source.width; ++column) {
         const int x = glyph.x + column, y = glyph.y + row;
-        const std::size_t from =
-            (static_cast<std::size_t>(glyph.source.y + row) * glyph.texture->width() + glyph.source.x + column) * 4 +
-            3;
+        const std::size_t from = (static_cast<std::size_t>(glyph.source.y + row) * glyph.texture->width() +
+                                  glyph.source.x + column) *
+                                     4 +
+                                 3;
         if (pixels[from] == 0) continue;
-        EXPECT_TRUE(x >= 0 && y >= 0 && x < width && y < height) << "ink outside the line's picture at " << x << "," << y;
+        EXPECT_TRUE(x >= 0 && y >= 0 && x < width && y < height)
+            << "ink outside the line's picture at " << x << "," << y;
         if (x < 0 || y < 0 || x >= width || y >= height) continue;
         int& target = alpha[static_cast<std::size_t>(y) * width + x];
         target = std::max<int>(target, pixels[from]);
@@ -73,9 +75,9 @@ Difference Compare(IFont& font, const std::string& text, int size) {
 const std::vector<std::string>& Texts() {
   static const std::vector<std::string> texts = {
       "AVATAR Wave: Type \u201Cfine\u201D, fly\u2026",  // Kerning pairs, quotes, ligature candidates.
-      "Ça va? Élodie’s jeans — 12,500 coins",          // Accents over capitals, dashes, digits.
-      "加载中...你好，世界！",                         // Simplified Chinese with its punctuation.
-      "米婭，寶貝！你來啦。快進來——小心腳邊的布料。",  // Traditional Chinese.
+      "Ça va? Élodie’s jeans — 12,500 coins",           // Accents over capitals, dashes, digits.
+      "加载中...你好，世界！",                          // Simplified Chinese with its punctuation.
+      "米婭，寶貝！你來啦。快進來——小心腳邊的布料。",   // Traditional Chinese.
       "Mia说：\u201CHello\u201D你好 Level 3 第3章",     // Both scripts in one line.
       "  spaced  out  ",
   };
@@ -89,7 +91,8 @@ class GlyphLineTest : public ::testing::Test {
     cjk = TtfFont::Open(ATELIER_FONT_FILE);
     ASSERT_TRUE(cjk);
     if (std::filesystem::exists(ATELIER_LATIN_FONT_FILE))
-      mixed = std::make_unique<MixedScriptFont>(TtfFont::Open(ATELIER_LATIN_FONT_FILE), TtfFont::Open(ATELIER_FONT_FILE));
+      mixed = std::make_unique<MixedScriptFont>(TtfFont::Open(ATELIER_LATIN_FONT_FILE),
+                                                TtfFont::Open(ATELIER_FONT_FILE));
   }
   std::unique_ptr<TtfFont> cjk;
   std::unique_ptr<MixedScriptFont> mixed;
