@@ -81,7 +81,8 @@ void StoryCast(const ArtContext& ctx, std::vector<pack::NamedImage>& out) {
   for (const std::string& id : frame ? CharacterIds(ctx) : std::vector<std::string>{}) {
     const nlohmann::json& look = Member(ctx, id);
     if (look.empty()) {
-      std::fprintf(stderr, "artgen: character %s has no look in cast_art.json: no portrait drawn\n", id.c_str());
+      std::fprintf(stderr, "artgen: character %s has no look in cast_art.json: no portrait drawn\n",
+                   id.c_str());
       continue;
     }
     out.push_back({id, DrawPortrait(look, *frame)});
@@ -89,7 +90,8 @@ void StoryCast(const ArtContext& ctx, std::vector<pack::NamedImage>& out) {
   for (const std::string& emoji : EmojiValues(ctx)) {
     std::optional<platform::RgbaImage> mark = DrawEmote(MarkOf(ctx, emoji));
     if (!mark) {
-      std::fprintf(stderr, "artgen: emoji \"%s\" has no emote mark in cast_art.json: not drawn\n", emoji.c_str());
+      std::fprintf(stderr, "artgen: emoji \"%s\" has no emote mark in cast_art.json: not drawn\n",
+                   emoji.c_str());
       continue;
     }
     out.push_back({emoji, std::move(*mark)});
@@ -143,7 +145,8 @@ int MakeCastSheet(const ArtContext& ctx, const std::string& out) {
     auto it = byName.find(emojis[i]);
     if (it != byName.end()) {
       const platform::RgbaImage& mark = *it->second;
-      Paint(cr, mark, x + (spot.x - mark.width / 2.0) * scale, y + (spot.y - mark.height / 2.0) * scale, scale);
+      Paint(cr, mark, x + (spot.x - mark.width / 2.0) * scale, y + (spot.y - mark.height / 2.0) * scale,
+            scale);
     }
     Text(cr, emojis[i], x + frame->size * scale / 2.0, y + kCell - 26, 18, Hex("3A2A30"));
   }

@@ -169,7 +169,8 @@ void Anger(cairo_t* cr) {
 
 void Zzz(cairo_t* cr) {
   const Rgb violet = Hex("8A7AE0");
-  for (auto [x, y, s] : {std::tuple{30.0, 80.0, 26.0}, std::tuple{62.0, 52.0, 20.0}, std::tuple{86.0, 26.0, 14.0}}) {
+  for (auto [x, y, s] :
+       {std::tuple{30.0, 80.0, 26.0}, std::tuple{62.0, 52.0, 20.0}, std::tuple{86.0, 26.0, 14.0}}) {
     cairo_move_to(cr, x - s / 2, y - s / 2);
     cairo_line_to(cr, x + s / 2, y - s / 2);
     cairo_line_to(cr, x - s / 2, y + s / 2);

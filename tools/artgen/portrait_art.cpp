@@ -78,8 +78,8 @@ void SweptHair(cairo_t* cr, const Part&) {
   cairo_scale(cr, 130, 124);
   cairo_arc(cr, 0, 0, 1, M_PI - 0.35, 2 * M_PI + 0.35);
   cairo_restore(cr);
-  const double edge[] = {404, 262, 398, 210, 372, 168, 336, 150, 300, 152, 270, 134,
-                         244, 154, 220, 176, 204, 214, 196, 262};
+  const double edge[] = {404, 262, 398, 210, 372, 168, 336, 150, 300, 152,
+                         270, 134, 244, 154, 220, 176, 204, 214, 196, 262};
   for (std::size_t i = 0; i < std::size(edge); i += 2) cairo_line_to(cr, edge[i], edge[i + 1]);
   cairo_close_path(cr);
   HairFill(cr);
@@ -164,7 +164,8 @@ void TapeMeasure(cairo_t* cr, const Part& part) {
   cairo_save(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  const std::vector<std::vector<double>> sides = {{280, 358, 270, 420, 262, 520}, {320, 358, 332, 430, 340, 500}};
+  const std::vector<std::vector<double>> sides = {{280, 358, 270, 420, 262, 520},
+                                                  {320, 358, 332, 430, 340, 500}};
   for (const auto& p : sides) {
     auto path = [&] {
       cairo_move_to(cr, p[0], p[1]);
@@ -209,7 +210,8 @@ void RoseBrooch(cairo_t* cr, const Part& part) {
 
 // The apprentice's apron: a bib on shoulder straps, and a pocket with scissors and a pencil.
 void Apron(cairo_t* cr, const Part& part) {
-  for (const auto& strap : {std::vector<double>{274, 370, 270, 414}, std::vector<double>{326, 370, 330, 414}}) {
+  for (const auto& strap :
+       {std::vector<double>{274, 370, 270, 414}, std::vector<double>{326, 370, 330, 414}}) {
     Limb(cr, strap.data(), 2, 10, part.main);
   }
   RoundedRect(cr, 262, 408, 76, 160, 10);
@@ -297,8 +299,8 @@ void BoyShirt(cairo_t* cr, const Part& part) {
   SetColor(cr, Hex("D8D8E0"));
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
-  for (const auto& lapel : {std::vector<double>{286, 360, 260, 372, 284, 440},
-                            Mirrored({286, 360, 260, 372, 284, 440})}) {
+  for (const auto& lapel :
+       {std::vector<double>{286, 360, 260, 372, 284, 440}, Mirrored({286, 360, 260, 372, 284, 440})}) {
     Polygon(cr, lapel);
     FillOutlined(cr, Darker(jacket, 0.88), 3);
   }
@@ -354,10 +356,9 @@ void BoyEyes(cairo_t* cr, const Part& part) {
 // Short tousled hair that hugs the skull, sideburns in front of the ears, a fringe of uneven
 // locks and a tuft at the crown.
 void BoyHair(cairo_t* cr, const Part&) {
-  const double outline[] = {196, 272, 184, 232, 176, 176, 196, 124, 240, 92, 300, 82, 366, 90,
-                            410, 124, 426, 178, 418, 232, 406, 272, 400, 222, 388, 196, 374, 164,
-                            358, 198, 334, 154, 314, 192, 290, 152, 268, 190, 244, 158, 228, 200,
-                            212, 186, 202, 224};
+  const double outline[] = {196, 272, 184, 232, 176, 176, 196, 124, 240, 92,  300, 82,  366, 90,  410, 124,
+                            426, 178, 418, 232, 406, 272, 400, 222, 388, 196, 374, 164, 358, 198, 334, 154,
+                            314, 192, 290, 152, 268, 190, 244, 158, 228, 200, 212, 186, 202, 224};
   SmoothClosed(cr, outline, static_cast<int>(std::size(outline) / 2));
   HairFill(cr);
   cairo_move_to(cr, 318, 88);
@@ -374,12 +375,19 @@ void BoyHair(cairo_t* cr, const Part&) {
 using Touch = std::function<void(cairo_t*, const Part&)>;
 
 const std::map<std::string, Touch>& Touches() {
-  static const std::map<std::string, Touch> kTouches = {
-      {"bun", Bun},         {"swept_hair", SweptHair},   {"wrinkles", Wrinkles},
-      {"apron", Apron},     {"reading_glasses", ReadingGlasses}, {"tape_measure", TapeMeasure},
-      {"rose_brooch", RoseBrooch}, {"big_bow", BigBow},  {"plain_cheeks", PlainCheeks},
-      {"boy_shirt", BoyShirt},     {"camera", Camera},   {"boy_eyes", BoyEyes},
-      {"boy_hair", BoyHair}};
+  static const std::map<std::string, Touch> kTouches = {{"bun", Bun},
+                                                        {"swept_hair", SweptHair},
+                                                        {"wrinkles", Wrinkles},
+                                                        {"apron", Apron},
+                                                        {"reading_glasses", ReadingGlasses},
+                                                        {"tape_measure", TapeMeasure},
+                                                        {"rose_brooch", RoseBrooch},
+                                                        {"big_bow", BigBow},
+                                                        {"plain_cheeks", PlainCheeks},
+                                                        {"boy_shirt", BoyShirt},
+                                                        {"camera", Camera},
+                                                        {"boy_eyes", BoyEyes},
+                                                        {"boy_hair", BoyHair}};
   return kTouches;
 }
 
@@ -445,7 +453,8 @@ platform::RgbaImage DrawDoll(const nlohmann::json& look) {
     if (!touch.empty()) {
       auto it = Touches().find(touch);
       if (it == Touches().end()) {
-        std::fprintf(stderr, "artgen: cast_art.json: portrait touch \"%s\" is not drawn, left out\n", touch.c_str());
+        std::fprintf(stderr, "artgen: cast_art.json: portrait touch \"%s\" is not drawn, left out\n",
+                     touch.c_str());
         continue;
       }
       it->second(layer.cr(), Colours(part, skin));
