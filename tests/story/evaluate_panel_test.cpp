@@ -37,11 +37,11 @@ class HandAnsweredAds : public IAds {
   std::function<void()> pending;
 };
 
-// Level 1 of the shipped tables (pass item 10001, special item 15006, 100 coins per pass) on the
+// Level 1 of the shipped tables (pass item 9005, special item 15006, 100 coins per pass) on the
 // bare character: a dress, a coat and shoes earn one star; a pair of socks fails.
 class EvaluatePanelTest : public testsupport::GameScreenTest {
  protected:
-  static constexpr int kPass = 10001;
+  static constexpr int kPass = 9005;
   static constexpr int kSpecial = 15006;
 
   void SetUp() override {

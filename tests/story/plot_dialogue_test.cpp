@@ -87,7 +87,8 @@ TEST_F(PlotDialogueTest, LinesUseTheirSpeakersBoxAndTheTextFadesInBeforeTheConti
   PlotGuidePanel* panel = OpenDialogue(1);
   PlotCommand* command = panel->command();
   ASSERT_NE(command, nullptr);
-  EXPECT_EQ(command->dialogLength, 8);
+  EXPECT_EQ(command->dialogLength,
+            static_cast<int>(CommonData::Instance().Dic_PlotlevelItem.Find(1)->size()));
   EXPECT_EQ(command->currentIndex, 0);
   // Line 1 is the narrator's.
   PlotItem* first = command->currentPlotItem.get();
