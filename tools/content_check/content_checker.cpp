@@ -1,5 +1,6 @@
 // Sections: helpers; tuning values; wardrobe and menus; room; suits and book; labels; story (and
-// the items of each level); texts (and the three languages against each other); default saves and screen art; the entry point.
+// the items of each level); texts (and the three languages against each other); default saves and screen art;
+// the entry point.
 #include "content_checker.h"
 
 #include <algorithm>
