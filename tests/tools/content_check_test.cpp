@@ -107,6 +107,7 @@ const std::vector<std::string> kExpected = {
     // Labels.
     "Table/Labelattributes.json:3: label 2 name text 21002 is missing from Table/language_zh_tw.json",
     // Story.
+    "Table/global.json:17: \"endingPlot\" 9 has no lines in Table/content.json",
     "Table/content.json:4: dialogue line 3 face has no sprite name",
     "Table/content.json:5: dialogue line 4: speaker 7 is not in Table/character.json",
     "Table/content.json:6: dialogue line 5: level 4 does not exist",

@@ -375,13 +375,41 @@ void CheckLabels(Checker& c) {
 
 // ---- story ----
 
+// The story's ending: the dialogue script named by the optional tuning value "endingPlot" and
+// its background "endingScene". A named script must have lines and must not be a level's own.
+std::optional<int> CheckEnding(Checker& c, const std::map<int, int>& linesPerScript) {
+  const auto& table = c.pack.global;
+  const auto plot = c.pack.globalByKey.find("endingPlot");
+  const auto scene = c.pack.globalByKey.find("endingScene");
+  if (scene != c.pack.globalByKey.end()) {
+    const auto& row = table.rows[scene->second];
+    c.RequireThumb(table.file, row.line, "choosescene", row.record.param1, "\"endingScene\" background");
+  }
+  if (plot == c.pack.globalByKey.end()) return std::nullopt;
+  const auto& row = table.rows[plot->second];
+  const auto script = ParseInt(row.record.param1);
+  if (!script) {
+    c.Problem(table.file, row.line, "\"endingPlot\" = \"" + row.record.param1 + "\" is not an integer");
+    return std::nullopt;
+  }
+  if (c.pack.levels.Has(*script)) {
+    c.Problem(table.file, row.line,
+              "\"endingPlot\" " + std::to_string(*script) + " is a level, not a script of its own");
+  } else if (linesPerScript.count(*script) == 0) {
+    c.Problem(table.file, row.line,
+              "\"endingPlot\" " + std::to_string(*script) + " has no lines in " + c.pack.plot.file);
+  }
+  return script;
+}
+
 void CheckStory(Checker& c) {
   const auto& levels = c.pack.levels;
   std::map<int, int> linesPerLevel;
+  for (const auto& row : c.pack.plot.rows) ++linesPerLevel[row.record.passId];
+  const std::optional<int> ending = CheckEnding(c, linesPerLevel);
   for (const auto& [line, plot] : c.pack.plot.rows) {
     const std::string what = "dialogue line " + std::to_string(plot.ID);
-    ++linesPerLevel[plot.passId];
-    if (!levels.Has(plot.passId))
+    if (!levels.Has(plot.passId) && plot.passId != ending)
       c.Problem(c.pack.plot.file, line, what + ": level " + std::to_string(plot.passId) + " does not exist");
     const auto* speaker = c.pack.characters.Find(plot.characterAppearID1);
     if (speaker == nullptr) {
