@@ -11,8 +11,8 @@
 #include "core/widen_background.h"
 #include "data/common_data.h"
 #include "data/dialogue_settings.h"
-#include "data/prefs_store.h"
 #include "data/game_enums.h"
+#include "data/prefs_store.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -85,8 +85,9 @@ void PlotGuidePanel::OnShow(const PanelParams& para) {
       ShowBackground(level->dialogSene);
     }
   }
-  command_ = PlotCommand::Create(std::move(lines), panelTransform, [this] { OnPlotEnd(); },
-                                 DialogueSettings::Read(PrefsStore::Instance()));
+  command_ = PlotCommand::Create(
+      std::move(lines), panelTransform, [this] { OnPlotEnd(); },
+      DialogueSettings::Read(PrefsStore::Instance()));
   FocusKeys();
 }
 

@@ -267,10 +267,8 @@ TEST_F(PlotDialogueTest, TheEndingPlaysItsOwnLinesAndEveryWayOutLeadsToTheMap) {
     EXPECT_EQ(panel->script(), PlotScript::Ending);
     ASSERT_EQ(panel->command()->dialogLength, static_cast<int>(ending.size()));
     PlotItem* first = panel->command()->currentPlotItem.get();
-    EXPECT_EQ(first->box()->Find(std::string(BoxName(first->userType())) + "/BG/DiaLogTxt")
-                  ->GetComponent<platform::Text>()
-                  ->text(),
-              LanguageManager::Instance().Text(ending.front().contentId));
+    platform::Node* text = first->box()->Find(std::string(BoxName(first->userType())) + "/BG/DiaLogTxt");
+    EXPECT_EQ(text->GetComponent<platform::Text>()->text(), LanguageManager::Instance().Text(ending.front().contentId));
     const auto& background = panel->FindWidget<platform::Image>("BG")->sprite();
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->name, StoryEnding::Scene());
