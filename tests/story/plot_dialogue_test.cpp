@@ -268,7 +268,8 @@ TEST_F(PlotDialogueTest, TheEndingPlaysItsOwnLinesAndEveryWayOutLeadsToTheMap) {
     ASSERT_EQ(panel->command()->dialogLength, static_cast<int>(ending.size()));
     PlotItem* first = panel->command()->currentPlotItem.get();
     platform::Node* text = first->box()->Find(std::string(BoxName(first->userType())) + "/BG/DiaLogTxt");
-    EXPECT_EQ(text->GetComponent<platform::Text>()->text(), LanguageManager::Instance().Text(ending.front().contentId));
+    EXPECT_EQ(text->GetComponent<platform::Text>()->text(),
+              LanguageManager::Instance().Text(ending.front().contentId));
     const auto& background = panel->FindWidget<platform::Image>("BG")->sprite();
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->name, StoryEnding::Scene());
