@@ -141,7 +141,7 @@ CATALOGUE = {
         ("coat_leather", "2E2A30", "A0A0A8", [COOL, GOTHIC], ["new"]),
         ("coat_cardigan", "A8D8C0", "FFFFFF", [FRESH, CASUAL], []),
         ("coat_varsity", "E0554E", "FFFFFF", [SPORTY, COOL], []),
-        ("coat_fur", "FFF2F6", "F2C0D0", [ROYAL, SWEET], ["rare1"]),
+        ("coat_fur", "FFF2F6", "F2C0D0", [ROYAL, SWEET], ["rare1", "plot12"]),
         ("coat_jacket", "FFC86B", "FFFFFF", [FRESH, PARTY], []),
         ("coat_cape", "2A2238", "8A3CB0", [GOTHIC, PARTY], ["ads"]),
         ("coat_trench", "9AAFC8", "5A6A88", [COOL, ELEGANT], []),
@@ -192,7 +192,7 @@ CATALOGUE = {
         ("dress_lolita", "F7C6D6", "FFFFFF", [SWEET, CUTE], []),
         ("dress_sailor", "2F4E8C", "FFFFFF", [COOL, CASUAL], []),
         ("dress_apron", "CDE8FF", "FFFFFF", [FRESH, SWEET], []),
-        ("dress_princess", "B9A6F0", "FFFFFF", [ROYAL, SWEET], ["rare2", "new", "plot12"]),
+        ("dress_princess", "B9A6F0", "FFFFFF", [ROYAL, SWEET], ["rare2", "new"]),
         ("dress_apron", "FFE08A", "F2A7C3", [CUTE, CASUAL], ["plot1"]),
     ],
     SOCK: [
