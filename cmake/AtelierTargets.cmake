@@ -25,8 +25,13 @@ set(ATELIER_COMMON_HEADERS <string> <string_view> <vector> <memory> <functional>
 # atelier_shared_pch(<target> LIBRARY|TEST)
 # Every library (and every test program) compiles with the same flags and precompiles the same
 # headers, so one precompiled header serves them all instead of one each. A target that adds
-# compile definitions of its own (the engine, a few test programs) keeps its own instead.
+# compile definitions of its own (the engine, a few test programs) keeps its own instead, and so
+# does every library of a fuzz build, where some libraries carry coverage instrumentation.
 function(atelier_shared_pch target kind)
+  if(ATELIER_FUZZ)
+    target_precompile_headers(${target} PRIVATE ${ATELIER_COMMON_HEADERS})
+    return()
+  endif()
   set(holder atelier_pch_${kind})
   if(NOT TARGET ${holder})
     set(source ${CMAKE_BINARY_DIR}/placeholders/pch_${kind}.cpp)
