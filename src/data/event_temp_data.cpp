@@ -24,10 +24,10 @@ void EventTempData::SetIsFirestSuccessLevel5(bool value) {
   PrefsStore::Instance().SetBool("IsFirestSuccessLevel5", value);
 }
 bool EventTempData::IsStoryEndingShown() {
-  return Store().GetBool("StoryEndingShown", false);
+  return PrefsStore::Instance().GetBool("StoryEndingShown", false);
 }
 void EventTempData::SetIsStoryEndingShown(bool value) {
-  Store().SetBool("StoryEndingShown", value);
+  PrefsStore::Instance().SetBool("StoryEndingShown", value);
 }
 
 int EventTempData::StimulateAdsNum() {
