@@ -43,6 +43,7 @@ namespace atelier {
   X(DiaryUnLockPanel)                \
   /* Shared. */                      \
   X(SettingsPanel)                   \
+  X(CreditsPanel)                    \
   X(ToastTip)
 
 #define ATELIER_PANEL_ID_ENUMERATOR(name) name,
