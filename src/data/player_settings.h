@@ -19,9 +19,10 @@ struct PlayerSettings {
   static constexpr const char* kDisplayModeKey = "SettingsDisplayMode";
   static constexpr const char* kLanguageKey = "SettingsLanguage";
   static constexpr const char* kInterfaceScaleKey = "SettingsInterfaceScale";
-  // The interface sizes the window offers, in percent of the layouts' own size.
+  // The interface sizes the window offers, in percent of the layouts' own size. Larger sizes
+  // would push the home screen's cards, laid out to fill the reference screen, off its top.
   static constexpr int kMinInterfaceScalePercent = 80;
-  static constexpr int kMaxInterfaceScalePercent = 120;
+  static constexpr int kMaxInterfaceScalePercent = 110;
   static constexpr int kInterfaceScaleStepPercent = 10;
   // The language rows the window offers; kSystemLanguage follows the desktop's locale.
   static constexpr int kSystemLanguage = 0;

@@ -114,7 +114,7 @@ TEST_F(SettingsPanelTest, DisplayAndLanguageAreStoredForTheNextStartAndTheWindow
   EXPECT_EQ(PlayerSettings::Read(Store()).displayMode, DisplayMode::FullScreen);
 }
 
-// The interface size steps by ten percent between 80 and 120, is stored at once and reaches every
+// The interface size steps by ten percent between 80 and 110, is stored at once and reaches every
 // canvas at once; the next start reads it back.
 TEST_F(SettingsPanelTest, InterfaceSizeStepsAreStoredAppliedAtOnceAndStopAtTheEnds) {
   SettingsPanel* panel = Open();
@@ -125,9 +125,9 @@ TEST_F(SettingsPanelTest, InterfaceSizeStepsAreStoredAppliedAtOnceAndStopAtTheEn
   EXPECT_FLOAT_EQ(platform::CanvasScaler::interfaceScale(), 1.1f);
   EXPECT_EQ(Shown(panel, "bg/Scale/Value"), "110%");
   for (int press = 0; press < 4; ++press) Press(panel->FindNode("bg/Scale/Up"));
-  EXPECT_EQ(Store().GetInt(PlayerSettings::kInterfaceScaleKey, -1), 120);
-  EXPECT_FLOAT_EQ(platform::CanvasScaler::interfaceScale(), 1.2f);
-  for (int press = 0; press < 9; ++press) Press(panel->FindNode("bg/Scale/Down"));
+  EXPECT_EQ(Store().GetInt(PlayerSettings::kInterfaceScaleKey, -1), 110);
+  EXPECT_FLOAT_EQ(platform::CanvasScaler::interfaceScale(), 1.1f);
+  for (int press = 0; press < 8; ++press) Press(panel->FindNode("bg/Scale/Down"));
   EXPECT_EQ(Store().GetInt(PlayerSettings::kInterfaceScaleKey, -1), 80);
   EXPECT_FLOAT_EQ(platform::CanvasScaler::interfaceScale(), 0.8f);
   EXPECT_EQ(Shown(panel, "bg/Scale/Value"), "80%");
