@@ -1,17 +1,19 @@
 #include "story/plot_guide_panel.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/assets_path.h"
 #include "core/helper.h"
+#include "core/level_scene.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "core/widen_background.h"
 #include "data/common_data.h"
 #include "data/dialogue_settings.h"
-#include "data/prefs_store.h"
 #include "data/game_enums.h"
+#include "data/prefs_store.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -57,11 +59,7 @@ void PlotGuidePanel::Inited() {
   level_ = CommonData::Instance().currentSaveID;
   if (platform::Node* background = FindNode("BG")) {
     if (const PlotLevelData* level = CommonData::Instance().Dic_PlotLevelData.Find(level_)) {
-      if (auto* image = background->GetComponent<platform::Image>();
-          image && LoaderManager::Instance().loader) {
-        image->SetSprite(LoaderManager::Instance().loader->GetSpriteFromAB(AssetsPath::atlas_choosescene,
-                                                                           level->dialogSene));
-      }
+      ShowLevelScene(*background, level->dialogSene, "level " + std::to_string(level_) + " dialogue");
     }
     WidenBackground(*background, kBackgroundWiden, panelTransform->rect().height);
   }
@@ -81,8 +79,9 @@ void PlotGuidePanel::OnShow(const PanelParams&) {
   if (command_ || left_) return;
   std::vector<PlotJsonItem> lines;
   if (const auto* script = CommonData::Instance().Dic_PlotlevelItem.Find(level_)) lines = *script;
-  command_ = PlotCommand::Create(std::move(lines), panelTransform, [this] { OnPlotEnd(); },
-                                 DialogueSettings::Read(PrefsStore::Instance()));
+  command_ = PlotCommand::Create(
+      std::move(lines), panelTransform, [this] { OnPlotEnd(); },
+      DialogueSettings::Read(PrefsStore::Instance()));
   FocusKeys();
 }
 
