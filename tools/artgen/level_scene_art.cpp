@@ -510,10 +510,10 @@ void ConcertStage(cairo_t* cr, const IconSet& icons) {
   NightSky(cr, H, 70);
   Icons(cr, icons, {{"crescent-moon", {1600, 60, 160}}});
   // The stage and its truss arch.
-  cairo_rectangle(cr, 160, 720, 1600, 120);
+  cairo_rectangle(cr, 160, 800, 1600, 190);
   FillOutlined(cr, Hex("3A3A58"), Hex("8A8AB8"), 6);
   for (double x : {220.0, 1700.0}) {
-    cairo_rectangle(cr, x - 24, 160, 48, 560);
+    cairo_rectangle(cr, x - 24, 160, 48, 640);
     FillOutlined(cr, Hex("9A9AB8"), 5);
   }
   cairo_rectangle(cr, 196, 140, 1528, 52);
@@ -531,18 +531,18 @@ void ConcertStage(cairo_t* cr, const IconSet& icons) {
     double x = 400 + i * 280;
     cairo_move_to(cr, x - 14, 192);
     cairo_line_to(cr, x + 14, 192);
-    cairo_line_to(cr, x + 140 - i * 70 + 120, 720);
-    cairo_line_to(cr, x - 140 - i * 70 + 120 + 40, 720);
+    cairo_line_to(cr, x + 140 - i * 70 + 120, 800);
+    cairo_line_to(cr, x - 140 - i * 70 + 120 + 40, 800);
     cairo_close_path(cr);
     Fill(cr, Hex(beams[i]), 0.22);
     Ellipse(cr, x, 206, 24, 18);
     Fill(cr, Hex(beams[i]));
   }
-  // The crowd in front, with glow sticks.
-  cairo_rectangle(cr, 0, 840, W, H - 840);
+  // The crowd in front of the stage, with glow sticks: heads along the bottom edge.
+  cairo_rectangle(cr, 0, 990, W, H - 990);
   Fill(cr, Hex("1A1A38"));
   for (int i = 0; i < 26; ++i) {
-    double x = i * 76 + 10, y = 900 + (i % 3) * 24;
+    double x = i * 76 + 10, y = 1010 + (i % 3) * 16;
     Ellipse(cr, x, y, 32, 36);
     Ellipse(cr, x, y + 90, 50, 70);
     Fill(cr, Hex("2A2A50"));
@@ -615,7 +615,13 @@ void Runway(cairo_t* cr, const IconSet& icons) {
   RoundedRect(cr, 460, 60, 1000, 560, 30);
   FillOutlined(cr, Hex("4A2E5E"), Hex("F2C84A"), 10);
   Sparkles(cr, W, H, 80, 600, 50, Hex("FFE8F4"));
-  Text(cr, "FASHION", 960, 200, 120, Hex("F28AA8"));
+  // The show's emblem: no words, so the picture suits every language.
+  Star(cr, 960, 240, 120, 52);
+  FillOutlined(cr, Hex("F28AA8"), Hex("F2C84A"), 8);
+  for (int i = 0; i < 2; ++i) {
+    Heart(cr, 760 + i * 400, 250, 46);
+    FillOutlined(cr, Hex("F7B2C9"), 5);
+  }
   // The catwalk coming towards the viewer.
   cairo_move_to(cr, 820, 600);
   cairo_line_to(cr, 1100, 600);
