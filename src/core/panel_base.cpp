@@ -6,6 +6,7 @@
 #include "platform/layout/layout.h"
 #include "platform/log.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/focus_scope.h"
 
 namespace atelier {
 
@@ -30,8 +31,18 @@ bool PanelBase::Init() {
     // Showing and hiding go through the group; a layout without one still works.
     canvasGroup = root->AddComponent<platform::CanvasGroup>();
   }
+  // Every panel is a scope of its own for the keyboard's focus ring and Escape.
+  focusScope_ = root->AddComponent<platform::FocusScope>();
   builtRoot_ = std::move(root);
   return true;
+}
+
+void PanelBase::SetBackAction(std::function<void()> action) {
+  if (focusScope_ == nullptr) {
+    platform::Log("panel " + typeName_ + ": a back action before the layout is built is ignored");
+    return;
+  }
+  focusScope_->backAction = std::move(action);
 }
 
 void PanelBase::OpenAnimation() {

@@ -21,6 +21,7 @@
 namespace platform {
 class Button;
 class CanvasGroup;
+class FocusScope;
 class Text;
 }  // namespace platform
 
@@ -97,6 +98,10 @@ class PanelBase {
   // Text `textId` of the text table the game installed for layouts (the player's language).
   static std::string TextFromTable(int textId);
 
+  // What Escape (the gamepad's B) does on this panel, where pressing its close or back button is
+  // not it (the home screen asks whether to quit). Called once the layout is built (Inited).
+  void SetBackAction(std::function<void()> action);
+
   // Starts a routine owned by the panel's layout: it stops when the panel is destroyed.
   platform::RoutineHandle StartCoroutine(platform::Routine routine, std::string debugName = {});
 
@@ -105,6 +110,7 @@ class PanelBase {
   void LogMissingWidget(std::string_view path) const;
 
   std::string typeName_;
+  platform::FocusScope* focusScope_ = nullptr;  // On panelTransform; dies with it.
   platform::CallbackHandle cacheWait_;
   platform::NodePtr builtRoot_;  // Held from Init until the controller parents it.
 };
