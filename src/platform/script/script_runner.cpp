@@ -477,9 +477,13 @@ void ScriptRunner::RegisterBuiltins() {
     const FocusNavigator& navigator = FocusNavigator::Get();
     if (navigator.ringShown() && navigator.focused() == node) return ScriptStep::Done();
     Node* focused = navigator.ringShown() ? navigator.focused() : nullptr;
+    // The form the other commands take: from the scene root's children.
+    const std::string root = Scene::Get().root()->name() + "/";
+    std::string at = focused ? focused->Path() : std::string();
+    if (at.starts_with(root)) at.erase(0, root.size());
     return ScriptStep::Fail("the focus ring is " +
-                            (focused ? "on \"" + focused->Path() + "\"" : std::string("not shown")) +
-                            ", not on \"" + a.words[0] + "\"");
+                            (focused ? "on \"" + at + "\"" : std::string("not shown")) + ", not on \"" +
+                            a.words[0] + "\"");
   });
   builtins_.emplace_back("dump-tree", [findNode](const ScriptArgs& a) {
     if (a.words.size() > 1) return ScriptStep::Fail("dump-tree takes at most a node path");

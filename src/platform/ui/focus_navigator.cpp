@@ -11,6 +11,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_mask.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
 
 namespace platform {
@@ -264,6 +265,20 @@ void FocusNavigator::SetFocused(Node* widget) {
   // Leaving a field the player typed in ends the typing, so Return presses the next widget.
   if (before != nullptr && before != widget && events.selected() == before) events.SetSelected(nullptr);
   focused_ = widget ? widget->weak_from_this() : NodeWeak{};
+  if (widget != nullptr) {
+    lastCentre_ = Centre(*widget);
+    lastScope_.reset();
+    for (Node* n = widget; n != nullptr; n = n->parent()) {
+      if (n->GetComponent<FocusScope>() != nullptr) {
+        lastScope_ = n->weak_from_this();
+        std::erase_if(remembered_, [n](const auto& entry) {
+          return entry.first.expired() || entry.first.lock().get() == n;
+        });
+        remembered_.emplace_back(lastScope_, widget->weak_from_this());
+        break;
+      }
+    }
+  }
   ringShown_ = widget != nullptr;
   Scene::Get().MarkDirty();
 }
@@ -300,21 +315,76 @@ bool FocusNavigator::Run(NavCommand command) {
   const bool onCandidate = current != nullptr && std::find(gathered.widgets.begin(), gathered.widgets.end(),
                                                            current) != gathered.widgets.end();
   if (command == NavCommand::Press && ringShown_ && onCandidate) return Press(current);
-  return Move(command, gathered.widgets);
+  // In a list that scrolls this way the ring keeps to the list: the next widget in it, else the
+  // list scrolls on by one widget and the ring moves into what came into view; only at the
+  // list's end does it leave.
+  if (ScrollRect* list = ringShown_ && onCandidate ? ListAround(*current, command) : nullptr) {
+    auto inList = [list](std::vector<Node*> widgets) {
+      std::erase_if(widgets, [list](Node* w) { return !w->IsChildOf(list->node()); });
+      return widgets;
+    };
+    if (Move(command, inList(gathered.widgets), gathered.scope)) return true;
+    if (ScrollTowards(*list, *current, command) && Move(command, inList(Gather().widgets), gathered.scope))
+      return true;
+  }
+  return Move(command, gathered.widgets, gathered.scope);
 }
 
-bool FocusNavigator::Move(NavCommand command, const std::vector<Node*>& candidates) {
+ScrollRect* FocusNavigator::ListAround(Node& widget, NavCommand command) {
+  const bool vertical = command == NavCommand::Up || command == NavCommand::Down;
+  if (!vertical && command != NavCommand::Left && command != NavCommand::Right) return nullptr;
+  for (Node* n = widget.parent(); n != nullptr; n = n->parent()) {
+    auto* scroll = n->GetComponent<ScrollRect>();
+    if (scroll != nullptr && scroll->isActiveAndEnabled() &&
+        (vertical ? scroll->vertical() : scroll->horizontal()))
+      return scroll;
+  }
+  return nullptr;
+}
+
+bool FocusNavigator::ScrollTowards(ScrollRect& list, Node& widget, NavCommand command) {
+  Node* content = list.content();
+  if (content == nullptr) return false;
+  const bool vertical = command == NavCommand::Up || command == NavCommand::Down;
+  // One widget's size, in wheel steps of the list's own units.
+  const Rect size = Bounds(widget);
+  const Vec2 scale = content->lossyScale();
+  const float pixels = vertical ? size.height / std::max(0.001f, std::fabs(scale.y))
+                                : size.width / std::max(0.001f, std::fabs(scale.x));
+  const float steps = pixels / std::max(1.0f, list.scrollSensitivity());
+  const Vec2 before = content->anchoredPosition();
+  PointerEventData data;
+  data.position = Centre(widget);
+  data.pressPosition = data.position;
+  // The wheel's sense: y > 0 shows what lies above, x > 0 what lies to the right.
+  const Vec2 d = Direction(command);
+  data.scrollDelta = {d.x * steps, d.y * steps};
+  list.OnScroll(data);
+  return (before - content->anchoredPosition()).Length() > 0.01f;
+}
+
+bool FocusNavigator::Move(NavCommand command, const std::vector<Node*>& candidates, const FocusScope* scope) {
   if (candidates.empty()) return false;
   Node* current = focused();
   auto at = current ? std::find(candidates.begin(), candidates.end(), current) : candidates.end();
   if (!ringShown_ || at == candidates.end()) {
-    // The first key shows the ring: where it was, else nearest the middle of the screen.
+    // The first key shows the ring: where it was, else nearest where it last was on the same
+    // screen (a column that replaced the one it was in), else nearest the middle of the screen.
     Node* start = at != candidates.end() ? current : nullptr;
+    // Back from a window: where the ring was on the screen below.
+    if (start == nullptr && scope != nullptr) {
+      for (const auto& [rememberedScope, widget] : remembered_) {
+        NodePtr w = widget.lock();
+        if (rememberedScope.lock().get() != scope->node() || !w) continue;
+        if (std::find(candidates.begin(), candidates.end(), w.get()) != candidates.end()) start = w.get();
+      }
+    }
     if (start == nullptr) {
-      const Vec2 middle = Scene::Get().root()->worldRect().center();
+      const bool sameScope = lastCentre_ && scope != nullptr && lastScope_.lock().get() == scope->node();
+      const Vec2 from = sameScope ? *lastCentre_ : Scene::Get().root()->worldRect().center();
       float best = std::numeric_limits<float>::max();
       for (Node* w : candidates) {
-        const float d = (Centre(*w) - middle).Length();
+        const float d = (Centre(*w) - from).Length();
         if (d < best) {
           best = d;
           start = w;
@@ -400,6 +470,8 @@ void FocusNavigator::AppendRing(DrawList& list, int screenHeight) const {
 
 void FocusNavigator::Reset() {
   focused_.reset();
+  lastCentre_.reset();
+  remembered_.clear();
   Unconfine();
   ringShown_ = false;
 }

@@ -11,11 +11,14 @@
 // the front-most scope's back action, else presses its close or back button.
 //
 // The ring shows from the first navigation key and hides at the next pointer press; while it is
-// hidden the first key shows it (on the widget it was on, else the one nearest the middle of the
-// screen) without moving or pressing.
+// hidden the first key shows it (on the widget it was on, or was on last on this screen, else the
+// one nearest to where it was, or to the middle of the screen) without moving or pressing. In a list that
+// scrolls the way an arrow points, the ring keeps to the list: at the last widget in view the list scrolls on
+// by one widget, and only at its end does the ring leave it.
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/input/input_event.h"
@@ -23,6 +26,9 @@
 #include "platform/scene/node.h"
 
 namespace platform {
+
+class FocusScope;
+class ScrollRect;
 
 enum class NavCommand { Next, Previous, Up, Down, Left, Right, Press, Back };
 
@@ -68,13 +74,18 @@ class FocusNavigator {
   FocusNavigator() = default;
   struct Gathered;
   Gathered Gather();
-  bool Move(NavCommand command, const std::vector<Node*>& candidates);
+  bool Move(NavCommand command, const std::vector<Node*>& candidates, const FocusScope* scope);
   bool Press(Node* widget);
+  ScrollRect* ListAround(Node& widget, NavCommand command);
+  bool ScrollTowards(ScrollRect& list, Node& widget, NavCommand command);
   bool Back(const Gathered& gathered);
   bool Confined() const;
   void SetFocused(Node* widget);
 
   NodeWeak focused_;
+  std::optional<Vec2> lastCentre_;  // Where the ring last was, on the screen of lastScope_.
+  NodeWeak lastScope_;
+  std::vector<std::pair<NodeWeak, NodeWeak>> remembered_;  // Each screen's last widget.
   NodeWeak confiner_;
   NodeWeak confinedTarget_;
   bool ringShown_ = false;
