@@ -119,7 +119,10 @@ std::optional<float> DistanceAhead(const Rect& from, const Rect& to, Vec2 d) {
   const Vec2 a = from.center();
   const Vec2 b = to.center();
   const float along = (b.x - a.x) * d.x + (b.y - a.y) * d.y;
-  if (along <= 1.0f) return std::nullopt;
+  // Ahead means past the middle of the half of `from` that faces that way: a neighbour in the
+  // same row is not "up" for being a little higher.
+  const float reach = 0.25f * (d.x != 0 ? from.width : from.height);
+  if (along <= std::max(1.0f, reach)) return std::nullopt;
   float gap = 0;
   if (d.x != 0) {
     gap = std::max({0.0f, to.yMin() - from.yMax(), from.yMin() - to.yMax()});
