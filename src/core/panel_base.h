@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "platform/scene/node.h"
 #include "platform/time/routine.h"
 #include "platform/time/scheduler.h"
+#include "platform/ui/pointer_events.h"
 
 namespace platform {
 class Button;
@@ -98,9 +100,13 @@ class PanelBase {
   // Text `textId` of the text table the game installed for layouts (the player's language).
   static std::string TextFromTable(int textId);
 
-  // What Escape (the gamepad's B) does on this panel, where pressing its close or back button is
-  // not it (the home screen asks whether to quit). Called once the layout is built (Inited).
-  void SetBackAction(std::function<void()> action);
+  // What Escape (the gamepad's B) does on this panel before its close or back button is pressed:
+  // Used when the action went back (the home screen asks whether to quit), Ignored to leave it to
+  // the button. Called once the layout is built (Inited).
+  void SetBackAction(std::function<platform::KeyUse()> action);
+  // Escape clicks the first of these buttons that is shown and interactable: a window whose only
+  // way out is its OK. Nothing when none is.
+  void SetBackButtons(std::initializer_list<std::string_view> paths);
 
   // Starts a routine owned by the panel's layout: it stops when the panel is destroyed.
   platform::RoutineHandle StartCoroutine(platform::Routine routine, std::string debugName = {});

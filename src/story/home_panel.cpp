@@ -107,7 +107,10 @@ void HomePanel::StretchBackground() {
 
 void HomePanel::BindMenu() {
   // Escape on the hub has no screen to go back to: it asks whether to quit.
-  SetBackAction([] { PanelController::Instance().Open<QuitPanel>(); });
+  SetBackAction([] {
+    PanelController::Instance().Open<QuitPanel>();
+    return platform::KeyUse::Used;
+  });
   Bind("Menu/PlotBtn", [this] { OnPlot(); });
   Bind("Menu/FreedomBtn", [this] { OnFreedom(); });
   Bind("Menu/DiaryButton", [this] { OnDiary(); });

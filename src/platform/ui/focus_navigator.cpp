@@ -432,8 +432,7 @@ bool FocusNavigator::Back(const Gathered& gathered) {
   if (!Confined() && gathered.scope != nullptr && gathered.scope->backAction) {
     // A copy: the action may close the panel that holds the scope.
     auto action = gathered.scope->backAction;
-    action();
-    return true;
+    if (action() == KeyUse::Used) return true;
   }
   for (Node* widget : gathered.drawn) {
     if (FocusScope::IsBackButtonName(widget->name())) return Press(widget);

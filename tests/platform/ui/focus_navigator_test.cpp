@@ -134,12 +134,21 @@ TEST_F(FocusNavigatorTest, AWindowTakesTheRingAndEscapeClosesItThenTheRingComesB
   EXPECT_EQ(presses["CloseButton"], 1);
 }
 
-TEST_F(FocusNavigatorTest, ADeclaredBackActionWinsOverTheBackButton) {
+TEST_F(FocusNavigatorTest, ADeclaredBackActionComesBeforeTheBackButton) {
   int asked = 0;
-  screen->GetComponent<FocusScope>()->backAction = [&asked] { ++asked; };
+  KeyUse answer = KeyUse::Used;
+  screen->GetComponent<FocusScope>()->backAction = [&] {
+    ++asked;
+    return answer;
+  };
   Key("Escape");
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(presses.count("Back"), 0u);
+  // An action that leaves the key (nothing of its own open) lets the back button have it.
+  answer = KeyUse::Ignored;
+  Key("Escape");
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(presses["Back"], 1);
 }
 
 TEST_F(FocusNavigatorTest, HiddenCoveredAndDisabledWidgetsAreNotVisited) {
