@@ -47,9 +47,16 @@ platform::SpritePtr MakeBundleSprite(const platform::SpriteEntry& entry, platfor
   return sprite;
 }
 
+// Where the decoded pixels of a sprite are kept. The payload's place and size are part of it, so
+// a bundle file written anew during the run does not hand out the old picture.
+std::string KeptSpriteKey(const platform::SpriteBundle& bundle, const platform::SpriteEntry& entry) {
+  return bundle.path + ":" + entry.name + "@" + std::to_string(entry.payload_offset) + "+" +
+         std::to_string(entry.payload_size);
+}
+
 }  // namespace
 
-AssetBundleLoader::AssetBundleLoader() = default;
+AssetBundleLoader::AssetBundleLoader(std::size_t decodedByteBound) : decoded_(decodedByteBound) {}
 AssetBundleLoader::~AssetBundleLoader() = default;
 
 platform::Routine AssetBundleLoader::Init() {
@@ -93,6 +100,11 @@ platform::SpritePtr AssetBundleLoader::SpriteOf(LoadedBundle& bundle, const std:
   const platform::SpriteEntry* entry = bundle.bundle.Find(spriteName);
   if (entry == nullptr) return nullptr;
   const std::string spriteKey = bundle.bundle.path + ":" + spriteName;
+  const std::string keptKey = KeptSpriteKey(bundle.bundle, *entry);
+  if (platform::SpritePtr kept = decoded_.Find(keptKey)) {
+    bundle.sprites.emplace(spriteName, kept);
+    return kept;
+  }
   if (undecodableSprites_.count(spriteKey) != 0) return nullptr;
   // The decoder logs a sprite that does not decode in one line naming it.
   std::optional<platform::RgbaImage> image = platform::DecodeSprite(bundle.bundle, *entry);
@@ -100,9 +112,9 @@ platform::SpritePtr AssetBundleLoader::SpriteOf(LoadedBundle& bundle, const std:
     undecodableSprites_.insert(spriteKey);
     return nullptr;
   }
-  platform::SpritePtr sprite =
-      MakeBundleSprite(*entry, std::move(*image), bundle.bundle.path + ":" + spriteName);
+  platform::SpritePtr sprite = MakeBundleSprite(*entry, std::move(*image), spriteKey);
   bundle.sprites.emplace(spriteName, sprite);
+  decoded_.Put(keptKey, sprite);
   return sprite;
 }
 
@@ -122,14 +134,21 @@ void AssetBundleLoader::UnloadUnUsedAtlas(bool unloadAllLoadedObjects) {
     for (auto& [name, bundle] : bundleCache_) {
       for (auto& [spriteName, sprite] : bundle->sprites) sprite->texture.reset();
     }
+    // Pixels emptied on screen must not be handed out again as if decoded.
+    decoded_.Clear();
   }
   bundleCache_.clear();
   templateCache_.clear();
 }
 
 void AssetBundleLoader::ReleaseUnreferenced() {
-  for (auto& [name, bundle] : bundleCache_) {
-    std::erase_if(bundle->sprites, [](const auto& entry) { return entry.second.use_count() == 1; });
+  for (auto& cached : bundleCache_) {
+    LoadedBundle& loaded = *cached.second;
+    std::erase_if(loaded.sprites, [&](const auto& decoded) {
+      const platform::SpriteEntry* entry = loaded.bundle.Find(decoded.first);
+      const bool kept = entry != nullptr && decoded_.Holds(KeptSpriteKey(loaded.bundle, *entry));
+      return decoded.second.use_count() <= (kept ? 2 : 1);
+    });
   }
 }
 

@@ -4,6 +4,10 @@
 // one bundle; sprites inside keep their case. Sprites are decoded into textures on first request
 // and shared from then on.
 //
+// Decoded sprites also go into a cache bounded in bytes (decoded_sprite_cache.h) that outlives
+// the bundle cache: after an unload or a release a new request still opens its bundle again,
+// but the pixels decoded before are handed out instead of being decoded a second time.
+//
 // Failures are reported once: a damaged bundle (or a sprite in it that does not decode) is logged
 // when first met and remembered, never read again in this run. A missing bundle is an ordinary
 // answer (optional overlays are looked up this way) and is looked for again on each request;
@@ -15,13 +19,14 @@
 #include <set>
 #include <string>
 
+#include "core/decoded_sprite_cache.h"
 #include "core/i_loader.h"
 
 namespace atelier {
 
 class AssetBundleLoader : public ILoader {
  public:
-  AssetBundleLoader();
+  explicit AssetBundleLoader(std::size_t decodedByteBound = DecodedSpriteCache::kDefaultByteBound);
   ~AssetBundleLoader() override;
 
   platform::Routine Init() override;  // Waits one frame.
@@ -35,7 +40,9 @@ class AssetBundleLoader : public ILoader {
   static std::string BundleFile(const std::string& bundleName);
   // Whether the bundle is in the cache (under any spelling of its name).
   bool IsBundleCached(const std::string& bundleName) const;
+  // Sprites of the cached bundles that are decoded (the kept pixels below them not counted).
   std::size_t decodedSpriteCount() const;
+  DecodedSpriteCache& decodedSprites() { return decoded_; }
 
  private:
   struct LoadedBundle;
@@ -46,6 +53,7 @@ class AssetBundleLoader : public ILoader {
   std::set<std::string> damagedBundles_;                              // lower-cased names
   std::set<std::string> undecodableSprites_;                          // "<file>:<sprite>"
   std::map<std::string, std::shared_ptr<const platform::LayoutTemplate>> templateCache_;
+  DecodedSpriteCache decoded_;
 };
 
 }  // namespace atelier

@@ -29,6 +29,12 @@ bool EventTempData::IsFirestSuccessLevel5() {
 void EventTempData::SetIsFirestSuccessLevel5(bool value) {
   Store().SetBool("IsFirestSuccessLevel5", value);
 }
+bool EventTempData::IsStoryEndingShown() {
+  return Store().GetBool("StoryEndingShown", false);
+}
+void EventTempData::SetIsStoryEndingShown(bool value) {
+  Store().SetBool("StoryEndingShown", value);
+}
 
 int EventTempData::StimulateAdsNum() {
   return Store().GetInt("StimulateAdsNum", 0);

@@ -20,6 +20,9 @@ class EventTempData : public SingleTon<EventTempData> {
   void SetIsFirstSuccessLevel2(bool value);
   bool IsFirestSuccessLevel5();
   void SetIsFirestSuccessLevel5(bool value);
+  // "StoryEndingShown": false until the closing scene after the last chapter has been shown.
+  bool IsStoryEndingShown();
+  void SetIsStoryEndingShown(bool value);
 
   int StimulateAdsNum();
   void SetStimulateAdsNum(int value);

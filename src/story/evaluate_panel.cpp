@@ -23,6 +23,8 @@
 #include "services/analytics_controller.h"
 #include "story/evaluate_role.h"
 #include "story/evaluate_star_reveal.h"
+#include "story/plot_guide_panel.h"
+#include "story/story_ending.h"
 
 namespace atelier {
 
@@ -562,6 +564,13 @@ void EvaluatePanel::OnWonContinue() {
     } else {
       OpenLevelMapAndClose();
     }
+    return;
+  }
+  if (StoryEnding::IsDueAfter(levelId_)) {
+    // Marked before it plays, so leaving the game during the ending never shows it twice.
+    StoryEnding::MarkShown();
+    PanelController::Instance().Open<PlotGuidePanel>({PlotScript::Ending});
+    Close();
     return;
   }
   OpenLevelMapAndClose();

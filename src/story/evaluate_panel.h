@@ -3,7 +3,8 @@
 // score bar, the grade letter and the judge's reaction, then shows the failure panel (with the
 // suggested items) or the won panel (star reveal, rewards, next level, three-star upgrade by a
 // rewarded video). Opened by the dress panel with no parameters; the level is
-// CommonData::currentSaveID.
+// CommonData::currentSaveID. The first win of the last chapter continues into the story's ending
+// (StoryEnding) instead of the level map.
 //
 //   PanelController::Instance().Open(PanelId::EvaluatePanel);
 #pragma once

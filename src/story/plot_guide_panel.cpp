@@ -7,11 +7,12 @@
 #include "core/helper.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
+#include "core/panel_params.h"
 #include "core/widen_background.h"
 #include "data/common_data.h"
 #include "data/dialogue_settings.h"
-#include "data/prefs_store.h"
 #include "data/game_enums.h"
+#include "data/prefs_store.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -22,6 +23,7 @@
 #include "story/level_select_panel.h"
 #include "story/plot_backlog_panel.h"
 #include "story/plot_command.h"
+#include "story/story_ending.h"
 #include "tutorial/guide.h"
 #include "tutorial/guide_entry.h"
 
@@ -56,13 +58,6 @@ void PlotGuidePanel::Inited() {
 
   level_ = CommonData::Instance().currentSaveID;
   if (platform::Node* background = FindNode("BG")) {
-    if (const PlotLevelData* level = CommonData::Instance().Dic_PlotLevelData.Find(level_)) {
-      if (auto* image = background->GetComponent<platform::Image>();
-          image && LoaderManager::Instance().loader) {
-        image->SetSprite(LoaderManager::Instance().loader->GetSpriteFromAB(AssetsPath::atlas_choosescene,
-                                                                           level->dialogSene));
-      }
-    }
     WidenBackground(*background, kBackgroundWiden, panelTransform->rect().height);
   }
 
@@ -77,13 +72,30 @@ void PlotGuidePanel::Inited() {
   input->onWheelBack = [this] { OnBacklog(); };
 }
 
-void PlotGuidePanel::OnShow(const PanelParams&) {
+void PlotGuidePanel::OnShow(const PanelParams& para) {
   if (command_ || left_) return;
+  script_ = PanelParamReader(typeName(), para).GetOptional<PlotScript>(0).value_or(PlotScript::Level);
   std::vector<PlotJsonItem> lines;
-  if (const auto* script = CommonData::Instance().Dic_PlotlevelItem.Find(level_)) lines = *script;
-  command_ = PlotCommand::Create(std::move(lines), panelTransform, [this] { OnPlotEnd(); },
-                                 DialogueSettings::Read(PrefsStore::Instance()));
+  if (script_ == PlotScript::Ending) {
+    lines = StoryEnding::Lines();
+    ShowBackground(StoryEnding::Scene());
+  } else {
+    if (const auto* script = CommonData::Instance().Dic_PlotlevelItem.Find(level_)) lines = *script;
+    if (const PlotLevelData* level = CommonData::Instance().Dic_PlotLevelData.Find(level_)) {
+      ShowBackground(level->dialogSene);
+    }
+  }
+  command_ = PlotCommand::Create(
+      std::move(lines), panelTransform, [this] { OnPlotEnd(); },
+      DialogueSettings::Read(PrefsStore::Instance()));
   FocusKeys();
+}
+
+void PlotGuidePanel::ShowBackground(const std::string& sprite) {
+  platform::Node* background = FindNode("BG");
+  auto* image = background != nullptr ? background->GetComponent<platform::Image>() : nullptr;
+  if (image == nullptr || sprite.empty() || !LoaderManager::Instance().loader) return;
+  image->SetSprite(LoaderManager::Instance().loader->GetSpriteFromAB(AssetsPath::atlas_choosescene, sprite));
 }
 
 void PlotGuidePanel::OnBacklog() {
@@ -126,6 +138,10 @@ void PlotGuidePanel::OnJumpConfirmed() {
 
 void PlotGuidePanel::OnBack() {
   if (left_) return;
+  LeaveForMap();
+}
+
+void PlotGuidePanel::LeaveForMap() {
   left_ = true;
   if (command_) command_->endPlot = true;
   command_.reset();
@@ -143,6 +159,10 @@ void PlotGuidePanel::OnPlotEnd() {
 }
 
 void PlotGuidePanel::LeaveForDressing() {
+  if (script_ == PlotScript::Ending) {
+    LeaveForMap();
+    return;
+  }
   left_ = true;
   if (command_) command_->endPlot = true;
   command_.reset();

@@ -85,10 +85,49 @@ TEST_F(AssetBundleLoaderTest, UnloadKeepsSpritesAlreadyShownAndReopensOnTheNextR
   ASSERT_NE(shown->texture, nullptr);
   EXPECT_EQ(shown->texture->width(), 4);
   EXPECT_FALSE(shown->texture->pixels().empty());
+  // The bundle is opened again, its pixels are not decoded again.
   platform::SpritePtr again = loader_.GetSpriteFromAB("common", "btn_close");
   ASSERT_NE(again, nullptr);
-  EXPECT_NE(again, shown);
+  EXPECT_EQ(again, shown);
   EXPECT_TRUE(loader_.IsBundleCached("thumb/common"));
+}
+
+// A screen closes (its bundles unloaded, its sprites released) and opens again: the pictures come
+// back from the kept pixels, as long as the byte bound holds them; the least recently used go
+// first, and what is on screen stays valid when the cache lets go of it.
+TEST_F(AssetBundleLoaderTest, ReopeningAScreenReusesKeptPixelsWithinTheBound) {
+  Write("thumb/scene", {Solid("a", 8, 8), Solid("b", 8, 8), Solid("c", 8, 8)});
+  constexpr std::size_t kSpriteBytes = 8 * 8 * 4;
+  AssetBundleLoader loader(2 * kSpriteBytes);
+  platform::SpritePtr a = loader.GetSpriteFromAB("scene", "a");
+  const platform::Sprite* b = loader.GetSpriteFromAB("scene", "b").get();
+  loader.ReleaseUnreferenced();
+  loader.UnloadUnUsedAtlas(false);
+  EXPECT_EQ(loader.decodedSprites().bytes(), 2 * kSpriteBytes);
+  EXPECT_EQ(loader.GetSpriteFromAB("scene", "b").get(), b);
+  EXPECT_EQ(loader.GetSpriteFromAB("scene", "a"), a);
+  // "b" is now the least recently used: a third picture takes its place.
+  platform::SpritePtr c = loader.GetSpriteFromAB("scene", "c");
+  EXPECT_EQ(loader.decodedSprites().bytes(), 2 * kSpriteBytes);
+  EXPECT_EQ(loader.decodedSprites().count(), 2u);
+  loader.ReleaseUnreferenced();
+  loader.UnloadUnUsedAtlas(false);
+  EXPECT_EQ(loader.GetSpriteFromAB("scene", "a"), a);
+  EXPECT_EQ(loader.GetSpriteFromAB("scene", "c"), c);
+  ASSERT_NE(loader.GetSpriteFromAB("scene", "b"), nullptr);
+  EXPECT_EQ(loader.decodedSprites().bytes(), 2 * kSpriteBytes);
+  // A bundle written anew is decoded anew, not answered from the old pixels.
+  Write("thumb/scene", {Solid("a", 4, 4)});
+  loader.UnloadUnUsedAtlas(false);
+  platform::SpritePtr redrawn = loader.GetSpriteFromAB("scene", "a");
+  ASSERT_NE(redrawn, nullptr);
+  EXPECT_EQ(redrawn->texture->width(), 4);
+  // Unloading with the objects empties what was handed out; nothing of it is handed out again.
+  loader.UnloadUnUsedAtlas(true);
+  EXPECT_EQ(loader.decodedSprites().count(), 0u);
+  platform::SpritePtr fresh = loader.GetSpriteFromAB("scene", "a");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh->texture, nullptr);
 }
 
 TEST_F(AssetBundleLoaderTest, UnloadWithObjectsEmptiesTheSpritesHandedOut) {

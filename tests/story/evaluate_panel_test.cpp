@@ -14,6 +14,8 @@
 #include "data/prefs_store.h"
 #include "platform/ui/text.h"
 #include "services/ads_controller.h"
+#include "story/plot_guide_panel.h"
+#include "story/story_ending.h"
 #include "support/game_screen_test.h"
 
 namespace atelier {
@@ -37,11 +39,11 @@ class HandAnsweredAds : public IAds {
   std::function<void()> pending;
 };
 
-// Level 1 of the shipped tables (pass item 10001, special item 15006, 100 coins per pass) on the
+// Level 1 of the shipped tables (pass item 9005, special item 15006, 100 coins per pass) on the
 // bare character: a dress, a coat and shoes earn one star; a pair of socks fails.
 class EvaluatePanelTest : public testsupport::GameScreenTest {
  protected:
-  static constexpr int kPass = 10001;
+  static constexpr int kPass = 9005;
   static constexpr int kSpecial = 15006;
 
   void SetUp() override {
@@ -207,6 +209,39 @@ TEST_F(EvaluatePanelTest, TheFirstWinOfLevelTwoOpensTheDiaryUnlockThenTheMap) {
   panel = Play({11001, 8006, 15005});
   Press(Find(panel, "WonPanel/Panel/YesButton"));
   EXPECT_EQ(testsupport::StandInPanel::opened.back(), "LevelSelectPanel");
+}
+
+// Only the first win of the last chapter continues into the ending; it is marked shown as it
+// opens, and the chapter before the last or a later win goes to the map.
+TEST_F(EvaluatePanelTest, TheFirstWinOfTheLastChapterPlaysTheEndingOnceThenTheMap) {
+  RegisterStandIn(PanelId::DressPanel);
+  const int last = StoryEnding::LastLevel();
+  ASSERT_GT(last, 2);
+  // A level's suggested items carry its labels: worn together they win it.
+  auto suggested = [](int level) { return CommonData::Instance().Dic_PlotLevelData.Find(level)->tipId; };
+  CommonData::Instance().currentSaveID = last - 1;
+  Press(Find(Play(suggested(last - 1)), "WonPanel/Panel/YesButton"));
+  EXPECT_EQ(testsupport::StandInPanel::opened, std::vector<std::string>{"LevelSelectPanel"});
+  EXPECT_FALSE(EventTempData::Instance().IsStoryEndingShown());
+  RunFrame();
+
+  CommonData::Instance().currentSaveID = last;
+  EvaluatePanel* panel = Play(suggested(last));
+  ASSERT_GE(panel->starCount, 1);
+  Press(Find(panel, "WonPanel/Panel/YesButton"));
+  EXPECT_TRUE(EventTempData::Instance().IsStoryEndingShown());
+  ASSERT_NE(PlotGuidePanel::Instance, nullptr);
+  EXPECT_EQ(PlotGuidePanel::Instance->script(), PlotScript::Ending);
+  EXPECT_EQ(testsupport::StandInPanel::opened.size(), 1u) << "no map under the ending";
+  RunFrame();
+  EXPECT_EQ(PanelController::Instance().Find("EvaluatePanel"), nullptr);
+  PanelController::Instance().Close<PlotGuidePanel>();
+  RunFrame();
+
+  CommonData::Instance().currentSaveID = last;
+  Press(Find(Play(suggested(last)), "WonPanel/Panel/YesButton"));
+  EXPECT_EQ(testsupport::StandInPanel::opened.back(), "LevelSelectPanel");
+  EXPECT_EQ(PlotGuidePanel::Instance, nullptr);
 }
 
 TEST_F(EvaluatePanelTest, DuringTheTutorialContinuingOpensTheTutorialRewardAndReportsStep11) {

@@ -92,7 +92,7 @@ TEST_F(LevelScreensTest, EntriesShowLockStarsAndStartFromTheStoredResults) {
     if (c.bestStars) Data().SetSuccessedLevel(c.level, *c.bestStars);
 
     LevelSelectPanel* map = OpenMap();
-    ASSERT_EQ(map->items().size(), 8u);
+    ASSERT_EQ(map->items().size(), CommonData::Instance().Dic_PlotLevelData.size());
     platform::Node* entry = Entry(map, c.level);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->Find("Lock")->activeSelf(), c.lock);
@@ -225,10 +225,10 @@ TEST_F(LevelScreensTest, CoinChangesReachTheMapAndTheWindowUntilTheyClose) {
 TEST_F(LevelScreensTest, TheReminderListsTheWholeDialogueAndTheWantedLabels) {
   LevelTipPanel* tip = PanelController::Instance().Open<LevelTipPanel>({3});
   ASSERT_NE(tip, nullptr);
-  EXPECT_EQ(tip->lineCount(), 8u);
-  platform::Node* lines = tip->FindNode(LevelTipPanel::kLineContentPath);
-  ASSERT_EQ(lines->childCount(), 8u);
   const auto& script = *CommonData::Instance().Dic_PlotlevelItem.Find(3);
+  EXPECT_EQ(tip->lineCount(), script.size());
+  platform::Node* lines = tip->FindNode(LevelTipPanel::kLineContentPath);
+  ASSERT_EQ(lines->childCount(), script.size());
   for (std::size_t i = 0; i < script.size(); ++i) {
     EXPECT_EQ(lines->child(i)->GetComponent<platform::Text>()->text(),
               LanguageManager::Instance().Text(script[i].contentId));

@@ -22,6 +22,7 @@
 #include "story/plot_command.h"
 #include "story/plot_guide_panel.h"
 #include "story/plot_item.h"
+#include "story/story_ending.h"
 #include "support/game_screen_test.h"
 #include "support/log_capture.h"
 #include "tutorial/guide.h"
@@ -87,7 +88,8 @@ TEST_F(PlotDialogueTest, LinesUseTheirSpeakersBoxAndTheTextFadesInBeforeTheConti
   PlotGuidePanel* panel = OpenDialogue(1);
   PlotCommand* command = panel->command();
   ASSERT_NE(command, nullptr);
-  EXPECT_EQ(command->dialogLength, 8);
+  EXPECT_EQ(command->dialogLength,
+            static_cast<int>(CommonData::Instance().Dic_PlotlevelItem.Find(1)->size()));
   EXPECT_EQ(command->currentIndex, 0);
   // Line 1 is the narrator's.
   PlotItem* first = command->currentPlotItem.get();
@@ -249,6 +251,43 @@ TEST_F(PlotDialogueTest, BackReturnsToTheMapAndStopsAutoPlay) {
   EXPECT_FALSE(DialogueOpen());
   FixedTicks(300);
   EXPECT_EQ(DressOpenings(), 0);
+}
+
+// The ending plays its own script over its own background, whatever level was last played, and
+// its last line, a skip and the back button all lead to the map, never to dressing.
+TEST_F(PlotDialogueTest, TheEndingPlaysItsOwnLinesAndEveryWayOutLeadsToTheMap) {
+  const std::vector<PlotJsonItem> ending = StoryEnding::Lines();
+  ASSERT_FALSE(ending.empty());
+  enum class Leave { LastLine, Skip, Back };
+  for (Leave leave : {Leave::LastLine, Leave::Skip, Leave::Back}) {
+    SCOPED_TRACE(static_cast<int>(leave));
+    CommonData::Instance().currentSaveID = 12;
+    PlotGuidePanel* panel = PanelController::Instance().Open<PlotGuidePanel>({PlotScript::Ending});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->script(), PlotScript::Ending);
+    ASSERT_EQ(panel->command()->dialogLength, static_cast<int>(ending.size()));
+    PlotItem* first = panel->command()->currentPlotItem.get();
+    platform::Node* text = first->box()->Find(std::string(BoxName(first->userType())) + "/BG/DiaLogTxt");
+    EXPECT_EQ(text->GetComponent<platform::Text>()->text(),
+              LanguageManager::Instance().Text(ending.front().contentId));
+    const auto& background = panel->FindWidget<platform::Image>("BG")->sprite();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->name, StoryEnding::Scene());
+    if (leave == Leave::LastLine) {
+      for (std::size_t i = 0; i < ending.size(); ++i) TapBox(panel);
+    } else if (leave == Leave::Skip) {
+      Press(panel, "Top/JumpBtn");
+      Press(panel, "JumpPanel/bg/YesButton");
+    } else {
+      Press(panel, "Top/BackButton");
+    }
+    EXPECT_NE(PanelController::Instance().Get<LevelSelectPanel>(), nullptr);
+    EXPECT_EQ(DressOpenings(), 0);
+    RunFrame();
+    EXPECT_FALSE(DialogueOpen());
+    PanelController::Instance().Close<LevelSelectPanel>();
+    RunFrame();
+  }
 }
 
 TEST_F(PlotDialogueTest, AutoPlayToggleSwapsTheButtonImagesAndTheContinueButton) {

@@ -107,6 +107,7 @@ const std::vector<std::string> kExpected = {
     // Labels.
     "Table/Labelattributes.json:3: label 2 name text 21002 is missing from Table/language_zh_tw.json",
     // Story.
+    "Table/global.json:17: \"endingPlot\" 9 has no lines in Table/content.json",
     "Table/content.json:4: dialogue line 3 face has no sprite name",
     "Table/content.json:5: dialogue line 4: speaker 7 is not in Table/character.json",
     "Table/content.json:6: dialogue line 5: level 4 does not exist",
@@ -118,6 +119,9 @@ const std::vector<std::string> kExpected = {
     "Table/passcontent.json:4: level 3 pass reward 11000 is a slot's delete cell",
     "Table/passcontent.json:4: level 3 has no dialogue in Table/content.json",
     "Table/condition.json:2: condition 1: 2 labels but 1 weights",
+    // The level's items against its wanted labels.
+    "Table/passcontent.json:4: level 3 special reward 11001 carries none of the level's labels (2)",
+    "Table/deploy_dressup.json:5: item 11002, tied to level 3, carries none of the level's labels (2)",
     "Table/passcontent.json:2: level 1: the best outfit scores 129, below three stars (400)",
     "Table/passcontent.json:4: level 3: the best outfit scores 4, below three stars (400)",
     // Texts.
@@ -125,6 +129,7 @@ const std::vector<std::string> kExpected = {
     "text_ids_used.txt:4: interface text 10019 is missing from Table/language_en.json",
     "text_ids_used.txt:4: interface text 10019 is missing from Table/language_zh_cn.json",
     "text_ids_used.txt:4: interface text 10019 is missing from Table/language_zh_tw.json",
+    "Table/language_en.json:22: text 30202 is missing from Table/language_zh_cn.json",
     "Table/language_zh_tw.json:18: text 30102 takes {1}, the English text no values",
     // Default saves.
     "BodyDir/BodySave_10000.data:1: hair colour \"12345\" is not six hexadecimal digits",

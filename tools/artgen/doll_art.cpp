@@ -976,6 +976,44 @@ void DrawShoes(cairo_t* cr, const ItemLook& item) {
   }
 }
 
+// Ice skates: a laced boot above the ankle on a steel blade that curls up at the toe. The blade
+// hangs below the foot line, so the doll stands a little taller on the ice.
+void DrawSkates(cairo_t* cr, const ItemLook& item) {
+  Rgb c = Main(item), a = Accent(item);
+  const Rgb steel = Hex("B8C4D0");
+  for (int side = 0; side < 2; ++side) {
+    double x = side ? 335 : 265, dir = side ? 1 : -1, leg = side ? 327.0 : 273.0;
+    double boot[] = {leg, 818, leg, 902};
+    Limb(cr, boot, 2, 50, c);
+    RoundedRect(cr, x - 30 + dir * 2, 902, 60, 28, 13);
+    FillOutlined(cr, c);
+    RoundedRect(cr, leg - 28, 810, 56, 16, 7);
+    FillOutlined(cr, a, 3);
+    for (double y = 836; y < 900; y += 16) {  // the criss-cross lacing
+      cairo_move_to(cr, leg - 11, y);
+      cairo_line_to(cr, leg + 11, y + 10);
+      cairo_move_to(cr, leg + 11, y);
+      cairo_line_to(cr, leg - 11, y + 10);
+    }
+    SetColor(cr, a);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (double post : {x - 18.0, x + 18.0}) {  // the two posts that hold the blade
+      cairo_rectangle(cr, post - 4, 928, 8, 14);
+    }
+    SetColor(cr, Darker(steel, 0.8));
+    cairo_fill(cr);
+    cairo_move_to(cr, x - dir * 34, 944);
+    cairo_line_to(cr, x + dir * 30, 944);
+    cairo_curve_to(cr, x + dir * 42, 944, x + dir * 44, 934, x + dir * 38, 928);
+    SetColor(cr, steel);
+    cairo_set_line_width(cr, 6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  }
+}
+
 void DrawFaceDress(cairo_t* cr, const ItemLook& item, double phase) {
   Rgb c = Main(item);
   const std::string& s = item.shape;
@@ -992,6 +1030,46 @@ void DrawFaceDress(cairo_t* cr, const ItemLook& item, double phase) {
       SetColor(cr, c, 0.85);
       cairo_fill(cr);
     }
+    return;
+  }
+  if (s == "mask_masquerade") {
+    // An eye mask with cut-out eyes (even-odd fill), a jewel over the nose and two feathers on
+    // the viewer's right, so it reads as a masquerade mask and not as glasses.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_move_to(cr, 206, kEyeY - 20);
+    cairo_curve_to(cr, 230, kEyeY - 46, 280, kEyeY - 40, 300, kEyeY - 24);
+    cairo_curve_to(cr, 320, kEyeY - 40, 370, kEyeY - 46, 394, kEyeY - 20);
+    cairo_curve_to(cr, 396, kEyeY + 14, 370, kEyeY + 40, 340, kEyeY + 36);
+    cairo_curve_to(cr, 318, kEyeY + 34, 310, kEyeY + 16, 300, kEyeY + 16);
+    cairo_curve_to(cr, 290, kEyeY + 16, 282, kEyeY + 34, 260, kEyeY + 36);
+    cairo_curve_to(cr, 230, kEyeY + 40, 204, kEyeY + 14, 206, kEyeY - 20);
+    cairo_close_path(cr);
+    for (double x : {kEyeLX, kEyeRX}) {
+      cairo_new_sub_path(cr);
+      cairo_save(cr);
+      cairo_translate(cr, x, kEyeY);
+      cairo_scale(cr, 26, 22);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+      cairo_restore(cr);
+    }
+    FillOutlined(cr, c, Darker(c, 0.6), 4);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    Rgb a = Accent(item);
+    for (int i = 0; i < 2; ++i) {
+      cairo_save(cr);
+      cairo_translate(cr, 392 + 6 * i, kEyeY - 24);
+      cairo_rotate(cr, 0.35 + 0.45 * i);
+      Ellipse(cr, 0, -46, 13, 48);
+      FillOutlined(cr, i ? Lighter(a, 0.3) : a, Darker(a, 0.7), 3);
+      cairo_move_to(cr, 0, -88);
+      cairo_line_to(cr, 0, 0);
+      SetColor(cr, Darker(a, 0.6));
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    }
+    Ellipse(cr, 300, kEyeY - 22, 9, 11);
+    FillOutlined(cr, Hex("F2C84A"), Darker(Hex("F2C84A"), 0.7), 3);
     return;
   }
   if (s == "glasses_mono") {
@@ -1363,7 +1441,11 @@ void DrawItemLayer(cairo_t* cr, const ItemLook& item, double phase) {
       DrawSocks(cr, item);
       break;
     case kShoes:
-      DrawShoes(cr, item);
+      if (item.shape == "shoe_skate") {
+        DrawSkates(cr, item);
+      } else {
+        DrawShoes(cr, item);
+      }
       break;
     case kFaceDress:
       DrawFaceDress(cr, item, phase);

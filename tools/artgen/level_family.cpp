@@ -13,12 +13,15 @@ struct LevelTheme {
   const char* icon;
   const char* colour;
 };
-// Level n uses theme (n - 1) % 8.
+// Level n uses theme (n - 1) % 12.
 const LevelTheme kThemes[] = {
     {"bg_garden", "cherry-blossom", "F7B2C9"}, {"bg_beach", "beach-with-umbrella", "8FD3F4"},
     {"bg_cafe", "birthday-cake", "FFD36E"},    {"bg_castle", "crown", "B9A6F0"},
     {"bg_snow", "snowman", "BFD8F6"},          {"bg_stage", "party-popper", "F2626B"},
-    {"bg_city", "shopping-bags", "9AD3A8"},    {"bg_night", "crescent-moon", "6A5AAE"}};
+    {"bg_city", "shopping-bags", "9AD3A8"},    {"bg_night", "crescent-moon", "6A5AAE"},
+    {"bg_garden", "tulip", "B7E07A"},          {"bg_night", "microphone", "5A7BD0"},
+    {"bg_forest", "maple-leaf", "F2A03A"},     {"bg_stage", "dress", "E07AB8"}};
+constexpr int kThemeCount = sizeof(kThemes) / sizeof(kThemes[0]);
 
 struct LevelNames {
   int id;
@@ -40,7 +43,7 @@ std::vector<LevelNames> Levels(const ArtContext& ctx) {
 }
 
 const LevelTheme& ThemeOf(int id) {
-  return kThemes[((id - 1) % 8 + 8) % 8];
+  return kThemes[((id - 1) % kThemeCount + kThemeCount) % kThemeCount];
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Sections: helpers; tuning values; wardrobe and menus; room; suits and book; labels; story;
-// texts; default saves and screen art; the entry point.
+// Sections: helpers; tuning values; wardrobe and menus; room; suits and book; labels; story (and
+// the items of each level); texts (and the three languages against each other); default saves and screen art;
+// the entry point.
 #include "content_checker.h"
 
 #include <algorithm>
@@ -25,6 +26,10 @@ struct Checker {
   SpriteIndex& sprites;
   ProblemList& problems;
 
+  // (text table file, text ID) pairs already reported as missing where a table or the code uses
+  // them, so that the check of the languages against each other does not report them twice.
+  std::set<std::pair<std::string, int>> missingTexts;
+
   void Problem(const std::string& file, int line, const std::string& what) { problems.Add(file, line, what); }
 
   // `id` is a text ID that must exist in every text table.
@@ -33,6 +38,7 @@ struct Checker {
       if (!table.present) continue;
       if (table.texts.count(id) == 0) {
         Problem(file, line, what + " text " + std::to_string(id) + " is missing from " + table.file);
+        missingTexts.emplace(table.file, id);
       }
     }
   }
@@ -369,13 +375,41 @@ void CheckLabels(Checker& c) {
 
 // ---- story ----
 
+// The story's ending: the dialogue script named by the optional tuning value "endingPlot" and
+// its background "endingScene". A named script must have lines and must not be a level's own.
+std::optional<int> CheckEnding(Checker& c, const std::map<int, int>& linesPerScript) {
+  const auto& table = c.pack.global;
+  const auto plot = c.pack.globalByKey.find("endingPlot");
+  const auto scene = c.pack.globalByKey.find("endingScene");
+  if (scene != c.pack.globalByKey.end()) {
+    const auto& row = table.rows[scene->second];
+    c.RequireThumb(table.file, row.line, "choosescene", row.record.param1, "\"endingScene\" background");
+  }
+  if (plot == c.pack.globalByKey.end()) return std::nullopt;
+  const auto& row = table.rows[plot->second];
+  const auto script = ParseInt(row.record.param1);
+  if (!script) {
+    c.Problem(table.file, row.line, "\"endingPlot\" = \"" + row.record.param1 + "\" is not an integer");
+    return std::nullopt;
+  }
+  if (c.pack.levels.Has(*script)) {
+    c.Problem(table.file, row.line,
+              "\"endingPlot\" " + std::to_string(*script) + " is a level, not a script of its own");
+  } else if (linesPerScript.count(*script) == 0) {
+    c.Problem(table.file, row.line,
+              "\"endingPlot\" " + std::to_string(*script) + " has no lines in " + c.pack.plot.file);
+  }
+  return script;
+}
+
 void CheckStory(Checker& c) {
   const auto& levels = c.pack.levels;
   std::map<int, int> linesPerLevel;
+  for (const auto& row : c.pack.plot.rows) ++linesPerLevel[row.record.passId];
+  const std::optional<int> ending = CheckEnding(c, linesPerLevel);
   for (const auto& [line, plot] : c.pack.plot.rows) {
     const std::string what = "dialogue line " + std::to_string(plot.ID);
-    ++linesPerLevel[plot.passId];
-    if (!levels.Has(plot.passId))
+    if (!levels.Has(plot.passId) && plot.passId != ending)
       c.Problem(c.pack.plot.file, line, what + ": level " + std::to_string(plot.passId) + " does not exist");
     const auto* speaker = c.pack.characters.Find(plot.characterAppearID1);
     if (speaker == nullptr) {
@@ -437,6 +471,52 @@ void CheckStory(Checker& c) {
                   what + ": label " + std::to_string(label) + " is not in " + c.pack.labels.file);
       }
     }
+  }
+}
+
+// A level's pass and special rewards, its tips and the items tied to it must each carry one of the
+// labels the level asks for: a reward or a suggestion that scores only as "other" points the
+// player away from the level's theme.
+void CheckLevelItemsFitLabels(Checker& c) {
+  const auto& levels = c.pack.levels;
+  auto labelList = [](const std::vector<int>& labels) {
+    std::string text;
+    for (int label : labels) text += (text.empty() ? "" : ", ") + std::to_string(label);
+    return text;
+  };
+  auto fits = [](const DressJsonObject& item, const std::vector<int>& wanted) {
+    const auto& labels = item.Label.typeId;
+    return std::any_of(labels.begin(), labels.end(), [&](int label) {
+      return std::find(wanted.begin(), wanted.end(), label) != wanted.end();
+    });
+  };
+  for (const auto& row : levels.rows) {
+    const PlotLevelData& level = row.record;
+    const int line = row.line;
+    const auto* condition = c.pack.conditions.Find(level.ID);
+    if (condition == nullptr) continue;  // reported with the level
+    const auto& wanted = condition->record.passLabel;
+    const std::string what = "level " + std::to_string(level.ID);
+    auto require = [&](int id, const std::string& kind) {
+      const auto* item = c.pack.dressup.Find(id);
+      if (item == nullptr || c.IsDeleteCell(id)) return;  // reported with the level
+      if (!fits(item->record, wanted)) {
+        c.Problem(levels.file, line,
+                  what + " " + kind + " " + std::to_string(id) + " carries none of the level's labels (" +
+                      labelList(wanted) + ")");
+      }
+    };
+    for (int id : level.pass.RewardId) require(id, "pass reward");
+    for (int id : level.special.RewardId) require(id, "special reward");
+    for (int id : level.tipId) require(id, "tip");
+  }
+  for (const auto& [line, item] : c.pack.dressup.rows) {
+    if (item.appearPlot == 0) continue;
+    const auto* condition = c.pack.conditions.Find(item.appearPlot);
+    if (condition == nullptr || fits(item, condition->record.passLabel)) continue;
+    c.Problem(c.pack.dressup.file, line,
+              "item " + std::to_string(item.ID) + ", tied to level " + std::to_string(item.appearPlot) +
+                  ", carries none of the level's labels (" + labelList(condition->record.passLabel) + ")");
   }
 }
 
@@ -550,6 +630,27 @@ void CheckStarsReachable(Checker& c) {
   }
 }
 
+// Every text of one of the languages every pack carries exists in the other two as well: a text
+// that only some players can read is a translation left out, whoever shows it.
+void CheckLanguagesAgree(Checker& c) {
+  std::vector<const TextTable*> required;
+  for (const auto& name : RequiredTextTables()) {
+    for (const auto& table : c.pack.textTables) {
+      if (table.present && table.file == "Table/" + name + ".json") required.push_back(&table);
+    }
+  }
+  for (const TextTable* holder : required) {
+    for (const auto& [id, text] : holder->texts) {
+      for (const TextTable* other : required) {
+        if (other->texts.count(id) != 0 || c.missingTexts.count({other->file, id}) != 0) continue;
+        c.Problem(holder->file, holder->lines.at(id),
+                  "text " + std::to_string(id) + " is missing from " + other->file);
+        c.missingTexts.emplace(other->file, id);
+      }
+    }
+  }
+}
+
 void CheckTexts(Checker& c) {
   const auto& languages = c.pack.languages;
   if (languages.present) {
@@ -569,6 +670,7 @@ void CheckTexts(Checker& c) {
     }
   }
   for (const auto& [id, line] : c.pack.usedTextIds) c.RequireText("text_ids_used.txt", line, id, "interface");
+  CheckLanguagesAgree(c);
 }
 
 // ---- default saves and screen art ----
@@ -707,13 +809,14 @@ std::vector<std::string> CheckContentPack(const std::string& dir) {
   ProblemList problems;
   const ContentPack pack = LoadContentPack(dir, problems);
   SpriteIndex sprites(dir);
-  Checker checker{pack, sprites, problems};
+  Checker checker{pack, sprites, problems, {}};
   CheckGlobal(checker);
   CheckWardrobe(checker);
   CheckRoom(checker);
   CheckSuits(checker);
   CheckLabels(checker);
   CheckStory(checker);
+  CheckLevelItemsFitLabels(checker);
   CheckStarsReachable(checker);
   CheckTexts(checker);
   CheckPlaceholders(checker);

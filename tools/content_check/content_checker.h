@@ -1,8 +1,10 @@
 // The content check: every table parses by the game's line rules, every reference between tables
 // (items, suits, book entries, rewards, tips, conditions, labels, colours, room elements, menu
 // entries, dialogue lines) names a record that exists, every text ID a table or the game's code
-// uses exists in every text table, every item and element has its sprite bundles, every level has
-// its dialogue, condition and art, and the shipped default saves are there.
+// uses exists in every text table and every text of English, Simplified or Traditional Chinese in
+// the other two, every item and element has its sprite bundles, every level has its dialogue,
+// condition and art, its rewards, tips and tied items carry one of its wanted labels, and the
+// shipped default saves are there.
 #pragma once
 
 #include <string>

@@ -32,8 +32,16 @@
 // initialisation order. Instantiation builds the whole node tree first, then adds components
 // from the deepest nodes up (a component's Awake finds the components below it), then runs the
 // actions factories deferred with LayoutContext::AfterInstantiate (node references by path).
+//
+// Prepared layouts: a screen's cells are instantiated hundreds of times from one template, so a
+// template is prepared once, on its first instantiation: every component's members are read from
+// the JSON then (bad members are reported then, once) into an applier that later instantiations
+// replay without a look-up. What depends on the moment (sprites and texts through the resolvers,
+// node references by path) is still resolved on each instantiation. Registering a factory again
+// prepares the templates again on their next use.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,11 +79,17 @@ class LayoutTemplate {
   const std::string& file() const { return *file_; }
   const NodeSpec& root() const { return root_; }
 
+  // The components of the whole tree, read once (see "Prepared layouts" above).
+  struct PreparedNode;
+  const PreparedNode& Prepared() const;
+
  private:
   friend class LayoutParser;
   std::string resourcePath_;
   std::shared_ptr<const std::string> file_;
   NodeSpec root_;
+  mutable std::shared_ptr<const PreparedNode> prepared_;
+  mutable std::uint64_t preparedForRegistry_ = 0;
 };
 
 // What a component factory gets besides its node and its JSON object: where it is (for error
@@ -125,11 +139,19 @@ class LayoutContext {
 // Adds the component described by `desc` to `node`; false if it could not (already logged).
 using LayoutComponentFactory =
     std::function<bool(Node& node, const nlohmann::json& desc, const LayoutContext& context)>;
+// Adds a component read before to `node`; false if it could not (already logged).
+using LayoutComponentApplier = std::function<bool(Node& node, const LayoutContext& context)>;
+// Reads a component's description once (reporting bad members through `context`) and returns what
+// adds it to a node; null if it cannot be built at all (already logged).
+using LayoutComponentPreparer =
+    std::function<LayoutComponentApplier(const nlohmann::json& desc, const LayoutContext& context)>;
 
 class LayoutRegistry {
  public:
-  // Registers (or replaces) the factory for `type`.
+  // Registers (or replaces) the factory for `type`. A plain factory reads its description on
+  // every instantiation; a preparer reads it once per template.
   static void Register(std::string type, LayoutComponentFactory factory);
+  static void RegisterPrepared(std::string type, LayoutComponentPreparer preparer);
   // Registers a component that takes nothing from its description: it is only added to the node.
   template <class T>
   static void RegisterPlain(std::string type) {
@@ -138,7 +160,9 @@ class LayoutRegistry {
       return true;
     });
   }
-  static const LayoutComponentFactory* Find(std::string_view type);
+  static const LayoutComponentPreparer* Find(std::string_view type);
+  // Changes with every registration: prepared templates older than it are prepared again.
+  static std::uint64_t Generation();
 };
 
 // The built-in registrations; both are safe to call more than once.
@@ -154,8 +178,13 @@ std::shared_ptr<const LayoutTemplate> LoadLayout(const std::string& resourcePath
 std::shared_ptr<const LayoutTemplate> ParseLayout(std::string_view text, const std::string& file,
                                                   std::string* error = nullptr);
 
+// How an instantiation reads the components' members: from the template's prepared form, or
+// from the JSON for each component as it is added (the same nodes and components either way; the
+// second is kept to check the first against).
+enum class LayoutReading { Prepared, FromJson };
+
 // A new, parentless node tree from a template.
-NodePtr Instantiate(const LayoutTemplate& layout);
+NodePtr Instantiate(const LayoutTemplate& layout, LayoutReading reading = LayoutReading::Prepared);
 // LoadLayout + Instantiate; null if the layout cannot be loaded.
 NodePtr InstantiateLayout(const std::string& resourcePath);
 

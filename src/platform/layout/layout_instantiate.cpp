@@ -1,12 +1,27 @@
 // LayoutTemplate to nodes: the tree first, then components from the deepest nodes up, then the
-// actions factories deferred until everything exists.
+// actions factories deferred until everything exists. The components' members are read once per
+// template into its prepared form; reading them from the JSON each time gives the same nodes.
 #include <exception>
 
 #include "platform/layout/layout.h"
 #include "platform/log.h"
 
 namespace platform {
+
+struct LayoutTemplate::PreparedNode {
+  struct Component {
+    const ComponentSpec* spec = nullptr;
+    LayoutComponentApplier apply;  // Null: the component is left out (already logged).
+    bool disabled = false;         // "enabled": false
+  };
+  std::vector<Component> components;
+  std::vector<PreparedNode> children;
+};
+
 namespace {
+
+using PreparedNode = LayoutTemplate::PreparedNode;
+using Deferred = std::vector<std::function<void()>>;
 
 NodePtr BuildNodes(const LayoutTemplate::NodeSpec& desc) {
   NodePtr node = Node::Create(desc.name);
@@ -23,40 +38,93 @@ NodePtr BuildNodes(const LayoutTemplate::NodeSpec& desc) {
   return node;
 }
 
-void AddComponents(const LayoutTemplate::NodeSpec& desc, Node& node,
-                   std::vector<std::function<void()>>& deferred) {
+const std::string& FileOf(const LayoutTemplate::ComponentSpec& spec) {
+  static const std::string kNone;
+  return spec.file ? *spec.file : kNone;
+}
+
+// Reads one component's members; the context's deferred list is only used by appliers.
+PreparedNode::Component PrepareComponent(const LayoutTemplate::ComponentSpec& spec) {
+  PreparedNode::Component prepared;
+  prepared.spec = &spec;
+  const LayoutComponentPreparer* preparer = LayoutRegistry::Find(spec.type);
+  if (!preparer) {
+    Log("layout: " + FileOf(spec) + ": " + spec.path + ": unknown component type \"" + spec.type + "\"");
+    return prepared;
+  }
+  const LayoutContext context(FileOf(spec), spec.path, nullptr);
+  try {
+    prepared.apply = (*preparer)(spec.desc, context);
+  } catch (const std::exception& e) {
+    // A factory reading a member with the wrong type must not take the screen down.
+    context.Error("", std::string("cannot build the component: ") + e.what());
+    prepared.apply = nullptr;
+  }
+  bool enabled = true;
+  if (prepared.apply && context.ReadBool(spec.desc, "enabled", enabled)) prepared.disabled = !enabled;
+  return prepared;
+}
+
+void ApplyComponent(const PreparedNode::Component& prepared, Node& node, Deferred& deferred) {
+  if (!prepared.apply) return;
+  const LayoutContext context(FileOf(*prepared.spec), prepared.spec->path, &deferred);
+  const std::size_t before = node.components().size();
+  try {
+    if (!prepared.apply(node, context)) return;
+  } catch (const std::exception& e) {
+    context.Error("", std::string("cannot build the component: ") + e.what());
+    return;
+  }
+  if (prepared.disabled) {
+    for (std::size_t k = before; k < node.components().size(); ++k) node.components()[k]->SetEnabled(false);
+  }
+}
+
+PreparedNode PrepareNode(const LayoutTemplate::NodeSpec& desc) {
+  PreparedNode prepared;
+  prepared.children.reserve(desc.children.size());
+  for (const auto& child : desc.children) prepared.children.push_back(PrepareNode(child));
+  prepared.components.reserve(desc.components.size());
+  for (const auto& c : desc.components) prepared.components.push_back(PrepareComponent(c));
+  return prepared;
+}
+
+void AddPreparedComponents(const PreparedNode& prepared, Node& node, Deferred& deferred) {
+  for (std::size_t i = 0; i < prepared.children.size() && i < node.childCount(); ++i) {
+    AddPreparedComponents(prepared.children[i], *node.child(i), deferred);
+  }
+  for (const auto& c : prepared.components) ApplyComponent(c, node, deferred);
+}
+
+void AddComponentsFromJson(const LayoutTemplate::NodeSpec& desc, Node& node, Deferred& deferred) {
   for (std::size_t i = 0; i < desc.children.size() && i < node.childCount(); ++i) {
-    AddComponents(desc.children[i], *node.child(i), deferred);
+    AddComponentsFromJson(desc.children[i], *node.child(i), deferred);
   }
-  for (const auto& c : desc.components) {
-    const std::string& file = c.file ? *c.file : std::string();
-    const LayoutComponentFactory* factory = LayoutRegistry::Find(c.type);
-    if (!factory) {
-      Log("layout: " + file + ": " + c.path + ": unknown component type \"" + c.type + "\"");
-      continue;
-    }
-    const LayoutContext context(file, c.path, &deferred);
-    const std::size_t before = node.components().size();
-    try {
-      if (!(*factory)(node, c.desc, context)) continue;
-    } catch (const std::exception& e) {
-      // A factory reading a member with the wrong type must not take the screen down.
-      context.Error("", std::string("cannot build the component: ") + e.what());
-      continue;
-    }
-    bool enabled = true;
-    if (context.ReadBool(c.desc, "enabled", enabled) && !enabled) {
-      for (std::size_t k = before; k < node.components().size(); ++k) node.components()[k]->SetEnabled(false);
-    }
-  }
+  for (const auto& c : desc.components) ApplyComponent(PrepareComponent(c), node, deferred);
 }
 
 }  // namespace
 
-NodePtr Instantiate(const LayoutTemplate& layout) {
+const LayoutTemplate::PreparedNode& LayoutTemplate::Prepared() const {
+  const std::uint64_t generation = LayoutRegistry::Generation();
+  if (!prepared_ || preparedForRegistry_ != generation) {
+    prepared_ = std::make_shared<const PreparedNode>(PrepareNode(root_));
+    preparedForRegistry_ = generation;
+  }
+  return *prepared_;
+}
+
+NodePtr Instantiate(const LayoutTemplate& layout, LayoutReading reading) {
+  // Prepared first, so that what the reading reports comes before what the building does, as it
+  // does when each component is read as it is added.
+  const PreparedNode* prepared = reading == LayoutReading::Prepared ? &layout.Prepared() : nullptr;
   NodePtr root = BuildNodes(layout.root());
-  std::vector<std::function<void()>> deferred;
-  AddComponents(layout.root(), *root, deferred);
+  Deferred deferred;
+  if (prepared) {
+    AddPreparedComponents(*prepared, *root, deferred);
+  } else {
+    AddComponentsFromJson(layout.root(), *root, deferred);
+  }
   // Deferred actions may defer more; run until none is left.
   for (std::size_t i = 0; i < deferred.size(); ++i) {
     auto action = std::move(deferred[i]);

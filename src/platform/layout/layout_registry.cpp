@@ -2,6 +2,7 @@
 // are registered on first use, before any other registration, so a later Register() of the same
 // type replaces the built-in one and not the other way round.
 #include <map>
+#include <memory>
 
 #include "platform/layout/layout.h"
 #include "platform/layout/layout_hooks.h"
@@ -10,7 +11,8 @@ namespace platform {
 namespace {
 
 struct Registry {
-  std::map<std::string, LayoutComponentFactory, std::less<>> factories;
+  std::map<std::string, LayoutComponentPreparer, std::less<>> preparers;
+  std::uint64_t generation = 1;
   std::function<SpritePtr(std::string_view)> spriteResolver;
   std::function<std::string(int)> textResolver;
   bool builtinsDone = false;
@@ -34,15 +36,38 @@ void EnsureBuiltins() {
 }  // namespace
 
 void LayoutRegistry::Register(std::string type, LayoutComponentFactory factory) {
-  EnsureBuiltins();
-  TheRegistry().factories[std::move(type)] = std::move(factory);
+  if (!factory) {
+    RegisterPrepared(std::move(type), nullptr);
+    return;
+  }
+  // A plain factory keeps its description and reads it on every instantiation. Appliers share the
+  // factory, so one made before a new registration stays valid.
+  auto shared = std::make_shared<const LayoutComponentFactory>(std::move(factory));
+  RegisterPrepared(std::move(type),
+                   [shared](const nlohmann::json& desc, const LayoutContext&) -> LayoutComponentApplier {
+                     return [shared, desc](Node& node, const LayoutContext& context) {
+                       return (*shared)(node, desc, context);
+                     };
+                   });
 }
 
-const LayoutComponentFactory* LayoutRegistry::Find(std::string_view type) {
+void LayoutRegistry::RegisterPrepared(std::string type, LayoutComponentPreparer preparer) {
   EnsureBuiltins();
-  auto& factories = TheRegistry().factories;
-  auto it = factories.find(type);
-  return it == factories.end() || !it->second ? nullptr : &it->second;
+  Registry& r = TheRegistry();
+  r.preparers[std::move(type)] = std::move(preparer);
+  ++r.generation;
+}
+
+const LayoutComponentPreparer* LayoutRegistry::Find(std::string_view type) {
+  EnsureBuiltins();
+  auto& preparers = TheRegistry().preparers;
+  auto it = preparers.find(type);
+  return it == preparers.end() || !it->second ? nullptr : &it->second;
+}
+
+std::uint64_t LayoutRegistry::Generation() {
+  EnsureBuiltins();
+  return TheRegistry().generation;
 }
 
 void RegisterBuiltinComponents() {

@@ -1,10 +1,14 @@
 // Layout file factories for the widgets. Member names are the camelCase property names
 // ("fontSize", "minValue", "childControlWidth"); node references are paths relative to the
 // widget's node, checked once the whole layout exists so that a wrong path is reported with its
-// file and JSON path instead of silently doing nothing.
+// file and JSON path instead of silently doing nothing. Members are read once per template (the
+// prepared form, component_recipe.h); paths, sprites and texts are resolved per instantiation.
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/layout/component_recipe.h"
 #include "platform/layout/layout.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
@@ -27,264 +31,419 @@ const std::vector<std::string_view> kAnchorNames = {"UpperLeft",  "UpperCenter",
                                                     "MiddleLeft", "MiddleCenter", "MiddleRight",
                                                     "LowerLeft",  "LowerCenter",  "LowerRight"};
 
-// Reads a node path member and reports, after instantiation, a path that names no node.
-bool ReadPath(const nlohmann::json& data, const char* member, Node& node, const LayoutContext& context,
+// A node path member, read once; each instantiation reports, once the whole layout exists, a
+// path that names no node.
+bool ReadPath(const nlohmann::json& data, const char* member, const LayoutContext& context,
               std::string& out) {
-  if (!context.ReadString(data, member, out)) return false;
+  return context.ReadString(data, member, out);
+}
+
+void CheckPathLater(Node& node, const std::string& path, const char* member, const LayoutContext& context) {
   Node* owner = &node;
-  const std::string path = out;
   const LayoutContext where = context;
   const std::string name = member;
   context.AfterInstantiate([owner, path, where, name] {
     if (!ResolveRelativePath(owner, path)) where.Error(name, "no node at \"" + path + "\"");
   });
-  return true;
 }
 
-void ReadInteractable(Selectable& widget, const nlohmann::json& data, const LayoutContext& context) {
+template <class T>
+void ReadInteractable(ComponentRecipe<T>& recipe, const nlohmann::json& data, const LayoutContext& context) {
   bool on = true;
-  if (context.ReadBool(data, "interactable", on)) widget.SetInteractable(on);
+  if (context.ReadBool(data, "interactable", on))
+    recipe.Then([on](T& widget, const LayoutContext&) { widget.SetInteractable(on); });
 }
 
-bool MakeText(Node& node, const nlohmann::json& data, const LayoutContext& context) {
-  auto* text = node.AddComponent<Text>();
+LayoutComponentApplier PrepareText(const nlohmann::json& data, const LayoutContext& context) {
+  ComponentRecipe<Text> recipe;
   std::string value;
-  if (context.ReadString(data, "text", value)) text->SetText(value);
+  if (context.ReadString(data, "text", value))
+    recipe.Then([value](Text& text, const LayoutContext&) { text.SetText(value); });
   int textId = 0;
   if (context.ReadInt(data, "textId", textId)) {
-    std::string resolved = context.ResolveText(textId);
-    if (!resolved.empty()) text->SetText(std::move(resolved));
+    recipe.Then([textId](Text& text, const LayoutContext& at) {
+      std::string resolved = at.ResolveText(textId);
+      if (!resolved.empty()) text.SetText(std::move(resolved));
+    });
   }
   int size = 0;
   if (context.ReadInt(data, "fontSize", size)) {
     if (size > 0) {
-      text->SetFontSize(size);
+      recipe.Then([size](Text& text, const LayoutContext&) { text.SetFontSize(size); });
     } else {
       context.Error("fontSize", "must be positive");
     }
   }
   Color color;
-  if (context.ReadColor(data, "color", color)) text->SetColor(color);
+  if (context.ReadColor(data, "color", color))
+    recipe.Then([color](Text& text, const LayoutContext&) { text.SetColor(color); });
   float alpha = 1;
-  if (context.ReadFloat(data, "alpha", alpha)) text->SetAlpha(alpha);
+  if (context.ReadFloat(data, "alpha", alpha))
+    recipe.Then([alpha](Text& text, const LayoutContext&) { text.SetAlpha(alpha); });
   int anchor = 0;
-  if (context.ReadEnum(data, "alignment", kAnchorNames, anchor))
-    text->SetAlignment(static_cast<TextAnchor>(anchor));
-  bool flag = false;
-  if (context.ReadBool(data, "wrap", flag)) text->SetWrap(flag);
-  if (context.ReadBool(data, "truncate", flag)) text->SetTruncate(flag);
+  if (context.ReadEnum(data, "alignment", kAnchorNames, anchor)) {
+    recipe.Then(
+        [anchor](Text& text, const LayoutContext&) { text.SetAlignment(static_cast<TextAnchor>(anchor)); });
+  }
+  bool wrap = false;
+  if (context.ReadBool(data, "wrap", wrap))
+    recipe.Then([wrap](Text& text, const LayoutContext&) { text.SetWrap(wrap); });
+  bool truncate = false;
+  if (context.ReadBool(data, "truncate", truncate))
+    recipe.Then([truncate](Text& text, const LayoutContext&) { text.SetTruncate(truncate); });
   int overflow = 0;
   if (context.ReadEnum(data, "verticalOverflow", {"Overflow", "Truncate"}, overflow))
-    text->SetTruncate(overflow == 1);
+    recipe.Then([overflow](Text& text, const LayoutContext&) { text.SetTruncate(overflow == 1); });
   float spacing = 1;
-  if (context.ReadFloat(data, "lineSpacing", spacing)) text->SetLineSpacing(spacing);
+  if (context.ReadFloat(data, "lineSpacing", spacing))
+    recipe.Then([spacing](Text& text, const LayoutContext&) { text.SetLineSpacing(spacing); });
   bool bestFit = false;
-  int minSize = text->minFontSize();
-  context.ReadInt(data, "minFontSize", minSize);
-  if (context.ReadBool(data, "bestFit", bestFit)) text->SetBestFit(bestFit, minSize);
-  if (context.ReadBool(data, "raycastTarget", flag)) text->SetRaycastTarget(flag);
-  return true;
+  std::optional<int> minSize;
+  if (int read = 0; context.ReadInt(data, "minFontSize", read)) minSize = read;
+  if (context.ReadBool(data, "bestFit", bestFit)) {
+    recipe.Then([bestFit, minSize](Text& text, const LayoutContext&) {
+      text.SetBestFit(bestFit, minSize.value_or(text.minFontSize()));
+    });
+  }
+  bool raycast = false;
+  if (context.ReadBool(data, "raycastTarget", raycast))
+    recipe.Then([raycast](Text& text, const LayoutContext&) { text.SetRaycastTarget(raycast); });
+  return std::move(recipe).Applier();
 }
 
 template <class Effect>
-bool MakeEffect(Node& node, const nlohmann::json& data, const LayoutContext& context) {
-  auto* effect = node.AddComponent<Effect>();
+LayoutComponentApplier PrepareEffect(const nlohmann::json& data, const LayoutContext& context) {
+  ComponentRecipe<Effect> recipe;
   Color color;
-  if (context.ReadColor(data, "effectColor", color)) effect->SetEffectColor(color);
+  if (context.ReadColor(data, "effectColor", color))
+    recipe.Then([color](Effect& effect, const LayoutContext&) { effect.SetEffectColor(color); });
   Vec2 distance;
-  if (context.ReadVec2(data, "effectDistance", distance)) effect->SetEffectDistance(distance);
-  bool flag = true;
-  if (context.ReadBool(data, "useGraphicAlpha", flag)) effect->SetUseGraphicAlpha(flag);
-  return true;
+  if (context.ReadVec2(data, "effectDistance", distance))
+    recipe.Then([distance](Effect& effect, const LayoutContext&) { effect.SetEffectDistance(distance); });
+  bool useAlpha = true;
+  if (context.ReadBool(data, "useGraphicAlpha", useAlpha))
+    recipe.Then([useAlpha](Effect& effect, const LayoutContext&) { effect.SetUseGraphicAlpha(useAlpha); });
+  return std::move(recipe).Applier();
 }
 
-bool MakeButton(Node& node, const nlohmann::json& data, const LayoutContext& context) {
-  ReadInteractable(*node.AddComponent<Button>(), data, context);
-  return true;
+LayoutComponentApplier PrepareButton(const nlohmann::json& data, const LayoutContext& context) {
+  ComponentRecipe<Button> recipe;
+  ReadInteractable(recipe, data, context);
+  return std::move(recipe).Applier();
 }
 
-bool MakeToggle(Node& node, const nlohmann::json& data, const LayoutContext& context) {
-  auto* toggle = node.AddComponent<Toggle>();
-  ReadInteractable(*toggle, data, context);
+LayoutComponentApplier PrepareToggle(const nlohmann::json& data, const LayoutContext& context) {
+  ComponentRecipe<Toggle> recipe;
+  ReadInteractable(recipe, data, context);
   bool on = true;
-  if (context.ReadBool(data, "isOn", on)) toggle->SetIsOnWithoutNotify(on);
-  std::string path;
-  if (ReadPath(data, "graphic", node, context, path)) toggle->SetGraphicPath(path);
-  if (ReadPath(data, "group", node, context, path)) toggle->SetGroupPath(path);
+  if (context.ReadBool(data, "isOn", on))
+    recipe.Then([on](Toggle& toggle, const LayoutContext&) { toggle.SetIsOnWithoutNotify(on); });
+  std::string graphic;
+  if (ReadPath(data, "graphic", context, graphic)) {
+    recipe.Then([graphic](Toggle& toggle, const LayoutContext& at) {
+      CheckPathLater(*toggle.node(), graphic, "graphic", at);
+      toggle.SetGraphicPath(graphic);
+    });
+  }
+  std::string group;
+  if (ReadPath(data, "group", context, group)) {
+    recipe.Then([group](Toggle& toggle, const LayoutContext& at) {
+      CheckPathLater(*toggle.node(), group, "group", at);
+      toggle.SetGroupPath(group);
+    });
+  }
   // Join the group and show the check mark before the first frame.
-  context.AfterInstantiate([toggle] {
-    toggle->SetIsOnWithoutNotify(toggle->isOn());
-    if (ToggleGroup* group = toggle->group()) group->EnsureValidState();
+  recipe.Then([](Toggle& toggle, const LayoutContext& at) {
+    Toggle* joined = &toggle;
+    at.AfterInstantiate([joined] {
+      joined->SetIsOnWithoutNotify(joined->isOn());
+      if (ToggleGroup* toggleGroup = joined->group()) toggleGroup->EnsureValidState();
+    });
   });
-  return true;
+  return std::move(recipe).Applier();
 }
 
-bool MakeToggleGroup(Node& node, const nlohmann::json& data, const LayoutContext& context) {
-  auto* group = node.AddComponent<ToggleGroup>();
+LayoutComponentApplier PrepareToggleGroup(const nlohmann::json& data, const LayoutContext& context) {
+  ComponentRecipe<ToggleGroup> recipe;
   bool on = false;
-  if (context.ReadBool(data, "allowSwitchOff", on)) group->SetAllowSwitchOff(on);
-  return true;
+  if (context.ReadBool(data, "allowSwitchOff", on))
+    recipe.Then([on](ToggleGroup& group, const LayoutContext&) { group.SetAllowSwitchOff(on); });
+  return std::move(recipe).Applier();
 }
 
-bool MakeSlider(Node& node, const nlohmann::json& data, const LayoutContext& context) {
-  auto* slider = node.AddComponent<Slider>();
-  ReadInteractable(*slider, data, context);
+LayoutComponentApplier PrepareSlider(const nlohmann::json& data, const LayoutContext& context) {
+  ComponentRecipe<Slider> recipe;
+  ReadInteractable(recipe, data, context);
   int direction = 0;
   if (context.ReadEnum(data, "direction", {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"},
                        direction)) {
-    slider->SetDirection(static_cast<Slider::Direction>(direction));
+    recipe.Then([direction](Slider& slider, const LayoutContext&) {
+      slider.SetDirection(static_cast<Slider::Direction>(direction));
+    });
   }
-  float value = 0;
-  if (context.ReadFloat(data, "minValue", value)) slider->SetMinValue(value);
-  if (context.ReadFloat(data, "maxValue", value)) slider->SetMaxValue(value);
+  float minValue = 0;
+  if (context.ReadFloat(data, "minValue", minValue))
+    recipe.Then([minValue](Slider& slider, const LayoutContext&) { slider.SetMinValue(minValue); });
+  float maxValue = 0;
+  if (context.ReadFloat(data, "maxValue", maxValue))
+    recipe.Then([maxValue](Slider& slider, const LayoutContext&) { slider.SetMaxValue(maxValue); });
   bool whole = false;
-  if (context.ReadBool(data, "wholeNumbers", whole)) slider->SetWholeNumbers(whole);
-  if (context.ReadFloat(data, "value", value)) slider->SetValueWithoutNotify(value);
-  std::string path;
-  if (ReadPath(data, "fillRect", node, context, path)) slider->SetFillRectPath(path);
-  if (ReadPath(data, "handleRect", node, context, path)) slider->SetHandleRectPath(path);
-  context.AfterInstantiate([slider] { slider->SetValueWithoutNotify(slider->value()); });
-  return true;
+  if (context.ReadBool(data, "wholeNumbers", whole))
+    recipe.Then([whole](Slider& slider, const LayoutContext&) { slider.SetWholeNumbers(whole); });
+  float value = 0;
+  if (context.ReadFloat(data, "value", value))
+    recipe.Then([value](Slider& slider, const LayoutContext&) { slider.SetValueWithoutNotify(value); });
+  std::string fill;
+  if (ReadPath(data, "fillRect", context, fill)) {
+    recipe.Then([fill](Slider& slider, const LayoutContext& at) {
+      CheckPathLater(*slider.node(), fill, "fillRect", at);
+      slider.SetFillRectPath(fill);
+    });
+  }
+  std::string handle;
+  if (ReadPath(data, "handleRect", context, handle)) {
+    recipe.Then([handle](Slider& slider, const LayoutContext& at) {
+      CheckPathLater(*slider.node(), handle, "handleRect", at);
+      slider.SetHandleRectPath(handle);
+    });
+  }
+  recipe.Then([](Slider& slider, const LayoutContext& at) {
+    Slider* placed = &slider;
+    at.AfterInstantiate([placed] { placed->SetValueWithoutNotify(placed->value()); });
+  });
+  return std::move(recipe).Applier();
 }
 
-bool MakeInputField(Node& node, const nlohmann::json& data, const LayoutContext& context) {
-  auto* field = node.AddComponent<InputField>();
-  ReadInteractable(*field, data, context);
+LayoutComponentApplier PrepareInputField(const nlohmann::json& data, const LayoutContext& context) {
+  ComponentRecipe<InputField> recipe;
+  ReadInteractable(recipe, data, context);
   int limit = 0;
-  if (context.ReadInt(data, "characterLimit", limit)) field->SetCharacterLimit(limit);
+  if (context.ReadInt(data, "characterLimit", limit))
+    recipe.Then([limit](InputField& field, const LayoutContext&) { field.SetCharacterLimit(limit); });
   int lineType = 0;
   if (context.ReadEnum(data, "lineType", {"SingleLine", "MultiLineSubmit", "MultiLineNewline"}, lineType)) {
-    field->SetLineType(static_cast<InputField::LineType>(lineType));
+    recipe.Then([lineType](InputField& field, const LayoutContext&) {
+      field.SetLineType(static_cast<InputField::LineType>(lineType));
+    });
+  }
+  std::string textPath;
+  if (ReadPath(data, "textComponent", context, textPath)) {
+    recipe.Then([textPath](InputField& field, const LayoutContext& at) {
+      CheckPathLater(*field.node(), textPath, "textComponent", at);
+      field.SetTextComponentPath(textPath);
+    });
+  }
+  std::string placeholder;
+  if (ReadPath(data, "placeholder", context, placeholder)) {
+    recipe.Then([placeholder](InputField& field, const LayoutContext& at) {
+      CheckPathLater(*field.node(), placeholder, "placeholder", at);
+      field.SetPlaceholderPath(placeholder);
+    });
   }
   std::string value;
-  if (ReadPath(data, "textComponent", node, context, value)) field->SetTextComponentPath(value);
-  if (ReadPath(data, "placeholder", node, context, value)) field->SetPlaceholderPath(value);
-  if (context.ReadString(data, "text", value)) field->SetTextWithoutNotify(value);
-  context.AfterInstantiate([field] { field->SetTextWithoutNotify(field->text()); });
-  return true;
+  if (context.ReadString(data, "text", value))
+    recipe.Then([value](InputField& field, const LayoutContext&) { field.SetTextWithoutNotify(value); });
+  recipe.Then([](InputField& field, const LayoutContext& at) {
+    InputField* placed = &field;
+    at.AfterInstantiate([placed] { placed->SetTextWithoutNotify(placed->text()); });
+  });
+  return std::move(recipe).Applier();
 }
 
-bool MakeScrollRect(Node& node, const nlohmann::json& data, const LayoutContext& context) {
-  auto* scroll = node.AddComponent<ScrollRect>();
-  std::string path;
-  if (ReadPath(data, "content", node, context, path)) scroll->SetContentPath(path);
-  if (ReadPath(data, "viewport", node, context, path)) scroll->SetViewportPath(path);
-  bool flag = true;
-  if (context.ReadBool(data, "horizontal", flag)) scroll->SetHorizontal(flag);
-  if (context.ReadBool(data, "vertical", flag)) scroll->SetVertical(flag);
-  if (context.ReadBool(data, "inertia", flag)) scroll->SetInertia(flag);
+LayoutComponentApplier PrepareScrollRect(const nlohmann::json& data, const LayoutContext& context) {
+  ComponentRecipe<ScrollRect> recipe;
+  std::string content;
+  if (ReadPath(data, "content", context, content)) {
+    recipe.Then([content](ScrollRect& scroll, const LayoutContext& at) {
+      CheckPathLater(*scroll.node(), content, "content", at);
+      scroll.SetContentPath(content);
+    });
+  }
+  std::string viewport;
+  if (ReadPath(data, "viewport", context, viewport)) {
+    recipe.Then([viewport](ScrollRect& scroll, const LayoutContext& at) {
+      CheckPathLater(*scroll.node(), viewport, "viewport", at);
+      scroll.SetViewportPath(viewport);
+    });
+  }
+  bool horizontal = true;
+  if (context.ReadBool(data, "horizontal", horizontal))
+    recipe.Then([horizontal](ScrollRect& scroll, const LayoutContext&) { scroll.SetHorizontal(horizontal); });
+  bool vertical = true;
+  if (context.ReadBool(data, "vertical", vertical))
+    recipe.Then([vertical](ScrollRect& scroll, const LayoutContext&) { scroll.SetVertical(vertical); });
+  bool inertia = true;
+  if (context.ReadBool(data, "inertia", inertia))
+    recipe.Then([inertia](ScrollRect& scroll, const LayoutContext&) { scroll.SetInertia(inertia); });
   int movement = 0;
   if (context.ReadEnum(data, "movementType", {"Unrestricted", "Elastic", "Clamped"}, movement)) {
-    scroll->SetMovementType(static_cast<ScrollRect::MovementType>(movement));
+    recipe.Then([movement](ScrollRect& scroll, const LayoutContext&) {
+      scroll.SetMovementType(static_cast<ScrollRect::MovementType>(movement));
+    });
   }
-  float value = 0;
-  if (context.ReadFloat(data, "elasticity", value)) scroll->SetElasticity(value);
-  if (context.ReadFloat(data, "decelerationRate", value)) scroll->SetDecelerationRate(value);
-  if (context.ReadFloat(data, "scrollSensitivity", value)) scroll->SetScrollSensitivity(value);
-  return true;
+  float elasticity = 0;
+  if (context.ReadFloat(data, "elasticity", elasticity))
+    recipe.Then([elasticity](ScrollRect& scroll, const LayoutContext&) { scroll.SetElasticity(elasticity); });
+  float deceleration = 0;
+  if (context.ReadFloat(data, "decelerationRate", deceleration)) {
+    recipe.Then([deceleration](ScrollRect& scroll, const LayoutContext&) {
+      scroll.SetDecelerationRate(deceleration);
+    });
+  }
+  float sensitivity = 0;
+  if (context.ReadFloat(data, "scrollSensitivity", sensitivity)) {
+    recipe.Then([sensitivity](ScrollRect& scroll, const LayoutContext&) {
+      scroll.SetScrollSensitivity(sensitivity);
+    });
+  }
+  return std::move(recipe).Applier();
 }
 
-void ReadGroupBase(LayoutGroup& group, const nlohmann::json& data, const LayoutContext& context) {
+template <class Group>
+void ReadGroupBase(ComponentRecipe<Group>& recipe, const nlohmann::json& data, const LayoutContext& context) {
   float padding[4] = {0, 0, 0, 0};
   if (context.ReadFloats(data, "padding", padding, 4)) {
-    group.SetPadding({padding[0], padding[1], padding[2], padding[3]});
+    const Padding offset{padding[0], padding[1], padding[2], padding[3]};
+    recipe.Then([offset](Group& group, const LayoutContext&) { group.SetPadding(offset); });
   }
   int anchor = 0;
   if (context.ReadEnum(data, "childAlignment", kAnchorNames, anchor)) {
-    group.SetChildAlignment(static_cast<TextAnchor>(anchor));
+    recipe.Then([anchor](Group& group, const LayoutContext&) {
+      group.SetChildAlignment(static_cast<TextAnchor>(anchor));
+    });
   }
 }
 
 template <class Group>
-bool MakeLinearGroup(Node& node, const nlohmann::json& data, const LayoutContext& context) {
-  auto* group = node.AddComponent<Group>();
-  ReadGroupBase(*group, data, context);
+LayoutComponentApplier PrepareLinearGroup(const nlohmann::json& data, const LayoutContext& context) {
+  ComponentRecipe<Group> recipe;
+  ReadGroupBase(recipe, data, context);
   float spacing = 0;
-  if (context.ReadFloat(data, "spacing", spacing)) group->SetSpacing(spacing);
-  bool flag = false;
-  if (context.ReadBool(data, "childControlWidth", flag)) group->SetChildControlWidth(flag);
-  if (context.ReadBool(data, "childControlHeight", flag)) group->SetChildControlHeight(flag);
-  if (context.ReadBool(data, "childForceExpandWidth", flag)) group->SetChildForceExpandWidth(flag);
-  if (context.ReadBool(data, "childForceExpandHeight", flag)) group->SetChildForceExpandHeight(flag);
-  return true;
+  if (context.ReadFloat(data, "spacing", spacing))
+    recipe.Then([spacing](Group& group, const LayoutContext&) { group.SetSpacing(spacing); });
+  using Setter = void (Group::*)(bool);
+  const std::pair<const char*, Setter> flags[] = {
+      {"childControlWidth", &Group::SetChildControlWidth},
+      {"childControlHeight", &Group::SetChildControlHeight},
+      {"childForceExpandWidth", &Group::SetChildForceExpandWidth},
+      {"childForceExpandHeight", &Group::SetChildForceExpandHeight},
+  };
+  for (const auto& entry : flags) {
+    const Setter setter = entry.second;
+    bool flag = false;
+    if (context.ReadBool(data, entry.first, flag)) {
+      recipe.Then([setter, flag](Group& group, const LayoutContext&) { (group.*setter)(flag); });
+    }
+  }
+  return std::move(recipe).Applier();
 }
 
-bool MakeGridGroup(Node& node, const nlohmann::json& data, const LayoutContext& context) {
-  auto* grid = node.AddComponent<GridLayoutGroup>();
-  ReadGroupBase(*grid, data, context);
-  Vec2 value;
-  if (context.ReadVec2(data, "cellSize", value)) grid->SetCellSize(value);
+LayoutComponentApplier PrepareGridGroup(const nlohmann::json& data, const LayoutContext& context) {
+  ComponentRecipe<GridLayoutGroup> recipe;
+  ReadGroupBase(recipe, data, context);
+  Vec2 cellSize;
+  if (context.ReadVec2(data, "cellSize", cellSize))
+    recipe.Then([cellSize](GridLayoutGroup& grid, const LayoutContext&) { grid.SetCellSize(cellSize); });
+  Vec2 spacing;
+  bool hasSpacing = false;
   if (const auto it = data.find("spacing"); it != data.end() && it->is_number()) {
     const float both = it->get<float>();
-    grid->SetSpacing({both, both});
-  } else if (context.ReadVec2(data, "spacing", value)) {
-    grid->SetSpacing(value);
+    spacing = {both, both};
+    hasSpacing = true;
+  } else {
+    hasSpacing = context.ReadVec2(data, "spacing", spacing);
   }
-  int choice = 0;
-  if (context.ReadEnum(data, "startCorner", {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"}, choice)) {
-    grid->SetStartCorner(static_cast<GridLayoutGroup::Corner>(choice));
+  if (hasSpacing)
+    recipe.Then([spacing](GridLayoutGroup& grid, const LayoutContext&) { grid.SetSpacing(spacing); });
+  int corner = 0;
+  if (context.ReadEnum(data, "startCorner", {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"}, corner)) {
+    recipe.Then([corner](GridLayoutGroup& grid, const LayoutContext&) {
+      grid.SetStartCorner(static_cast<GridLayoutGroup::Corner>(corner));
+    });
   }
-  if (context.ReadEnum(data, "startAxis", {"Horizontal", "Vertical"}, choice)) {
-    grid->SetStartAxis(static_cast<GridLayoutGroup::Axis>(choice));
+  int axis = 0;
+  if (context.ReadEnum(data, "startAxis", {"Horizontal", "Vertical"}, axis)) {
+    recipe.Then([axis](GridLayoutGroup& grid, const LayoutContext&) {
+      grid.SetStartAxis(static_cast<GridLayoutGroup::Axis>(axis));
+    });
   }
-  if (context.ReadEnum(data, "constraint", {"Flexible", "FixedColumnCount", "FixedRowCount"}, choice)) {
-    grid->SetConstraint(static_cast<GridLayoutGroup::Constraint>(choice));
+  int constraint = 0;
+  if (context.ReadEnum(data, "constraint", {"Flexible", "FixedColumnCount", "FixedRowCount"}, constraint)) {
+    recipe.Then([constraint](GridLayoutGroup& grid, const LayoutContext&) {
+      grid.SetConstraint(static_cast<GridLayoutGroup::Constraint>(constraint));
+    });
   }
   int count = 0;
   if (context.ReadInt(data, "constraintCount", count)) {
     if (count >= 1) {
-      grid->SetConstraintCount(count);
+      recipe.Then([count](GridLayoutGroup& grid, const LayoutContext&) { grid.SetConstraintCount(count); });
     } else {
       context.Error("constraintCount", "must be at least 1");
     }
   }
-  return true;
+  return std::move(recipe).Applier();
 }
 
-bool MakeContentSizeFitter(Node& node, const nlohmann::json& data, const LayoutContext& context) {
-  auto* fitter = node.AddComponent<ContentSizeFitter>();
+LayoutComponentApplier PrepareContentSizeFitter(const nlohmann::json& data, const LayoutContext& context) {
+  ComponentRecipe<ContentSizeFitter> recipe;
   const std::vector<std::string_view> modes = {"Unconstrained", "MinSize", "PreferredSize"};
-  int mode = 0;
-  if (context.ReadEnum(data, "horizontalFit", modes, mode)) {
-    fitter->SetHorizontalFit(static_cast<ContentSizeFitter::FitMode>(mode));
+  int horizontal = 0;
+  if (context.ReadEnum(data, "horizontalFit", modes, horizontal)) {
+    recipe.Then([horizontal](ContentSizeFitter& fitter, const LayoutContext&) {
+      fitter.SetHorizontalFit(static_cast<ContentSizeFitter::FitMode>(horizontal));
+    });
   }
-  if (context.ReadEnum(data, "verticalFit", modes, mode)) {
-    fitter->SetVerticalFit(static_cast<ContentSizeFitter::FitMode>(mode));
+  int vertical = 0;
+  if (context.ReadEnum(data, "verticalFit", modes, vertical)) {
+    recipe.Then([vertical](ContentSizeFitter& fitter, const LayoutContext&) {
+      fitter.SetVerticalFit(static_cast<ContentSizeFitter::FitMode>(vertical));
+    });
   }
-  return true;
+  return std::move(recipe).Applier();
 }
 
-bool MakeLayoutElement(Node& node, const nlohmann::json& data, const LayoutContext& context) {
-  auto* element = node.AddComponent<LayoutElement>();
-  float value = 0;
-  if (context.ReadFloat(data, "minWidth", value)) element->SetMinWidth(value);
-  if (context.ReadFloat(data, "minHeight", value)) element->SetMinHeight(value);
-  if (context.ReadFloat(data, "preferredWidth", value)) element->SetPreferredWidth(value);
-  if (context.ReadFloat(data, "preferredHeight", value)) element->SetPreferredHeight(value);
-  if (context.ReadFloat(data, "flexibleWidth", value)) element->SetFlexibleWidth(value);
-  if (context.ReadFloat(data, "flexibleHeight", value)) element->SetFlexibleHeight(value);
+LayoutComponentApplier PrepareLayoutElement(const nlohmann::json& data, const LayoutContext& context) {
+  ComponentRecipe<LayoutElement> recipe;
+  using Setter = void (LayoutElement::*)(float);
+  const std::pair<const char*, Setter> sizes[] = {
+      {"minWidth", &LayoutElement::SetMinWidth},
+      {"minHeight", &LayoutElement::SetMinHeight},
+      {"preferredWidth", &LayoutElement::SetPreferredWidth},
+      {"preferredHeight", &LayoutElement::SetPreferredHeight},
+      {"flexibleWidth", &LayoutElement::SetFlexibleWidth},
+      {"flexibleHeight", &LayoutElement::SetFlexibleHeight},
+  };
+  for (const auto& entry : sizes) {
+    const Setter setter = entry.second;
+    float value = 0;
+    if (context.ReadFloat(data, entry.first, value)) {
+      recipe.Then(
+          [setter, value](LayoutElement& element, const LayoutContext&) { (element.*setter)(value); });
+    }
+  }
   bool ignore = false;
-  if (context.ReadBool(data, "ignoreLayout", ignore)) element->SetIgnoreLayout(ignore);
-  return true;
+  if (context.ReadBool(data, "ignoreLayout", ignore))
+    recipe.Then([ignore](LayoutElement& element, const LayoutContext&) { element.SetIgnoreLayout(ignore); });
+  return std::move(recipe).Applier();
 }
 
 }  // namespace
 
 void RegisterWidgetComponents() {
-  LayoutRegistry::Register("Text", MakeText);
-  LayoutRegistry::Register("Shadow", MakeEffect<Shadow>);
-  LayoutRegistry::Register("Outline", MakeEffect<Outline>);
-  LayoutRegistry::Register("Button", MakeButton);
-  LayoutRegistry::Register("Toggle", MakeToggle);
-  LayoutRegistry::Register("ToggleGroup", MakeToggleGroup);
-  LayoutRegistry::Register("Slider", MakeSlider);
-  LayoutRegistry::Register("InputField", MakeInputField);
-  LayoutRegistry::Register("ScrollRect", MakeScrollRect);
-  LayoutRegistry::Register("HorizontalLayoutGroup", MakeLinearGroup<HorizontalLayoutGroup>);
-  LayoutRegistry::Register("VerticalLayoutGroup", MakeLinearGroup<VerticalLayoutGroup>);
-  LayoutRegistry::Register("GridLayoutGroup", MakeGridGroup);
-  LayoutRegistry::Register("ContentSizeFitter", MakeContentSizeFitter);
-  LayoutRegistry::Register("LayoutElement", MakeLayoutElement);
+  LayoutRegistry::RegisterPrepared("Text", PrepareText);
+  LayoutRegistry::RegisterPrepared("Shadow", PrepareEffect<Shadow>);
+  LayoutRegistry::RegisterPrepared("Outline", PrepareEffect<Outline>);
+  LayoutRegistry::RegisterPrepared("Button", PrepareButton);
+  LayoutRegistry::RegisterPrepared("Toggle", PrepareToggle);
+  LayoutRegistry::RegisterPrepared("ToggleGroup", PrepareToggleGroup);
+  LayoutRegistry::RegisterPrepared("Slider", PrepareSlider);
+  LayoutRegistry::RegisterPrepared("InputField", PrepareInputField);
+  LayoutRegistry::RegisterPrepared("ScrollRect", PrepareScrollRect);
+  LayoutRegistry::RegisterPrepared("HorizontalLayoutGroup", PrepareLinearGroup<HorizontalLayoutGroup>);
+  LayoutRegistry::RegisterPrepared("VerticalLayoutGroup", PrepareLinearGroup<VerticalLayoutGroup>);
+  LayoutRegistry::RegisterPrepared("GridLayoutGroup", PrepareGridGroup);
+  LayoutRegistry::RegisterPrepared("ContentSizeFitter", PrepareContentSizeFitter);
+  LayoutRegistry::RegisterPrepared("LayoutElement", PrepareLayoutElement);
 }
 
 }  // namespace platform
