@@ -19,13 +19,13 @@ struct InputState {
   std::vector<PadButton> padButtonsDown;  // This frame.
 };
 
-InputState& State() {
+InputState& SharedInputState() {
   static auto* state = new InputState();
   return *state;
 }
 
 Touch* FindTouch(int id) {
-  for (Touch& t : State().touches) {
+  for (Touch& t : SharedInputState().touches) {
     if (t.fingerId == id) return &t;
   }
   return nullptr;
@@ -34,25 +34,25 @@ Touch* FindTouch(int id) {
 }  // namespace
 
 bool Input::GetMouseButtonDown(int button) {
-  return button == 0 && State().buttonDown;
+  return button == 0 && SharedInputState().buttonDown;
 }
 bool Input::GetMouseButton(int button) {
-  return button == 0 && State().buttonHeld;
+  return button == 0 && SharedInputState().buttonHeld;
 }
 bool Input::GetMouseButtonUp(int button) {
-  return button == 0 && State().buttonUp;
+  return button == 0 && SharedInputState().buttonUp;
 }
 Vec2 Input::mousePosition() {
-  return State().mousePosition;
+  return SharedInputState().mousePosition;
 }
 Vec2 Input::mouseScrollDelta() {
-  return State().scrollDelta;
+  return SharedInputState().scrollDelta;
 }
 int Input::touchCount() {
-  return static_cast<int>(State().touches.size());
+  return static_cast<int>(SharedInputState().touches.size());
 }
 float Input::pinchFactor() {
-  return State().pinch;
+  return SharedInputState().pinch;
 }
 int Input::gamepadCount() {
   return static_cast<int>(State().pads.size());
@@ -63,13 +63,13 @@ bool Input::GetPadButtonDown(PadButton button) {
 }
 
 Touch Input::GetTouch(int index) {
-  const auto& touches = State().touches;
+  const auto& touches = SharedInputState().touches;
   if (index < 0 || index >= static_cast<int>(touches.size())) return {};
   return touches[static_cast<std::size_t>(index)];
 }
 
 void Input::BeginFrame() {
-  InputState& s = State();
+  InputState& s = SharedInputState();
   s.buttonDown = false;
   s.buttonUp = false;
   s.scrollDelta = {};
@@ -85,7 +85,7 @@ void Input::BeginFrame() {
 }
 
 void Input::Feed(const InputEvent& event) {
-  InputState& s = State();
+  InputState& s = SharedInputState();
   std::visit(
       [&s](const auto& e) {
         using E = std::decay_t<decltype(e)>;
@@ -135,7 +135,7 @@ void Input::Feed(const InputEvent& event) {
 }
 
 void Input::Reset() {
-  State() = InputState{};
+  SharedInputState() = InputState{};
 }
 
 }  // namespace platform
