@@ -9,7 +9,7 @@ struct PadButtonInfo {
   std::optional<KeyDown> key;
 };
 
-const PadButtonInfo kButtons[] = {
+const PadButtonInfo kPadButtons[] = {
     {PadButton::A, "A", KeyDown{Key::Return}},
     {PadButton::B, "B", KeyDown{Key::Escape}},
     {PadButton::X, "X", std::nullopt},
@@ -24,14 +24,14 @@ const PadButtonInfo kButtons[] = {
     {PadButton::DpadRight, "DpadRight", KeyDown{Key::Right}},
 };
 
-char Lower(char c) {
+char LowerPadLetter(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
+bool SamePadButtonName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
+    if (LowerPadLetter(a[i]) != LowerPadLetter(b[i])) return false;
   }
   return true;
 }
@@ -39,22 +39,22 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::optional<KeyDown> KeyForPadButton(PadButton button) {
-  for (const PadButtonInfo& info : kButtons) {
+  for (const PadButtonInfo& info : kPadButtons) {
     if (info.button == button) return info.key;
   }
   return std::nullopt;
 }
 
 std::string_view PadButtonName(PadButton button) {
-  for (const PadButtonInfo& info : kButtons) {
+  for (const PadButtonInfo& info : kPadButtons) {
     if (info.button == button) return info.name;
   }
   return "";
 }
 
 std::optional<PadButton> PadButtonFromName(std::string_view name) {
-  for (const PadButtonInfo& info : kButtons) {
-    if (EqualNoCase(info.name, name)) return info.button;
+  for (const PadButtonInfo& info : kPadButtons) {
+    if (SamePadButtonName(info.name, name)) return info.button;
   }
   return std::nullopt;
 }

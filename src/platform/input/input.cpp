@@ -55,10 +55,10 @@ float Input::pinchFactor() {
   return SharedInputState().pinch;
 }
 int Input::gamepadCount() {
-  return static_cast<int>(State().pads.size());
+  return static_cast<int>(SharedInputState().pads.size());
 }
 bool Input::GetPadButtonDown(PadButton button) {
-  const auto& down = State().padButtonsDown;
+  const auto& down = SharedInputState().padButtonsDown;
   return std::find(down.begin(), down.end(), button) != down.end();
 }
 

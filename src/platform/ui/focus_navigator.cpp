@@ -20,7 +20,7 @@ namespace {
 // Below this a group or a graphic counts as not shown.
 constexpr float kShownAlpha = 0.01f;
 
-bool IsWidget(const Node& node) {
+bool IsFocusableWidget(const Node& node) {
   for (const auto& c : node.components()) {
     if (!c->enabled()) continue;
     auto* selectable = dynamic_cast<Selectable*>(c.get());
@@ -33,7 +33,7 @@ bool IsWidget(const Node& node) {
 }
 
 // Whether the node, or something drawn below it, shows on screen at `alpha` (the groups above).
-bool Shows(const Node& node, float alpha) {
+bool ShowsOnScreen(const Node& node, float alpha) {
   if (!node.activeSelf()) return false;
   if (const CanvasGroup* group = node.role<CanvasGroup>(); group && group->enabled()) {
     alpha = group->GroupAlpha(alpha);
@@ -44,18 +44,18 @@ bool Shows(const Node& node, float alpha) {
     return true;
   }
   for (const auto& child : node.children()) {
-    if (Shows(*child, alpha)) return true;
+    if (ShowsOnScreen(*child, alpha)) return true;
   }
   return false;
 }
 
-Vec2 Centre(const Node& node) {
+Vec2 WidgetCentre(const Node& node) {
   Vec2 corners[4];
   node.GetWorldCorners(corners);
   return (corners[0] + corners[2]) * 0.5f;
 }
 
-Rect Bounds(const Node& node) {
+Rect WidgetBounds(const Node& node) {
   Vec2 corners[4];
   node.GetWorldCorners(corners);
   float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
@@ -69,14 +69,14 @@ Rect Bounds(const Node& node) {
 }
 
 // The nearest widget from `node` upwards.
-Node* WidgetAt(Node* node) {
+Node* FocusableWidgetAt(Node* node) {
   for (Node* n = node; n != nullptr; n = n->parent()) {
-    if (IsWidget(*n)) return n;
+    if (IsFocusableWidget(*n)) return n;
   }
   return nullptr;
 }
 
-bool Related(const Node* a, const Node* b) {
+bool SameOrNested(const Node* a, const Node* b) {
   return a == b || a->IsChildOf(b) || b->IsChildOf(a);
 }
 
@@ -88,7 +88,7 @@ void SortReadingOrder(std::vector<Node*>& widgets) {
   };
   std::vector<Placed> placed;
   placed.reserve(widgets.size());
-  for (Node* w : widgets) placed.push_back({w, Bounds(*w), Centre(*w)});
+  for (Node* w : widgets) placed.push_back({w, WidgetBounds(*w), WidgetCentre(*w)});
   std::stable_sort(placed.begin(), placed.end(),
                    [](const Placed& a, const Placed& b) { return a.centre.y > b.centre.y; });
   // Rows: a widget whose centre lies within half the smaller height of a row's first widget
@@ -132,7 +132,7 @@ std::optional<float> DistanceAhead(const Rect& from, const Rect& to, Vec2 d) {
   return along + 2.0f * gap;
 }
 
-Vec2 Direction(NavCommand command) {
+Vec2 NavDirection(NavCommand command) {
   switch (command) {
     case NavCommand::Up:
       return {0, 1};
@@ -208,12 +208,12 @@ FocusNavigator::Gathered FocusNavigator::Gather() {
     }
     const RectMask* mask = node.role<RectMask>();
     if (mask && !mask->enabled()) mask = nullptr;
-    if (IsWidget(node)) {
-      const Vec2 centre = Centre(node);
+    if (IsFocusableWidget(node)) {
+      const Vec2 centre = WidgetCentre(node);
       const bool masked =
           std::any_of(masks.begin(), masks.end(), [&](const RectMask* m) { return !m->Contains(centre); }) ||
           (mask && !mask->Contains(centre));
-      if (!masked && screen.Contains(centre) && Shows(node, alpha))
+      if (!masked && screen.Contains(centre) && ShowsOnScreen(node, alpha))
         found.push_back({&node, scopeOrder, scope});
     }
     if (mask) masks.push_back(mask);
@@ -232,7 +232,7 @@ FocusNavigator::Gathered FocusNavigator::Gather() {
     std::vector<Node*> reachable;
     while (end < found.size() && found[end].scopeOrder == found[i].scopeOrder) {
       Node* widget = found[end].widget;
-      if (WidgetAt(events.Raycast(Centre(*widget))) == widget) reachable.push_back(widget);
+      if (FocusableWidgetAt(events.Raycast(WidgetCentre(*widget))) == widget) reachable.push_back(widget);
       ++end;
     }
     if (!reachable.empty()) {
@@ -245,7 +245,7 @@ FocusNavigator::Gathered FocusNavigator::Gather() {
   }
   if (Confined()) {
     Node* target = confinedTarget_.lock().get();
-    auto outside = [target](Node* w) { return target == nullptr || !Related(w, target); };
+    auto outside = [target](Node* w) { return target == nullptr || !SameOrNested(w, target); };
     std::erase_if(result.widgets, outside);
     std::erase_if(result.drawn, outside);
   }
@@ -269,7 +269,7 @@ void FocusNavigator::SetFocused(Node* widget) {
   if (before != nullptr && before != widget && events.selected() == before) events.SetSelected(nullptr);
   focused_ = widget ? widget->weak_from_this() : NodeWeak{};
   if (widget != nullptr) {
-    lastCentre_ = Centre(*widget);
+    lastCentre_ = WidgetCentre(*widget);
     lastScope_.reset();
     for (Node* n = widget; n != nullptr; n = n->parent()) {
       if (n->GetComponent<FocusScope>() != nullptr) {
@@ -350,17 +350,17 @@ bool FocusNavigator::ScrollTowards(ScrollRect& list, Node& widget, NavCommand co
   if (content == nullptr) return false;
   const bool vertical = command == NavCommand::Up || command == NavCommand::Down;
   // One widget's size, in wheel steps of the list's own units.
-  const Rect size = Bounds(widget);
+  const Rect size = WidgetBounds(widget);
   const Vec2 scale = content->lossyScale();
   const float pixels = vertical ? size.height / std::max(0.001f, std::fabs(scale.y))
                                 : size.width / std::max(0.001f, std::fabs(scale.x));
   const float steps = pixels / std::max(1.0f, list.scrollSensitivity());
   const Vec2 before = content->anchoredPosition();
   PointerEventData data;
-  data.position = Centre(widget);
+  data.position = WidgetCentre(widget);
   data.pressPosition = data.position;
   // The wheel's sense: y > 0 shows what lies above, x > 0 what lies to the right.
-  const Vec2 d = Direction(command);
+  const Vec2 d = NavDirection(command);
   data.scrollDelta = {d.x * steps, d.y * steps};
   list.OnScroll(data);
   return (before - content->anchoredPosition()).Length() > 0.01f;
@@ -387,7 +387,7 @@ bool FocusNavigator::Move(NavCommand command, const std::vector<Node*>& candidat
       const Vec2 from = sameScope ? *lastCentre_ : Scene::Get().root()->worldRect().center();
       float best = std::numeric_limits<float>::max();
       for (Node* w : candidates) {
-        const float d = (Centre(*w) - from).Length();
+        const float d = (WidgetCentre(*w) - from).Length();
         if (d < best) {
           best = d;
           start = w;
@@ -404,13 +404,13 @@ bool FocusNavigator::Move(NavCommand command, const std::vector<Node*>& candidat
     return true;
   }
   if (command == NavCommand::Press) return false;
-  const Vec2 d = Direction(command);
-  const Rect from = Bounds(*current);
+  const Vec2 d = NavDirection(command);
+  const Rect from = WidgetBounds(*current);
   Node* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   for (Node* w : candidates) {
     if (w == current) continue;
-    if (auto distance = DistanceAhead(from, Bounds(*w), d); distance && *distance < bestDistance) {
+    if (auto distance = DistanceAhead(from, WidgetBounds(*w), d); distance && *distance < bestDistance) {
       bestDistance = *distance;
       best = w;
     }
@@ -421,7 +421,7 @@ bool FocusNavigator::Move(NavCommand command, const std::vector<Node*>& candidat
 }
 
 bool FocusNavigator::Press(Node* widget) {
-  const Vec2 centre = Centre(*widget);
+  const Vec2 centre = WidgetCentre(*widget);
   EventSystem& events = EventSystem::Get();
   events.Dispatch(PointerDown{kNavigatorPointerId, centre});
   events.Dispatch(PointerUp{kNavigatorPointerId, centre});
@@ -445,9 +445,9 @@ void FocusNavigator::AppendRing(DrawList& list, int screenHeight) const {
   if (widget == nullptr) return;
   // A window opened over the widget hides the ring; the next key finds the window's widgets.
   std::vector<Node*> hits;
-  EventSystem::Get().RaycastAll(Centre(*widget), hits);
-  if (hits.empty() || WidgetAt(hits.front()) != widget) return;
-  const Rect r = Bounds(*widget);
+  EventSystem::Get().RaycastAll(WidgetCentre(*widget), hits);
+  if (hits.empty() || FocusableWidgetAt(hits.front()) != widget) return;
+  const Rect r = WidgetBounds(*widget);
   const float h = float(screenHeight);
   // Thick enough to see on a phone-sized window, a dark edge outside so it shows on light art.
   const float width = std::max(2.0f, std::round(h / 180.0f));
