@@ -26,25 +26,28 @@ void OutfitHistoryKeys::Update(float deltaTime) {
   if (DressPanel* panel = DressPanel::Instance) panel->WatchOutfit(deltaTime);
 }
 
-void OutfitHistoryKeys::OnKeyDown(const platform::KeyDown& event) {
+platform::KeyUse OutfitHistoryKeys::OnKeyDown(const platform::KeyDown& event) {
   DressPanel* panel = DressPanel::Instance;
-  if (panel == nullptr) return;
+  if (panel == nullptr) return platform::KeyUse::Ignored;
   switch (platform::EditChordOf(event)) {
     case platform::EditChord::Undo:
       panel->Undo();
-      break;
+      return platform::KeyUse::Used;
     case platform::EditChord::Redo:
       panel->Redo();
-      break;
+      return platform::KeyUse::Used;
     case platform::EditChord::Copy:
-      if (HairColourOnOffer()) CustomColor::instance->CopyColour();
-      break;
+      if (!HairColourOnOffer()) return platform::KeyUse::Ignored;
+      CustomColor::instance->CopyColour();
+      return platform::KeyUse::Used;
     case platform::EditChord::Paste:
-      if (HairColourOnOffer()) CustomColor::instance->PasteColour();
-      break;
+      if (!HairColourOnOffer()) return platform::KeyUse::Ignored;
+      CustomColor::instance->PasteColour();
+      return platform::KeyUse::Used;
     case platform::EditChord::None:
       break;
   }
+  return platform::KeyUse::Ignored;
 }
 
 }  // namespace atelier

@@ -8,6 +8,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/focus_navigator.h"
 
 namespace testsupport {
 
@@ -26,6 +27,7 @@ void RunSeconds(double seconds) {
 
 void ResetEngine() {
   platform::EventSystem::Get().Reset();
+  platform::FocusNavigator::Get().Reset();
   platform::Scheduler::Get().Reset();
   platform::Tweens::Reset();
   platform::Scene::Get().Reset();
