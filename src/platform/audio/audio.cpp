@@ -188,6 +188,13 @@ void Audio::HoldDevice(bool hold) {
 
 void Audio::EndOfProcess() {
   StopMusic();
+  // The effects read into memory go back too: halting them is immediate, unlike closing.
+  AudioState& s = State();
+  if (s.mixer) {
+    s.mixer->HaltChannel(-1);
+    for (auto& [path, chunk] : s.effects) s.mixer->FreeChunk(chunk);
+  }
+  s.effects.clear();
 }
 
 void Audio::Shutdown() {

@@ -45,8 +45,9 @@ class Audio {
   // opens it if music is wanted and starts that music.
   static void HoldDevice(bool hold);
 
-  // End of the process: halts the music and leaves the device to the process exit. Closing it
-  // would wait for the audio thread's next buffer (about 0.1 s) for nothing.
+  // End of the process: halts the music and the effects, frees them, and leaves the device to
+  // the process exit. Closing it would wait for the audio thread's next buffer (about 0.1 s) for
+  // nothing.
   static void EndOfProcess();
   // Closes the device and frees the music (tests, a full reset); the hold is released.
   static void Shutdown();

@@ -153,12 +153,16 @@ TEST_F(AudioTest, EffectsPlayOverTheMusicAndABadOneIsLoggedOnce) {
   Audio::SetEffectVolume(1.0f);
 }
 
-TEST_F(AudioTest, EndOfProcessStopsTheMusic) {
+// Also frees the effects it read (the leak check at exit finds any left), and an effect asked for
+// afterwards is read again.
+TEST_F(AudioTest, EndOfProcessStopsTheMusicAndFreesTheEffects) {
   const std::string path = dir_.str() + "/bgm.wav";
   ASSERT_TRUE(WriteFileAtomic(path, SilentWav()));
   ASSERT_TRUE(Audio::PlayMusic(path, true));
+  ASSERT_TRUE(Audio::PlayEffect(path));
   Audio::EndOfProcess();
   EXPECT_FALSE(Audio::IsPlaying());
+  EXPECT_TRUE(Audio::PlayEffect(path));
 }
 
 TEST_F(AudioTest, WithoutADeviceItIsLoggedOnceAndTheGameRunsSilent) {
