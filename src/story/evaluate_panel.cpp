@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "core/assets_path.h"
+#include "core/level_scene.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
 #include "data/language_manager.h"
+#include "dress/item_thumbnail.h"
 #include "platform/log.h"
 #include "platform/time/random.h"
 #include "platform/tween/node_tweens.h"
@@ -46,16 +48,6 @@ platform::TweenPtr Linear(platform::TweenPtr tween) {
 platform::SpritePtr CommonSprite(const std::string& name) {
   if (!LoaderManager::Instance().loader) return nullptr;
   return LoaderManager::Instance().loader->GetSpriteFromAB(AssetsPath::atlas_common, name);
-}
-
-// An item's thumbnail: the sprite named by its ID in the bundle of its slot's menu row.
-platform::SpritePtr ItemPicture(int itemId) {
-  CommonData& common = CommonData::Instance();
-  const DressJsonObject* item = common.DressTableData.Find(itemId);
-  if (item == nullptr) return nullptr;
-  const PathJsonObject* path = common.DressPath.Find(static_cast<int>(item->BigEquipTypeID));
-  if (path == nullptr || !LoaderManager::Instance().loader) return nullptr;
-  return LoaderManager::Instance().loader->GetSpriteFromAB(path->picName, std::to_string(itemId));
 }
 
 void SetImage(platform::Node* node, const platform::SpritePtr& sprite) {
@@ -132,6 +124,10 @@ void EvaluatePanel::Inited() {
   }
 
   ReadLevel();
+  // The judging happens in the level's own scene.
+  platform::Node* background = FindNode("BG");
+  if (background != nullptr && CommonData::Instance().Dic_PlotLevelData.Contains(levelId_))
+    ShowLevelScene(*background, level_.evaluateSene, "level " + std::to_string(levelId_) + " judging");
   menuPanel = FindNode("MenuPanel");
   star1 = FindNode("Top/star1");
   star2 = FindNode("Top/star2");
@@ -366,7 +362,7 @@ void EvaluatePanel::ShowFailure() {
       entry->SetName("RewardTipItem" + std::to_string(itemId));
       platform::Node* placed = entry.get();
       content->AddChild(std::move(entry));
-      SetImage(placed->Find("item"), ItemPicture(itemId));
+      SetImage(placed->Find("item"), ItemThumbnail(itemId));
       // Every clothing item is open to the player, so a suggestion is always marked available.
       SetActive(placed->Find("Haved"), true);
       SetText(placed->Find("Haved/Text"), LanguageManager::Instance().Text(kHavedTextId));
@@ -510,7 +506,7 @@ void EvaluatePanel::FillRewardEntries() {
   const std::vector<int> owned = CommonData::Instance().GameData().GetDressItem();
   auto fill = [&owned](platform::Node* entry, int itemId) {
     if (entry == nullptr) return;
-    SetImage(entry->Find("item"), ItemPicture(itemId));
+    SetImage(entry->Find("item"), ItemThumbnail(itemId));
     if (itemId != 0 && std::find(owned.begin(), owned.end(), itemId) != owned.end()) {
       SetActive(entry->Find("Haved"), true);
       SetText(entry->Find("Haved/Text"), LanguageManager::Instance().Text(kHavedTextId));
