@@ -18,8 +18,8 @@ constexpr float kEdgeSlack = 1;
 
 }  // namespace
 
-LevelMapPaging::LevelMapPaging(platform::ScrollRect* scroll, platform::Node* content, platform::Node* backArrow,
-                               platform::Node* forwardArrow)
+LevelMapPaging::LevelMapPaging(platform::ScrollRect* scroll, platform::Node* content,
+                               platform::Node* backArrow, platform::Node* forwardArrow)
     : scroll_(scroll), content_(content), backArrow_(backArrow), forwardArrow_(forwardArrow) {}
 
 std::size_t LevelMapPaging::NextChapter(const std::vector<LevelItem>& items) {
@@ -75,8 +75,8 @@ void LevelMapPaging::Turn(PageDirection direction) {
   const std::size_t page = last - first + 1;
   const std::size_t count = content_->childCount();
   // The entry that lands at the far edge: a whole page on, or the row's end.
-  const std::size_t target =
-      direction == PageDirection::Forward ? std::min(count - 1, last + page) : (first >= page ? first - page : 0);
+  const std::size_t target = direction == PageDirection::Forward ? std::min(count - 1, last + page)
+                                                                 : (first >= page ? first - page : 0);
   Show(target);
 }
 

@@ -58,7 +58,8 @@ void LevelSelectPanel::Inited() {
                                              FindNode(kForwardArrowPath));
   Bind(kBackArrowPath, [this] { paging_->Turn(PageDirection::Back); });
   Bind(kForwardArrowPath, [this] { paging_->Turn(PageDirection::Forward); });
-  if (scroll != nullptr) scroll->onValueChanged.AddListener([this](platform::Vec2) { paging_->UpdateArrows(); });
+  if (scroll != nullptr)
+    scroll->onValueChanged.AddListener([this](platform::Vec2) { paging_->UpdateArrows(); });
   coinListener_ = EventCenter::AddListener<int>(
       EventType::Coin, [this](int coins) { SetCoinText(coins); }, this);
   listening_ = true;
