@@ -5,6 +5,8 @@
 //                                  (menus, every item cell, the character), the starting outfit
 //                                  and one drawn frame. The loading screen's fixed one-second
 //                                  wait is skipped on the virtual clock, so only work is timed.
+//                                  /0 decodes every picture again on each opening (the anchor),
+//                                  /1 reuses the pictures kept from the openings before.
 //   BM_DressPanelFrameCpuWork      one frame of the open panel, our CPU work alone (time, input,
 //                                  routines, components, tweens, layout, draw list; no drawing),
 //                                  with an item column sliding in and out
@@ -128,8 +130,18 @@ class DressBench {
   platform::Engine engine_;
 };
 
+// Arg 0: the loader keeps no decoded sprite once the panel has closed (its decoded-sprite cache
+// bounded to nothing), so every opening decodes its pictures again, as it used to: the anchor.
+// Arg 1: the cache as the game has it.
 void BM_DressPanelOpenToFirstFrame(benchmark::State& state) {
   DressBench& bench = DressBench::Get();
+  auto* loader = dynamic_cast<AssetBundleLoader*>(LoaderManager::Instance().loader.get());
+  if (loader == nullptr) {
+    state.SkipWithError("the game has no bundle loader");
+    return;
+  }
+  const std::size_t bound = loader->decodedSprites().byteBound();
+  if (state.range(0) == 0) loader->decodedSprites().SetByteBound(0);
   for (auto _ : state) {
     DressPanel* panel = bench.Open();
     if (panel == nullptr) {
@@ -141,8 +153,9 @@ void BM_DressPanelOpenToFirstFrame(benchmark::State& state) {
     bench.Close();
     state.ResumeTiming();
   }
+  loader->decodedSprites().SetByteBound(bound);
 }
-BENCHMARK(BM_DressPanelOpenToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DressPanelOpenToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The player browses: a column slides in, then out, every 30 frames.
 void Browse(DressPanel& panel, int frame) {

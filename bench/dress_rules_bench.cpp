@@ -181,6 +181,24 @@ BENCHMARK(BM_DressCellsGenerated)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
+// One cell's node tree from the cell layout, its members read from the JSON for every component as
+// it is added (arg 0, how every instantiation used to read them: the anchor) or from the layout's
+// prepared form (arg 1); the same nodes either way.
+void BM_DressCellLayoutInstantiate(benchmark::State& state) {
+  auto layout = PrepareDressTables();
+  const auto reading =
+      state.range(0) == 0 ? platform::LayoutReading::FromJson : platform::LayoutReading::Prepared;
+  for (auto _ : state) {
+    platform::NodePtr cell = platform::Instantiate(*layout, reading);
+    benchmark::DoNotOptimize(cell.get());
+    state.PauseTiming();
+    cell.reset();
+    state.ResumeTiming();
+  }
+  CommonData::SetInstance(nullptr);
+}
+BENCHMARK(BM_DressCellLayoutInstantiate)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void EngineFrame() {
   platform::Time::Advance(1.0f / 60.0f, 1.0 / 60.0);
   platform::Scheduler& scheduler = platform::Scheduler::Get();

@@ -14,6 +14,11 @@
 // The headless backend waits for the GL driver to finish each presented frame, as a window's
 // buffer swap does, so the times include llvmpipe's rasterising of every frame shown.
 //
+// BM_LaunchAgainstFloor quotes a returning player's launch (to the start overlay, the start screen
+// and home) as ratios to the launch floor of this machine, a bare program that only brings up
+// SDL, EGL and the GL driver and shows one frame (floor/bare_first_frame.cpp), run in turn with
+// the game's runs.
+//
 // BM_StartScreenPictures reads, in this process, the pictures the start screen's layout resolves
 // from the built "thumb/common" bundle: arg 0 as the content build stored them, arg 1 the same
 // pixels as PNG payloads (how every sprite used to be stored), so the two show what storing them
@@ -45,11 +50,21 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLoopEndLine = "atelier: stopped after ";
 
-fs::path GameExecutable() {
+fs::path BesideThisProgram(const char* name) {
   std::error_code error;
   const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : self.parent_path() / "atelier";
+  return error ? fs::path() : self.parent_path() / name;
 }
+
+fs::path GameExecutable() {
+  return BesideThisProgram("atelier");
+}
+
+// The launch floor (floor/bare_first_frame.cpp) and the line it writes when its frame is done.
+fs::path FloorExecutable() {
+  return BesideThisProgram("atelier-floor");
+}
+constexpr const char* kFloorLine = "floor: first frame finished";
 
 // The first CPU in this process's affinity mask.
 int ChildCpu() {
@@ -81,10 +96,10 @@ struct RunResult {
   long peakRssKb = 0;
 };
 
-// Runs the game once on one CPU; its log (stderr) is read line by line, stdout is discarded.
-RunResult RunGame(const std::vector<std::string>& args) {
-  const std::string exe = GameExecutable().string();
-  std::vector<std::string> all = {exe, "--headless", "--content-dir", ATELIER_DATA_DIR};
+// Runs a program once on one CPU until it writes `line` to stderr (read as it comes; stdout is
+// discarded) and then to its end.
+RunResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const std::string& line) {
+  std::vector<std::string> all = {exe};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& arg : all) argv.push_back(arg.data());
@@ -122,7 +137,7 @@ RunResult RunGame(const std::vector<std::string>& args) {
   ssize_t got = 0;
   while ((got = read(log[0], buffer, sizeof(buffer))) > 0) {
     pending.append(buffer, static_cast<std::size_t>(got));
-    if (!sawLoopEnd && pending.find(kLoopEndLine) != std::string::npos) {
+    if (!sawLoopEnd && pending.find(line) != std::string::npos) {
       sawLoopEnd = true;
       result.toLoopEnd = std::chrono::duration<double>(Clock::now() - start).count();
       result.rssKb = ResidentKilobytesOf(child);
@@ -139,6 +154,13 @@ RunResult RunGame(const std::vector<std::string>& args) {
                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   result.peakRssKb = usage.ru_maxrss;
   return result;
+}
+
+// Runs the game once headless on the built content.
+RunResult RunGame(const std::vector<std::string>& args) {
+  std::vector<std::string> all = {"--headless", "--content-dir", ATELIER_DATA_DIR};
+  all.insert(all.end(), args.begin(), args.end());
+  return RunProcess(GameExecutable().string(), all, kLoopEndLine);
 }
 
 // Sums of the runs, reported as per-run averages and the largest memory figures.
@@ -245,25 +267,101 @@ void BM_ProcessStartEngineOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessStartEngineOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+constexpr const char* kReturningPlayerHomeScript =
+    "pref-int GuideIsEnd 0\n"
+    "pref-int IsFirstOpenAni 0\n"
+    "pref-int TheNextLogin 1\n"
+    "wait 9\n"
+    "click CanvasRoot/Canvas/StartPanel/BG/Start\n"
+    "wait 13\n"
+    "expect-panel HomePanel\n"
+    "wait 1\n"
+    "quit\n";
+
 // A returning player presses start as soon as it answers (0.1 s, then the 0.2 s press effect,
 // both game time on the headless clock) and the home screen with the main character is drawn.
 void BM_ProcessStartToHomeScreen(benchmark::State& state) {
   if (!Ready(state)) return;
   Scratch scratch;
-  const std::string script = scratch.Write("home.txt",
-                                           "pref-int GuideIsEnd 0\n"
-                                           "pref-int IsFirstOpenAni 0\n"
-                                           "pref-int TheNextLogin 1\n"
-                                           "wait 9\n"
-                                           "click CanvasRoot/Canvas/StartPanel/BG/Start\n"
-                                           "wait 13\n"
-                                           "expect-panel HomePanel\n"
-                                           "wait 1\n"
-                                           "quit\n");
+  const std::string script = scratch.Write("home.txt", kReturningPlayerHomeScript);
   const std::string data = scratch.Data("home");
   TimeRuns(state, [&](int) -> std::vector<std::string> { return {"--data-dir", data, "--script", script}; });
 }
 BENCHMARK(BM_ProcessStartToHomeScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The frames a launch draws until the player sees the start overlay with its bar, and until the
+// start screen itself is up with the overlay gone.
+constexpr int kFirstOverlayFrames = 1;
+constexpr int kStartScreenFrames = 4;
+constexpr int kFloorRounds = 15;
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double LoadAverage() {
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  return load;
+}
+
+// A returning player's launch against the floor of this machine, the four runs of each round in
+// turn so that the load of the moment weighs on all of them alike: the floor program
+// (floor_ms), the game until the start overlay with its bar is drawn (overlay_ms), until the start
+// screen is drawn with the overlay gone (start_ms) and until the home screen is drawn
+// (home_ms), all on one core. The medians over the rounds are given with each launch as a
+// ratio to the floor (overlay_x, start_x, home_x) and the one-minute load average at the end.
+void BM_LaunchAgainstFloor(benchmark::State& state) {
+  if (!Ready(state)) return;
+  if (!fs::exists(FloorExecutable())) {
+    state.SkipWithError("no atelier-floor executable beside atelier-bench");
+    return;
+  }
+  Scratch scratch;
+  const std::string data = scratch.Data("returning");
+  const std::string script = scratch.Write("home.txt", kReturningPlayerHomeScript);
+  const std::vector<std::string> overlay = {"--data-dir", data, "--frames",
+                                            std::to_string(kFirstOverlayFrames)};
+  const std::vector<std::string> start = {"--data-dir", data, "--frames", std::to_string(kStartScreenFrames)};
+  const std::vector<std::string> home = {"--data-dir", data, "--script", script};
+  // The first launch makes the player's folder; the rounds are a returning player's.
+  if (!RunGame(home).ok) {
+    state.SkipWithError("the game did not reach its home screen");
+    return;
+  }
+  std::vector<double> floorTimes, overlayTimes, startTimes, homeTimes;
+  for (auto _ : state) {
+    for (int round = 0; round < kFloorRounds; ++round) {
+      const RunResult floor = RunProcess(FloorExecutable().string(), {}, kFloorLine);
+      const RunResult first = RunGame(overlay);
+      const RunResult up = RunGame(start);
+      const RunResult atHome = RunGame(home);
+      if (!floor.ok || !first.ok || !up.ok || !atHome.ok) {
+        state.SkipWithError("a run did not reach its frame and exit cleanly");
+        return;
+      }
+      floorTimes.push_back(floor.toLoopEnd);
+      overlayTimes.push_back(first.toLoopEnd);
+      startTimes.push_back(up.toLoopEnd);
+      homeTimes.push_back(atHome.toLoopEnd);
+    }
+    state.SetIterationTime(Median(startTimes));
+  }
+  const double floorMedian = Median(floorTimes);
+  auto report = [&](const char* name, const std::vector<double>& times) {
+    state.counters[std::string(name) + "_ms"] = 1000.0 * Median(times);
+    if (floorMedian > 0) state.counters[std::string(name) + "_x"] = Median(times) / floorMedian;
+  };
+  state.counters["floor_ms"] = 1000.0 * floorMedian;
+  report("overlay", overlayTimes);
+  report("start", startTimes);
+  report("home", homeTimes);
+  state.counters["load1"] = LoadAverage();
+}
+BENCHMARK(BM_LaunchAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_StartScreenPictures(benchmark::State& state) {
   const std::string file = std::string(ATELIER_DATA_DIR) + "/thumb/common.bytes";

@@ -1,5 +1,6 @@
 // The yardstick for the engine's drawn frames: the quads of a finished draw list handed straight
-// to SDL as plain vertex arrays. Two ways of grouping them:
+// to SDL as plain vertex arrays, from the textures the device keeps them on (its shared pages for
+// small ones, so the yardstick draws from as few textures as the engine). Two ways of grouping them:
 //  - RawOrder::AnyOrder: one array per texture and clip rect, so a frame costs as few geometry calls
 //    as SDL can take. Regrouping ignores draw order, so the picture may differ where quads of
 //    different textures overlap; it is the floor of the cost, not a correct drawing.
@@ -31,8 +32,10 @@ class RawSdlDraw {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
     std::map<std::tuple<SDL_Texture*, bool, int, int, int, int>, std::size_t> slot;
     for (const platform::DrawBatch& batch : list.batches()) {
-      SDL_Texture* texture = batch.texture ? device.Prepare(*batch.texture) : nullptr;
-      if (batch.texture && texture == nullptr) continue;
+      // The same textures the device draws from: its shared pages where it keeps them there.
+      const std::optional<platform::DrawSource> source = device.Resolve(batch.texture);
+      if (!source) continue;
+      auto* texture = static_cast<SDL_Texture*>(const_cast<void*>(source->target));
       const platform::ClipRect clip = batch.clip.value_or(platform::ClipRect{});
       const auto key =
           std::make_tuple(texture, batch.clip.has_value(), clip.x, clip.y, clip.width, clip.height);
@@ -46,7 +49,10 @@ class RawSdlDraw {
       if (group == groups_.size()) groups_.push_back({texture, batch.clip, {}});
       auto& out = groups_[group].vertices;
       for (std::uint32_t i = 0; i < batch.indexCount; ++i) {
-        out.push_back(vertices[list.indices()[batch.firstIndex + i]]);
+        SDL_Vertex vertex = vertices[list.indices()[batch.firstIndex + i]];
+        vertex.tex_coord.x = source->u0 + vertex.tex_coord.x * source->uScale;
+        vertex.tex_coord.y = source->v0 + vertex.tex_coord.y * source->vScale;
+        out.push_back(vertex);
       }
     }
   }

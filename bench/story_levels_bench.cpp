@@ -17,6 +17,7 @@
 #include "app/game_panels.h"
 #include "bench_data_folder.h"
 #include "bench_memory.h"
+#include "core/asset_bundle_loader.h"
 #include "core/assets_path.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
@@ -127,6 +128,40 @@ BENCHMARK(BM_LevelMapBuild)
     ->Arg(492)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// Reopening the map of the shipped levels and running its first frame: arg 0 with the loader keeping no
+// decoded sprite after the map closes (every reopening decodes its pictures again, as it used
+// to: the anchor), arg 1 with the loader's decoded-sprite cache as the game has it.
+void BM_LevelMapReopen(benchmark::State& state) {
+  StoryBench& bench = StoryBench::Get();
+  bench.UseLevels(0);
+  auto* loader = dynamic_cast<AssetBundleLoader*>(LoaderManager::Instance().loader.get());
+  if (loader == nullptr) {
+    state.SkipWithError("the game has no bundle loader");
+    return;
+  }
+  const std::size_t bound = loader->decodedSprites().byteBound();
+  if (state.range(0) == 0) loader->decodedSprites().SetByteBound(0);
+  auto cycle = [] {
+    LevelSelectPanel* map = PanelController::Instance().Open<LevelSelectPanel>();
+    RunFrame();
+    benchmark::DoNotOptimize(map);
+    PanelController::Instance().Close<LevelSelectPanel>();
+    RunFrame();
+  };
+  cycle();  // The first opening decodes in both cases.
+  for (auto _ : state) {
+    LevelSelectPanel* map = PanelController::Instance().Open<LevelSelectPanel>();
+    RunFrame();
+    benchmark::DoNotOptimize(map);
+    state.PauseTiming();
+    PanelController::Instance().Close<LevelSelectPanel>();
+    RunFrame();
+    state.ResumeTiming();
+  }
+  loader->decodedSprites().SetByteBound(bound);
+}
+BENCHMARK(BM_LevelMapReopen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The entries alone, built under a bare content node with the sprite bundles staying loaded:
 // the part of the map that grows with the number of levels.

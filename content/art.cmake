@@ -48,7 +48,8 @@ foreach(part 0 1)
   atelier_art_family(interface_${part} interface ARGS --part ${part}/2 DEPENDS
     ${art_table}/deploy_dressup.json ${art_table}/filepath.json ${art_table}/verticalfilepath.json
     ${art_table}/deploy_room.json ${art_table}/roomfilepath.json ${art_table}/deploy_book.json
-    ${art_table}/total_color.json ${art_table}/character.json ${art_table}/content.json)
+    ${art_table}/total_color.json ${art_table}/character.json ${art_table}/content.json
+    ${CMAKE_CURRENT_SOURCE_DIR}/art/cast_art.json)
 endforeach()
 atelier_art_family(levels levels DEPENDS ${art_table}/passcontent.json)
 atelier_art_family(diary diary)

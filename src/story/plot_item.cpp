@@ -33,12 +33,27 @@ W* WidgetAt(platform::Node* root, const char* path) {
   return node ? node->GetComponent<W>() : nullptr;
 }
 
-// Shows a portrait sprite at its native size on the image at `path`.
-void ShowPortrait(platform::Node* box, const char* path, const std::string& spriteName) {
-  if (auto* image = WidgetAt<platform::Image>(box, path)) {
-    image->SetSprite(CommonSprite(spriteName));
-    if (image->sprite()) image->SetNativeSize();
-  }
+// Shows a portrait sprite at its native size on the image at `path`. An image without its
+// sprite would draw a plain white square, so it is hidden instead.
+platform::Image* ShowPortrait(platform::Node* box, const char* path, const std::string& spriteName) {
+  auto* image = WidgetAt<platform::Image>(box, path);
+  if (image == nullptr) return nullptr;
+  image->SetSprite(spriteName.empty() ? nullptr : CommonSprite(spriteName));
+  image->node()->SetActive(image->sprite() != nullptr);
+  if (image->sprite() == nullptr) return nullptr;
+  image->SetNativeSize();
+  return image;
+}
+
+// The line's emote mark beside the speaker's head pops in as the line appears.
+constexpr float kEmotePopSeconds = 0.3f;
+constexpr float kEmotePopStartScale = 0.4f;
+
+void PopIn(platform::Image* emote) {
+  if (emote == nullptr) return;
+  platform::Node* node = emote->node();
+  node->SetLocalScale(kEmotePopStartScale);
+  platform::DOScale(node, 1.0f, kEmotePopSeconds)->SetEase(platform::Ease::OutBack);
 }
 
 }  // namespace
@@ -104,7 +119,7 @@ PlotItem::PlotItem(PlotCommand& command, platform::Node* content, float characte
   if (speaker != nullptr) {
     if (userType_ == UserType::player) {
       ShowPortrait(box, "BG/PlayerIcon", std::to_string(speaker->characterId));
-      if (!line.emojiPhoto.empty()) ShowPortrait(box, "BG/PlayerIcon/face", line.emojiPhoto);
+      PopIn(ShowPortrait(box, "BG/PlayerIcon/face", line.emojiPhoto));
     }
     if (userType_ != UserType::aside) {
       if (auto* name = WidgetAt<platform::Text>(box, "BG/Name/Text"))
@@ -112,12 +127,8 @@ PlotItem::PlotItem(PlotCommand& command, platform::Node* content, float characte
     }
   }
   if (line.bigpicIsShow) {
-    if (platform::Node* bigPicture = box->Find("bigpic")) {
-      bigPicture->SetActive(true);
-      if (const PlotCharacter* shown = common.Dic_PlotCharacte.Find(line.characterAppearID2)) {
-        ShowPortrait(box, "bigpic", std::to_string(shown->characterId));
-      }
-    }
+    const PlotCharacter* shown = common.Dic_PlotCharacte.Find(line.characterAppearID2);
+    ShowPortrait(box, "bigpic", shown ? std::to_string(shown->characterId) : std::string());
   }
 
   if (platform::Node* textNode = box->Find("BG/DiaLogTxt")) {

@@ -11,6 +11,7 @@ ArtContext::ArtContext(const std::string& dir, const std::string& icons_json)
     : content_dir(dir), icons(icons_json) {
   std::string t = dir + "/Table/";
   art = ReadJson(dir + "/art/wardrobe_art.json");
+  cast = ReadJson(dir + "/art/cast_art.json");
   dress = ReadTable(t + "deploy_dressup.json");
   filepath = ReadTable(t + "filepath.json");
   vertical = ReadTable(t + "verticalfilepath.json");

@@ -18,7 +18,8 @@ struct ArtContext {
 
   std::string content_dir;
   IconSet icons;
-  nlohmann::json art;  // content/art/wardrobe_art.json
+  nlohmann::json art;   // content/art/wardrobe_art.json
+  nlohmann::json cast;  // content/art/cast_art.json: the story cast's portraits and emote marks
   std::vector<nlohmann::json> dress, filepath, vertical, colours, room, room_menu, book, suits;
   std::vector<nlohmann::json> levels, characters, plot;
   std::map<int, nlohmann::json> dress_by_id;

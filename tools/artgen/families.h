@@ -44,6 +44,12 @@ bool WriteAtlas(const std::string& data_dir, const std::string& atlas,
 
 // Start and loading screen art, added to the "common" atlas.
 void FrontScreens(const ArtContext& ctx, std::vector<pack::NamedImage>& out);
+// Dialogue portraits (named by the character table's characterId) and emote marks (named by
+// the dialogue lines' emoji values), added to the "common" atlas.
+void StoryCast(const ArtContext& ctx, std::vector<pack::NamedImage>& out);
+// Review sheet of the cast: every portrait with its face box, and the player's portrait with
+// each emote mark where the dialogue box puts it.
+int MakeCastSheet(const ArtContext& ctx, const std::string& out);
 
 // Every sprite of the given bundle files in one labelled picture, for checking packed output.
 int MakeContactSheet(const std::string& out, const std::vector<std::string>& bundles);

@@ -2,6 +2,7 @@
 //   atelier-artgen <family> --content DIR --out DATA_DIR [--icons ICONS_JSON] [--part K/N] [--stamp FILE]
 //     family: items | room | thumbs | interface | levels | diary
 //   atelier-artgen --sheet OUT.png --content DIR [--icons ICONS_JSON]
+//   atelier-artgen --cast OUT.png --content DIR   (every portrait, and every emote on the player's)
 //   atelier-artgen music --out BGM.wav
 //   atelier-artgen appicon --out ICON_DIR [--icons ICONS_JSON]   (the desktop icon, hicolor sizes)
 //   atelier-artgen --contact OUT.png BUNDLE...   (every sprite of the bundles, labelled)
@@ -21,14 +22,15 @@ int Usage() {
       stderr,
       "usage: atelier-artgen items|room|thumbs|interface|levels|diary|promo --content DIR --out DATA_DIR\n"
       "                      [--icons ICONS_JSON] [--part K/N] [--stamp FILE]\n"
-      "       atelier-artgen --sheet OUT.png --content DIR [--icons ICONS_JSON]\n");
+      "       atelier-artgen --sheet OUT.png --content DIR [--icons ICONS_JSON]\n"
+      "       atelier-artgen --cast OUT.png --content DIR\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string family, content, out, icons, stamp, sheet;
+  std::string family, content, out, icons, stamp, sheet, cast;
   if (argc >= 3 && std::string(argv[1]) == "--contact")
     return artgen::MakeContactSheet(argv[2], std::vector<std::string>(argv + 3, argv + argc));
   int part = 0, parts = 1;
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
       ok = value(stamp);
     else if (arg == "--sheet")
       ok = value(sheet);
+    else if (arg == "--cast")
+      ok = value(cast);
     else if (arg == "--part") {
       std::string p;
       ok = value(p) && std::sscanf(p.c_str(), "%d/%d", &part, &parts) == 2 && parts > 0 && part >= 0 &&
@@ -86,6 +90,7 @@ int main(int argc, char** argv) {
   if (ctx.dress.empty())
     std::fprintf(stderr, "atelier-artgen: no clothing table under %s\n", content.c_str());
   if (!sheet.empty()) return artgen::MakeSheets(ctx, sheet);
+  if (!cast.empty()) return artgen::MakeCastSheet(ctx, cast);
   if (out.empty()) return Usage();
   int rc;
   if (family == "items")

@@ -1,7 +1,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <set>
 
 #include "canvas.h"
 #include "families.h"
@@ -289,59 +288,6 @@ std::vector<pack::NamedImage> Common(const ArtContext& ctx) {
   return out;
 }
 
-// Dialogue portraits (by the character table's characterId) and the player's face stickers (by
-// the emojiPhoto names of the dialogue lines).
-void StoryFaces(const ArtContext& ctx, std::vector<pack::NamedImage>& out) {
-  struct Portrait {
-    std::vector<int> items;
-    const char* hair;
-  };
-  const Portrait kPortraits[] = {{{1002, 4002, 4052, 4061, 3003, 2004, 15007}, "C8924A"},
-                                 {{1003, 4003, 5002, 6003, 3005, 2002, 15001}, "5A3A2A"},
-                                 {{4011, 4005, 5006, 6004, 3009, 2010, 15003}, "F2D27A"},
-                                 {{1004, 4004, 5003, 6002, 3007, 2006, 15002}, "2A2226"},
-                                 {{1005, 4007, 5004, 6005, 3002, 2005, 18003}, "B9A6F0"}};
-  std::set<std::string> done;
-  std::size_t n = 0;
-  for (const auto& row : ctx.characters) {
-    std::string name = std::to_string(row.value("characterId", 0));
-    if (!done.insert(name).second) continue;
-    const Portrait& p = kPortraits[n++ % 5];
-    std::vector<int> ids = p.items;
-    ids.push_back(7001 + static_cast<int>(n % 10));
-    platform::RgbaImage doll = RenderDressed(ctx, ids, p.hair);
-    Canvas c(420, 420);
-    Ellipse(c.cr(), 210, 210, 200, 200);
-    FillOutlined(c.cr(), Hex("FFF0F4"), kPink, 8);
-    Ellipse(c.cr(), 210, 210, 196, 196);
-    cairo_clip(c.cr());
-    // The head and shoulders fill the round frame.
-    Paint(c.cr(), doll, 210 - 300 * 0.92, 30 - 80 * 0.92, 0.92);
-    out.push_back({name, c.ToRgba()});
-  }
-  static const std::map<std::string, std::string> kFaces = {{"face_happy", "grinning-face-with-smiling-eyes"},
-                                                            {"face_shy", "smiling-face-with-hearts"},
-                                                            {"face_smile", "slightly-smiling-face"},
-                                                            {"face_surprise", "astonished-face"},
-                                                            {"face_think", "thinking-face"},
-                                                            {"face_sad", "crying-face"},
-                                                            {"face_angry", "pouting-face"}};
-  std::set<std::string> faces;
-  for (const auto& [k, v] : kFaces) faces.insert(k);
-  for (const auto& line : ctx.plot) {
-    std::string face = line.value("emojiPhoto", "");
-    if (!face.empty()) faces.insert(face);
-  }
-  for (const std::string& face : faces) {
-    if (done.count(face)) continue;
-    auto it = kFaces.find(face);
-    std::string icon = it == kFaces.end() ? "smiling-face-with-smiling-eyes" : it->second;
-    Canvas c(160, 160);
-    ctx.icons.Draw(c.cr(), icon, 0, 0, 160);
-    out.push_back({face, c.ToRgba()});
-  }
-}
-
 // Menu icons: a round badge showing the first item of the slot.
 platform::RgbaImage SlotIcon(const ArtContext& ctx, int slot, Rgb fill) {
   Canvas c(128, 128);
@@ -446,7 +392,7 @@ int MakeInterface(const ArtContext& ctx, const std::string& data_dir, int part, 
   auto mine = [&] { return parts <= 1 || job++ % parts == part; };
   if (mine()) {
     std::vector<pack::NamedImage> common = Common(ctx);
-    StoryFaces(ctx, common);
+    StoryCast(ctx, common);
     FrontScreens(ctx, common);
     failures += !WriteAtlas(data_dir, "common", common);
   }

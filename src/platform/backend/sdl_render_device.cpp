@@ -63,7 +63,7 @@ SdlRenderDevice::~SdlRenderDevice() {
   for (auto& [texture, handle] : uploaded_) {
     SDL_DestroyTexture(handle);
     texture->deviceHandle = nullptr;
-    texture->needsUpload = true;
+    texture->MarkForFullUpload();
   }
   uploaded_.clear();
   if (IRenderDevice::Current() == this) IRenderDevice::SetCurrent(nullptr);
@@ -104,6 +104,7 @@ SDL_Texture* SdlRenderDevice::Prepare(Texture& texture) {
       uploaded_.erase(&texture);
     }
   }
+  const bool fresh = handle == nullptr;
   if (!handle) {
     handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!handle) {
@@ -116,19 +117,47 @@ SDL_Texture* SdlRenderDevice::Prepare(Texture& texture) {
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     uploaded_[&texture] = handle;
   }
-  SDL_UpdateTexture(handle, nullptr, pixels.data(), w * 4);
+  // A texture already on the device with a few changed rows (an atlas page that gained a
+  // glyph) sends only those; anything else sends all of it.
+  if (!fresh && !texture.dirtyRegions.empty()) {
+    for (const PixelRect& dirty : texture.dirtyRegions) {
+      const SDL_Rect rect{dirty.x, dirty.y, dirty.width, dirty.height};
+      SDL_UpdateTexture(handle, &rect, pixels.data() + (static_cast<std::size_t>(dirty.y) * w + dirty.x) * 4,
+                        w * 4);
+      uploadedBytes_ +=
+          static_cast<std::uint64_t>(dirty.width) * static_cast<std::uint64_t>(dirty.height) * 4;
+    }
+  } else {
+    SDL_UpdateTexture(handle, nullptr, pixels.data(), w * 4);
+    uploadedBytes_ += static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) * 4;
+  }
   texture.deviceHandle = handle;
   texture.needsUpload = false;
+  texture.dirtyRegions.clear();
   return handle;
 }
 
+std::optional<DrawSource> SdlRenderDevice::Resolve(Texture* texture) {
+  if (!texture) {
+    if (std::optional<DrawSource> white = pages_.White()) return white;
+    return DrawSource{};
+  }
+  if (!uploaded_.count(texture)) {
+    if (std::optional<DrawSource> placed = pages_.Find(*texture)) return placed;
+  }
+  SDL_Texture* handle = Prepare(*texture);
+  if (!handle) return std::nullopt;
+  return DrawSource{handle};
+}
+
 void SdlRenderDevice::ReleaseTexture(Texture& texture) {
+  if (pages_.Release(texture)) return;
   auto found = uploaded_.find(&texture);
   if (found == uploaded_.end()) return;
   SDL_DestroyTexture(found->second);
   uploaded_.erase(found);
   texture.deviceHandle = nullptr;
-  texture.needsUpload = true;
+  texture.MarkForFullUpload();
 }
 
 void SdlRenderDevice::Clear(Color color) {
@@ -138,16 +167,13 @@ void SdlRenderDevice::Clear(Color color) {
 }
 
 void SdlRenderDevice::Submit(const DrawList& list) {
-  calls_.Plan(list);
+  pages_.BeginFrame();
+  calls_.Plan(list, [this](Texture* texture) { return Resolve(texture); });
   const auto* vertices = reinterpret_cast<const SDL_Vertex*>(calls_.vertices().data());
   const int* indices = calls_.indices().data();
   bool clipped = false;
   for (const DrawCall& call : calls_.calls()) {
-    SDL_Texture* texture = nullptr;
-    if (call.texture) {
-      texture = Prepare(*call.texture);
-      if (!texture) continue;
-    }
+    auto* texture = static_cast<SDL_Texture*>(const_cast<void*>(call.target));
     if (call.clip) {
       const SDL_Rect clip{call.clip->x, call.clip->y, call.clip->width, call.clip->height};
       SDL_RenderSetClipRect(renderer_, &clip);

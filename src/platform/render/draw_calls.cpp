@@ -30,7 +30,7 @@ void DrawCalls::PixelBounds::Add(const PixelBounds& other) {
   y1 = std::max(y1, other.y1);
 }
 
-void DrawCalls::Plan(const DrawList& list) {
+void DrawCalls::Plan(const DrawList& list, const ResolveTexture& resolve) {
   planned_.clear();
   members_.clear();
   calls_.clear();
@@ -47,6 +47,12 @@ void DrawCalls::Plan(const DrawList& list) {
     if (batch.indexCount == 0) continue;
     if (static_cast<std::size_t>(batch.firstIndex) + batch.indexCount > indices.size()) continue;
     if (batch.clip && (batch.clip->width <= 0 || batch.clip->height <= 0)) continue;
+    DrawSource source{batch.texture};
+    if (resolve) {
+      std::optional<DrawSource> resolved = resolve(batch.texture);
+      if (!resolved) continue;
+      source = *resolved;
+    }
 
     int lowest = std::numeric_limits<int>::max(), highest = -1;
     float minX = std::numeric_limits<float>::max(), minY = minX;
@@ -91,7 +97,7 @@ void DrawCalls::Plan(const DrawList& list) {
     }
 
     const std::size_t member = members_.size();
-    members_.push_back({b, lowest, highest, kNone});
+    members_.push_back({b, source, lowest, highest, kNone});
 
     // Walk back over the calls planned so far: join the nearest one of the same texture and clip,
     // unless a call in between shares pixels with this batch.
@@ -99,14 +105,14 @@ void DrawCalls::Plan(const DrawList& list) {
     const std::size_t stop = planned_.size() > kLookBack ? planned_.size() - kLookBack : 0;
     for (std::size_t k = planned_.size(); k-- > stop;) {
       const Planned& candidate = planned_[k];
-      if (candidate.texture == batch.texture && candidate.clip == batch.clip) {
+      if (candidate.target == source.target && candidate.clip == batch.clip) {
         partner = k;
         break;
       }
       if (candidate.bounds.Overlaps(bounds)) break;
     }
     if (partner == kNone) {
-      planned_.push_back({batch.texture, batch.clip, bounds, member, member});
+      planned_.push_back({batch.texture, source.target, batch.clip, bounds, member, member});
     } else {
       Planned& call = planned_[partner];
       members_[call.lastMember].next = member;
@@ -120,6 +126,7 @@ void DrawCalls::Plan(const DrawList& list) {
   for (const Planned& planned : planned_) {
     DrawCall call;
     call.texture = planned.texture;
+    call.target = planned.target;
     call.clip = planned.clip;
     call.firstVertex = static_cast<std::uint32_t>(vertices_.size());
     call.firstIndex = static_cast<std::uint32_t>(indices_.size());
@@ -127,8 +134,16 @@ void DrawCalls::Plan(const DrawList& list) {
       const Member& member = members_[m];
       const DrawBatch& batch = batches[member.batch];
       const int base = static_cast<int>(vertices_.size()) - static_cast<int>(call.firstVertex);
+      const std::size_t copied = vertices_.size();
       vertices_.insert(vertices_.end(), vertices.begin() + member.lowestVertex,
                        vertices.begin() + member.highestVertex + 1);
+      const DrawSource& to = member.source;
+      if (to.u0 != 0 || to.v0 != 0 || to.uScale != 1 || to.vScale != 1) {
+        for (std::size_t v = copied; v < vertices_.size(); ++v) {
+          vertices_[v].u = to.u0 + vertices_[v].u * to.uScale;
+          vertices_[v].v = to.v0 + vertices_[v].v * to.vScale;
+        }
+      }
       const int* first = indices.data() + batch.firstIndex;
       for (std::uint32_t i = 0; i < batch.indexCount; ++i) {
         indices_.push_back(first[i] - member.lowestVertex + base);

@@ -13,6 +13,12 @@
 
 namespace platform {
 
+// Pixel rectangle inside a texture, origin top-left.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
 class Texture {
  public:
   // `rgba` holds width*height*4 bytes, straight (not premultiplied) alpha, top row first.
@@ -33,10 +39,23 @@ class Texture {
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   // Replaces the pixels (same size or new size); the device re-uploads on the next draw.
   void SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
+  // Writes `rgba` (where.width * where.height * 4 bytes, top row first) into the pixels at
+  // `where`, clipped to the texture. Once the texture is on the device, only the rectangle that
+  // changed since the last upload goes up again, so an atlas page that gains a glyph costs the
+  // glyph's bytes, not the page's.
+  void UpdateRegion(const PixelRect& where, const std::uint8_t* rgba);
+  // Separate changed rectangles kept before they are uploaded as one that covers them all.
+  static constexpr std::size_t kMaxDirtyRegions = 32;
 
-  // For the render device only: its handle for this texture, and whether it must upload again.
+  // For the render device only: its handle for this texture, and whether it must upload again:
+  // all of it when `dirtyRegions` is empty, else those rectangles.
   void* deviceHandle = nullptr;
   bool needsUpload = true;
+  std::vector<PixelRect> dirtyRegions;
+  void MarkForFullUpload() {
+    needsUpload = true;
+    dirtyRegions.clear();
+  }
   void ReleasePixelsAfterUpload() {
     pixels_.clear();
     pixels_.shrink_to_fit();

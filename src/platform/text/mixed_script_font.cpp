@@ -8,7 +8,37 @@ namespace platform {
 
 MixedScriptFont::MixedScriptFont(std::unique_ptr<TtfFont> latin, std::unique_ptr<TtfFont> cjk,
                                  std::size_t cacheLines)
-    : latin_(std::move(latin)), cjk_(std::move(cjk)), cache_(cacheLines) {}
+    : latin_(std::move(latin)), cjk_(std::move(cjk)), cache_(cacheLines) {
+  latin_->UseAtlas(atlas_);
+  cjk_->UseAtlas(atlas_);
+}
+
+int MixedScriptFont::Above(int pixelSize) {
+  const int ascent = Ascent(pixelSize);
+  int above = 0;
+  for (TtfFont* face : {latin_.get(), cjk_.get()}) above = std::max(above, face->Ascent(pixelSize) - ascent);
+  return above;
+}
+
+GlyphLine MixedScriptFont::LayOutGlyphs(std::string_view utf8, int pixelSize) {
+  GlyphLine line;
+  line.generation = glyphGeneration();
+  const int size = std::clamp(pixelSize, TtfFont::kMinPixelSize, TtfFont::kMaxPixelSize);
+  // The faces stop at a NUL byte; what follows it is not part of the line.
+  const std::string text(utf8.substr(0, utf8.find('\0')));
+  line.height = LineHeight(size);
+  line.above = Above(size);
+  const int ascent = Ascent(size);
+  int x = 0;
+  for (const GlyphRun& run : Runs(text)) {
+    TtfFont& face = FaceFor(run.face);
+    const std::string piece = text.substr(run.begin, run.end - run.begin);
+    face.AppendRunGlyphs(piece, size, x, line.above + ascent - face.Ascent(size), line);
+    x += face.MeasureWidth(piece, size);
+  }
+  line.width = x;
+  return line;
+}
 
 bool MixedScriptFont::LatinHas(char32_t c) {
   auto found = latinGlyphs_.find(c);
@@ -46,9 +76,8 @@ RenderedLine MixedScriptFont::Compose(const std::string& text, int pixelSize) {
   // The same rows whichever faces a line uses, so lines of any script sit alike: from the
   // highest ascent of the two faces (rows above the line's top, for accents) to the lowest
   // descent.
-  int above = 0;
+  const int above = Above(pixelSize);
   int height = 0;
-  for (TtfFont* face : {latin_.get(), cjk_.get()}) above = std::max(above, face->Ascent(pixelSize) - ascent);
   for (TtfFont* face : {latin_.get(), cjk_.get()})
     height = std::max(height, above + ascent - face->Ascent(pixelSize) + face->ImageHeight(pixelSize));
   line.above = above;

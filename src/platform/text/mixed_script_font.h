@@ -3,7 +3,8 @@
 // are drawn into one texture on one baseline. The CJK face's ascent and line distance set every
 // line, so a line is as tall and its baseline as low whatever its script, and texts are laid
 // out as they were with the CJK face alone; a line's width is the sum of its runs' widths, as
-// wrapping measures it.
+// wrapping measures it. Both faces put their glyphs on one atlas, so a line of both scripts still
+// draws from one texture.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,10 @@ class MixedScriptFont final : public IFont {
   int LineHeight(int pixelSize) override;
   int Ascent(int pixelSize) override;
   RenderedLine RenderLine(std::string_view utf8, int pixelSize) override;
+  GlyphLine LayOutGlyphs(std::string_view utf8, int pixelSize) override;
+  std::uint64_t glyphGeneration() const override { return atlas_->generation(); }
+  // Both faces' glyphs, on one set of pages.
+  const GlyphAtlas& atlas() const { return *atlas_; }
 
   std::vector<GlyphRun> Runs(std::string_view utf8);
   std::size_t cachedLines() const { return cache_.size(); }
@@ -37,9 +42,12 @@ class MixedScriptFont final : public IFont {
   TtfFont& FaceFor(RunFace face) { return face == RunFace::Latin ? *latin_ : *cjk_; }
   bool LatinHas(char32_t c);
   RenderedLine Compose(const std::string& text, int pixelSize);
+  // Rows of a line's picture above the line's top: room for the taller face's accents.
+  int Above(int pixelSize);
 
   std::unique_ptr<TtfFont> latin_;
   std::unique_ptr<TtfFont> cjk_;
+  std::shared_ptr<GlyphAtlas> atlas_ = std::make_shared<GlyphAtlas>();
   std::unordered_map<char32_t, bool> latinGlyphs_;
   LineCache cache_;
 };

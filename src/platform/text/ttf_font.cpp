@@ -170,4 +170,75 @@ RenderedLine TtfFont::RenderLine(std::string_view utf8, int pixelSize) {
   return line;
 }
 
+
+void TtfFont::UseAtlas(std::shared_ptr<GlyphAtlas> atlas) {
+  if (!atlas) return;
+  atlas_ = std::move(atlas);
+  atlasFace_ = atlas_->NewFaceId();
+}
+
+GlyphFace* TtfFont::Glyphs() {
+  if (glyphs_ || glyphsFailed_) return glyphs_.get();
+  std::string error;
+  glyphs_ = GlyphFace::Open(file_, &error);
+  if (!glyphs_) {
+    glyphsFailed_ = true;
+    Log("font: " + path_ + " draws no text: " + error);
+  }
+  return glyphs_.get();
+}
+
+namespace {
+// Whole pixels of a 26.6 value, rounded down (for negative values too).
+int FloorPixels(int value) {
+  return value >= 0 ? value / 64 : -((-value + 63) / 64);
+}
+}  // namespace
+
+void TtfFont::AppendRunGlyphs(const std::string& text, int pixelSize, int x, int y, GlyphLine& line) {
+  GlyphFace* glyphs = Glyphs();
+  if (!glyphs || text.empty()) return;
+  const int size = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+  const int ascent = Ascent(size);
+  struct Placed {
+    GlyphAtlas::Entry entry;
+    int x;
+    int y;
+  };
+  std::vector<Placed> placed;
+  // SDL_ttf starts a line's picture at its leftmost and topmost ink: a first glyph reaching left
+  // of the pen, or one rising above the ascent, moves the whole run right or down.
+  int minX = 0, minY = 0;
+  for (const GlyphFace::Shaped& shaped : glyphs->Shape(text, size)) {
+    GlyphAtlas::Entry entry =
+        atlas_->Get({atlasFace_, shaped.glyph, size}, [&] { return glyphs->Rasterise(shaped.glyph, size); });
+    if (!entry.page) continue;
+    const int glyphX = FloorPixels(shaped.penX) + entry.left;
+    const int glyphY = FloorPixels(ascent * 64 - shaped.penY) - entry.top;
+    minX = std::min(minX, glyphX + GlyphAtlas::kBorder);
+    minY = std::min(minY, glyphY + GlyphAtlas::kBorder);
+    placed.push_back({std::move(entry), glyphX, glyphY});
+  }
+  for (Placed& glyph : placed) {
+    Texture* texture = glyph.entry.page.get();
+    line.glyphs.push_back({texture, glyph.entry.cell, x - minX + glyph.x, y - minY + glyph.y});
+    if (std::find_if(line.textures.begin(), line.textures.end(),
+                     [&](const TexturePtr& kept) { return kept.get() == texture; }) == line.textures.end())
+      line.textures.push_back(std::move(glyph.entry.page));
+  }
+}
+
+GlyphLine TtfFont::LayOutGlyphs(std::string_view utf8, int pixelSize) {
+  GlyphLine line;
+  line.generation = glyphGeneration();
+  const int size = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+  // SDL_ttf stops at a NUL byte; what follows it is not part of the line.
+  const std::string text(utf8.substr(0, utf8.find('\0')));
+  line.height = LineHeight(size);
+  if (text.empty()) return line;
+  line.width = MeasureWidth(text, size);
+  AppendRunGlyphs(text, size, 0, 0, line);
+  return line;
+}
+
 }  // namespace platform

@@ -1,6 +1,8 @@
-// The UI font over SDL_ttf (TTF/TTC files, face 0): lines rendered blended (anti-aliased) as
-// white glyphs on transparent pixels, and a bounded least-recently-used cache of rendered lines
-// keyed by (text, size). It serves one face; `MixedScriptFont` puts a Latin and a CJK one together.
+// The UI font over SDL_ttf (TTF/TTC files, face 0): metrics and measuring, lines laid out as glyph
+// pictures on a glyph atlas (shaped and rasterised glyph by glyph as SDL_ttf would draw the
+// line, glyph_face.h), and lines rendered blended (anti-aliased) into textures of their own with a
+// bounded least-recently-used cache keyed by (text, size). It serves one face; `MixedScriptFont`
+// puts a Latin and a CJK one together on one atlas.
 //
 // Faces are opened from one mapped copy of the file, and only a few of them: a face that is asked
 // for a size it does not have is resized (the least recently used one when all are taken).
@@ -19,6 +21,8 @@
 
 #include "platform/text/font.h"
 #include "platform/text/font_file.h"
+#include "platform/text/glyph_atlas.h"
+#include "platform/text/glyph_face.h"
 #include "platform/text/line_cache.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -44,6 +48,15 @@ class TtfFont final : public IFont {
   int LineHeight(int pixelSize) override;
   int Ascent(int pixelSize) override;
   RenderedLine RenderLine(std::string_view utf8, int pixelSize) override;
+  GlyphLine LayOutGlyphs(std::string_view utf8, int pixelSize) override;
+  std::uint64_t glyphGeneration() const override { return atlas_->generation(); }
+
+  // Puts this face's glyphs on `atlas` (shared with other faces) instead of an atlas of its own.
+  void UseAtlas(std::shared_ptr<GlyphAtlas> atlas);
+  const GlyphAtlas& atlas() const { return *atlas_; }
+  // The glyphs of one run (no NUL, no line break) appended to `line`, with the run's picture
+  // placed at (`x`, `y`) in the line's picture, where RenderLine's texture of the run would go.
+  void AppendRunGlyphs(const std::string& text, int pixelSize, int x, int y, GlyphLine& line);
 
   // Whether the font has a glyph of its own for `c` (not the missing-glyph box).
   bool HasGlyph(char32_t c);
@@ -71,6 +84,8 @@ class TtfFont final : public IFont {
   TTF_Font* FaceAt(int pixelSize);
   TTF_Font* OpenFace(int pixelSize);
   RenderedLine Rasterise(const std::string& text, int pixelSize);
+  // Null (logged once) when FreeType cannot read the file SDL_ttf opened.
+  GlyphFace* Glyphs();
 
   struct Face {
     TTF_Font* font = nullptr;
@@ -84,6 +99,10 @@ class TtfFont final : public IFont {
   std::vector<Face> faces_;
   std::uint64_t useCount_ = 0;
   LineCache cache_;
+  std::shared_ptr<GlyphAtlas> atlas_ = std::make_shared<GlyphAtlas>();
+  std::uint32_t atlasFace_ = atlas_->NewFaceId();
+  std::unique_ptr<GlyphFace> glyphs_;
+  bool glyphsFailed_ = false;
 };
 
 }  // namespace platform

@@ -139,7 +139,9 @@ void Text::Populate(DrawContext& context) {
   const Vec2 scale = node()->lossyScale();
   const float pixelScale = std::max(std::fabs(scale.y), 0.0001f);
   const int pixelSize = std::max(1, static_cast<int>(std::lround(cache_.layout.fontSize * pixelScale)));
-  if (pixelSize != cache_.pixelSize || visibleCharacters_ != cache_.renderedVisible) {
+  const bool glyphsDropped =
+      !cache_.rendered.empty() && cache_.rendered.front().generation != font->glyphGeneration();
+  if (pixelSize != cache_.pixelSize || visibleCharacters_ != cache_.renderedVisible || glyphsDropped) {
     cache_.pixelSize = pixelSize;
     cache_.renderedVisible = visibleCharacters_;
     cache_.rendered.clear();
@@ -150,8 +152,8 @@ void Text::Populate(DrawContext& context) {
       const std::size_t bytes = utf8::BytesForCharacters(line.text, left);
       if (left != std::string::npos) left -= std::min(left, utf8::CharacterCount(line.text));
       cache_.rendered.push_back(
-          bytes == 0 ? RenderedLine{}
-                     : font->RenderLine(std::string_view(line.text).substr(0, bytes), pixelSize));
+          bytes == 0 ? GlyphLine{.generation = font->glyphGeneration()}
+                     : font->LayOutGlyphs(std::string_view(line.text).substr(0, bytes), pixelSize));
     }
   }
 
@@ -193,21 +195,33 @@ void Text::DrawLines(DrawContext& context, Vec2 offset, Color color) {
   const Rect rect = node()->rect();
   const Vec2 scale = node()->lossyScale();
   const float pixelScale = std::max(std::fabs(scale.y), 0.0001f);
+  const float unit = 1.0f / pixelScale;
+  const Affine toWorld = node()->localToWorld();
   const auto& lines = cache_.layout.lines;
-  const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   for (std::size_t i = 0; i < lines.size() && i < cache_.rendered.size(); ++i) {
-    const RenderedLine& rendered = cache_.rendered[i];
-    if (!rendered.texture) continue;
+    const GlyphLine& rendered = cache_.rendered[i];
+    if (rendered.glyphs.empty()) continue;
+    // The line's picture starts `above` rows over the line's top; glyphs sit in it by pixel.
     const float left = rect.x + lines[i].x + offset.x;
-    const float top = rect.y + lines[i].top + offset.y + static_cast<float>(rendered.above) / pixelScale;
-    const float width = static_cast<float>(rendered.texture->width()) / pixelScale;
-    const float height = static_cast<float>(rendered.texture->height()) / pixelScale;
-    const Vec2 local[4] = {
-        {left, top}, {left + width, top}, {left + width, top - height}, {left, top - height}};
-    Vec2 corners[4];
-    for (int c = 0; c < 4; ++c) corners[c] = context.ToDevice(node()->LocalToWorld(local[c]));
-    context.list.KeepAlive(rendered.texture);
-    context.list.AddQuad(rendered.texture.get(), corners, uvs, color);
+    const float top = rect.y + lines[i].top + offset.y + static_cast<float>(rendered.above) * unit;
+    for (const TexturePtr& texture : rendered.textures) context.list.KeepAlive(texture);
+    for (const LineGlyph& glyph : rendered.glyphs) {
+      const float x0 = left + static_cast<float>(glyph.x) * unit;
+      const float y0 = top - static_cast<float>(glyph.y) * unit;
+      const float x1 = x0 + static_cast<float>(glyph.source.width) * unit;
+      const float y1 = y0 - static_cast<float>(glyph.source.height) * unit;
+      const Vec2 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+      Vec2 corners[4];
+      for (int c = 0; c < 4; ++c) corners[c] = context.ToDevice(toWorld.Apply(local[c]));
+      const float tw = static_cast<float>(glyph.texture->width());
+      const float th = static_cast<float>(glyph.texture->height());
+      const float u0 = static_cast<float>(glyph.source.x) / tw;
+      const float v0 = static_cast<float>(glyph.source.y) / th;
+      const float u1 = static_cast<float>(glyph.source.x + glyph.source.width) / tw;
+      const float v1 = static_cast<float>(glyph.source.y + glyph.source.height) / th;
+      const Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+      context.list.AddQuad(glyph.texture, corners, uvs, color);
+    }
   }
 }
 

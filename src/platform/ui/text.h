@@ -1,7 +1,9 @@
 // A text label: UTF-8 (Latin and CJK) in the one UI font, tinted by its colour, placed in its
 // node's rect by one of nine anchors, optionally wrapped, truncated at the rect's bottom or shrunk
-// to fit. The laid-out and rendered lines are kept until the text, a setting, the rect size or the
-// on-screen pixel size changes, so an unchanged text costs no font work per frame.
+// to fit. The laid-out lines and their glyphs (pictures on the font's shared atlas pages, drawn as
+// one quad each, so labels batch with each other and with sprites) are kept until the text, a
+// setting, the rect size or the on-screen pixel size changes, so an unchanged text costs no font
+// work per frame and a changed one only the glyphs the atlas has not seen.
 // Without an installed font nothing is drawn (logged once). Like every graphic it catches pointer
 // rays unless raycastTarget is turned off (labels over other widgets' siblings should do so).
 #pragma once
@@ -77,7 +79,7 @@ class Text : public Graphic, public ILayoutElement {
     TextLayout layout;
     int pixelSize = 0;
     int renderedVisible = -1;  // visibleCharacters_ the rendering was made for
-    std::vector<RenderedLine> rendered;
+    std::vector<GlyphLine> rendered;
   };
   Cache cache_;
   TextLayout emptyLayout_;
