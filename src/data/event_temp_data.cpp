@@ -4,88 +4,82 @@
 
 namespace atelier {
 
-namespace {
-PrefsStore& Store() {
-  return PrefsStore::Instance();
-}
-}  // namespace
-
 bool EventTempData::GetFirstFlag(const std::string& key) {
-  return Store().GetBool(key, true);
+  return PrefsStore::Instance().GetBool(key, true);
 }
 void EventTempData::SetFirstFlag(const std::string& key, bool value) {
-  Store().SetBool(key, value);
+  PrefsStore::Instance().SetBool(key, value);
 }
 
 bool EventTempData::IsFirstSuccessLevel2() {
-  return Store().GetBool("IsFirstSuccessLevel2", false);
+  return PrefsStore::Instance().GetBool("IsFirstSuccessLevel2", false);
 }
 void EventTempData::SetIsFirstSuccessLevel2(bool value) {
-  Store().SetBool("IsFirstSuccessLevel2", value);
+  PrefsStore::Instance().SetBool("IsFirstSuccessLevel2", value);
 }
 bool EventTempData::IsFirestSuccessLevel5() {
-  return Store().GetBool("IsFirestSuccessLevel5", false);
+  return PrefsStore::Instance().GetBool("IsFirestSuccessLevel5", false);
 }
 void EventTempData::SetIsFirestSuccessLevel5(bool value) {
-  Store().SetBool("IsFirestSuccessLevel5", value);
+  PrefsStore::Instance().SetBool("IsFirestSuccessLevel5", value);
 }
 bool EventTempData::IsStoryEndingShown() {
-  return Store().GetBool("StoryEndingShown", false);
+  return PrefsStore::Instance().GetBool("StoryEndingShown", false);
 }
 void EventTempData::SetIsStoryEndingShown(bool value) {
-  Store().SetBool("StoryEndingShown", value);
+  PrefsStore::Instance().SetBool("StoryEndingShown", value);
 }
 
 int EventTempData::StimulateAdsNum() {
-  return Store().GetInt("StimulateAdsNum", 0);
+  return PrefsStore::Instance().GetInt("StimulateAdsNum", 0);
 }
 void EventTempData::SetStimulateAdsNum(int value) {
-  Store().SetInt("StimulateAdsNum", value);
+  PrefsStore::Instance().SetInt("StimulateAdsNum", value);
 }
 int EventTempData::IntsertAdsNum() {
-  return Store().GetInt("IntsertAdsNum", 0);
+  return PrefsStore::Instance().GetInt("IntsertAdsNum", 0);
 }
 int EventTempData::SuitUnlockNum() {
-  return Store().GetInt("SuitUnlockNum", 0);
+  return PrefsStore::Instance().GetInt("SuitUnlockNum", 0);
 }
 void EventTempData::SetSuitUnlockNum(int value) {
-  Store().SetInt("SuitUnlockNum", value);
+  PrefsStore::Instance().SetInt("SuitUnlockNum", value);
 }
 int EventTempData::SingleUnlockNum() {
-  return Store().GetInt("SingleUnlockNum", 0);
+  return PrefsStore::Instance().GetInt("SingleUnlockNum", 0);
 }
 
 int EventTempData::CreateNewPlayer() {
-  return Store().GetInt("CreateNewPlayer", 201000);
+  return PrefsStore::Instance().GetInt("CreateNewPlayer", 201000);
 }
 void EventTempData::SetCreateNewPlayer(int value) {
-  Store().SetInt("CreateNewPlayer", value);
+  PrefsStore::Instance().SetInt("CreateNewPlayer", value);
 }
 int EventTempData::DiaryRoomCreateCount() {
-  return Store().GetInt("DiaryRoomCreateCount", 301000);
+  return PrefsStore::Instance().GetInt("DiaryRoomCreateCount", 301000);
 }
 void EventTempData::SetDiaryRoomCreateCount(int value) {
-  Store().SetInt("DiaryRoomCreateCount", value);
+  PrefsStore::Instance().SetInt("DiaryRoomCreateCount", value);
 }
 
 int EventTempData::CreateRoleGirdNum() {
-  return Store().GetInt("CreateRoleGirdNum", 2);
+  return PrefsStore::Instance().GetInt("CreateRoleGirdNum", 2);
 }
 void EventTempData::SetCreateRoleGirdNum(int value) {
-  Store().SetInt("CreateRoleGirdNum", value <= 10 ? value : 11);
+  PrefsStore::Instance().SetInt("CreateRoleGirdNum", value <= 10 ? value : 11);
 }
 int EventTempData::RoleGridNumAds() {
-  return Store().GetInt("RoleGridNumAds", 1);
+  return PrefsStore::Instance().GetInt("RoleGridNumAds", 1);
 }
 void EventTempData::SetRoleGridNumAds(int value) {
-  Store().SetInt("RoleGridNumAds", value);
+  PrefsStore::Instance().SetInt("RoleGridNumAds", value);
 }
 
 bool EventTempData::GuideIndex(const std::string& suffix) {
-  return Store().GetBool("GuideIndex" + suffix, true);
+  return PrefsStore::Instance().GetBool("GuideIndex" + suffix, true);
 }
 void EventTempData::MarkGuideIndex(const std::string& suffix) {
-  Store().SetBool("GuideIndex" + suffix, false);
+  PrefsStore::Instance().SetBool("GuideIndex" + suffix, false);
 }
 
 }  // namespace atelier

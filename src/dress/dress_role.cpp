@@ -37,11 +37,6 @@ std::optional<int> NumericName(const std::string& name) {
   return value;
 }
 
-platform::SpritePtr LayerSprite(const std::string& name) {
-  ILoader* loader = LoaderManager::Instance().loader.get();
-  return loader ? loader->GetABSprite(name) : nullptr;
-}
-
 // The layer image a container shows: its first child that is not on its way out.
 RoleItem* LiveLayerImage(const platform::Node& container) {
   for (const auto& child : container.children()) {

@@ -9,17 +9,17 @@
 namespace atelier {
 namespace {
 
-platform::SpritePtr LayerSprite(const std::string& name) {
-  ILoader* loader = LoaderManager::Instance().loader.get();
-  return loader ? loader->GetABSprite(name) : nullptr;
-}
-
 platform::SpritePtr GarmentSprite(const std::string& name) {
   ILoader* loader = LoaderManager::Instance().loader.get();
   return loader ? loader->GetRequiredABSprite(name) : nullptr;
 }
 
 }  // namespace
+
+platform::SpritePtr LayerSprite(const std::string& name) {
+  ILoader* loader = LoaderManager::Instance().loader.get();
+  return loader ? loader->GetABSprite(name) : nullptr;
+}
 
 std::vector<std::string> RoleItem::BuildFrameNames(int id, AnimType type, int frameCount) {
   std::vector<std::string> names;

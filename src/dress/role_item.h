@@ -17,6 +17,9 @@ class Image;
 
 namespace atelier {
 
+// A layer picture from the loaded item bundles; null when it is missing or no loader is set up.
+platform::SpritePtr LayerSprite(const std::string& name);
+
 class RoleItem : public platform::Component {
  public:
   // How long each animation frame stays on screen (game time).

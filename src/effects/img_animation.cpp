@@ -3,17 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "effects/frame_clock.h"
 #include "platform/log.h"
 #include "platform/scene/node.h"
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
 
 namespace atelier {
-
-namespace {
-// The virtual clock adds up 1/60 s steps; a frame due "now" must not slip to the next one.
-constexpr double kClockTolerance = 1e-6;
-}  // namespace
 
 int ImgAnimation::RepeatIndex(int index, int length) {
   if (length <= 0) return 0;
@@ -75,7 +71,7 @@ void ImgAnimation::Update(float /*deltaTime*/) {
   const int count = static_cast<int>(frames.size());
   if (count == 0) return;
   const double now = Now();
-  if (now + kClockTolerance < nextStepTime_) return;
+  if (now + kFrameClockTolerance < nextStepTime_) return;
   const int next = frameIndex + Step();
   if (!isLoop && (next < 0 || next >= count)) {
     // The last frame stays on show.

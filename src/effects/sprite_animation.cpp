@@ -4,16 +4,12 @@
 #include <limits>
 #include <utility>
 
+#include "effects/frame_clock.h"
 #include "effects/img_animation.h"
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
 
 namespace atelier {
-
-namespace {
-// The virtual clock adds up 1/60 s steps; a frame due "now" must not slip to the next one.
-constexpr double kClockTolerance = 1e-6;
-}  // namespace
 
 int SpriteAnimation::RepeatIndex(int index, int length) {
   return ImgAnimation::RepeatIndex(index, length);
@@ -56,7 +52,7 @@ void SpriteAnimation::ResetToBeginning() {
 }
 
 void SpriteAnimation::Update(float /*deltaTime*/) {
-  if (Now() + kClockTolerance < nextStepTime_) return;
+  if (Now() + kFrameClockTolerance < nextStepTime_) return;
   const int count = static_cast<int>(frames.size());
   frameIndex += framerate > 0 ? 1 : -1;
   if (isLoop || (frameIndex >= 0 && frameIndex < count)) {

@@ -10,7 +10,7 @@ struct LogState {
   std::function<void(std::string_view)> sink;
 };
 
-LogState& State() {
+LogState& SharedLogState() {
   static LogState state;
   return state;
 }
@@ -94,7 +94,7 @@ void Log(std::string_view line) {
     escaped = EscapeLogLine(line);
     line = escaped;
   }
-  LogState& state = State();
+  LogState& state = SharedLogState();
   if (state.sink) {
     state.sink(line);
   } else {
@@ -107,7 +107,7 @@ void Log(std::string_view line) {
 }
 
 void SetLogFile(const std::string& path) {
-  LogState& state = State();
+  LogState& state = SharedLogState();
   if (state.file) {
     std::fclose(state.file);
     state.file = nullptr;
@@ -118,7 +118,7 @@ void SetLogFile(const std::string& path) {
 }
 
 void SetLogSink(std::function<void(std::string_view)> sink) {
-  State().sink = std::move(sink);
+  SharedLogState().sink = std::move(sink);
 }
 
 }  // namespace platform

@@ -17,7 +17,7 @@
 namespace matrix {
 
 IconITem::IconITem(platform::Node* node, const ItemData& data, platform::Node* parent)
-    : detailParent(parent), entry(data), node_(node) {
+    : detailParent(parent), entry(data) {
   icon = node->FindComponent<platform::Image>("icon");
   iconbg = node->FindComponent<platform::Image>("iconbg");
   if (icon != nullptr)

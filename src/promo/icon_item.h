@@ -38,7 +38,6 @@ class IconITem {
  private:
   IconITem(platform::Node* node, const ItemData& data, platform::Node* parent);
   void BuildCard();
-  platform::Node* node_ = nullptr;
 };
 
 }  // namespace matrix

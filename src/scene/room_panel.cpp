@@ -56,13 +56,14 @@ std::string PageFile(int saveNameId) {
   return "DiaryDir/DiarySave_" + std::to_string(saveNameId) + ".data";
 }
 
-void Toast(int textId) {
-  PanelController::Instance().Open<ToastTip>({ToastType::LangID, textId});
-}
 
 }  // namespace
 
 RoomPanel::RoomPanel() = default;
+
+void RoomPanel::Toast(int textId) {
+  PanelController::Instance().Open<ToastTip>({ToastType::LangID, textId});
+}
 
 RoomPanel::~RoomPanel() {
   *alive_ = false;

@@ -46,6 +46,9 @@ class RoomPanel : public PanelBase, public RoomEditHost {
  public:
   static inline RoomPanel* _instance = nullptr;
 
+  // A short toast with a text from the text table.
+  static void Toast(int textId);
+
   static constexpr int kMaxRoleCount = 5;
   static constexpr int kMaxPropCount = 100;
   static constexpr int kTooManyRolesTextId = 10249;

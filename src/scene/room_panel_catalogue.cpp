@@ -37,9 +37,6 @@ platform::Node* Add(platform::Node* parent, platform::NodePtr child, const std::
   return raw;
 }
 
-void Toast(int textId) {
-  PanelController::Instance().Open<ToastTip>({ToastType::LangID, textId});
-}
 
 }  // namespace
 

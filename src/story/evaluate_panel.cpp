@@ -11,6 +11,7 @@
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
 #include "data/language_manager.h"
+#include "dress/item_thumbnail.h"
 #include "platform/log.h"
 #include "platform/time/random.h"
 #include "platform/tween/node_tweens.h"
@@ -46,16 +47,6 @@ platform::TweenPtr Linear(platform::TweenPtr tween) {
 platform::SpritePtr CommonSprite(const std::string& name) {
   if (!LoaderManager::Instance().loader) return nullptr;
   return LoaderManager::Instance().loader->GetSpriteFromAB(AssetsPath::atlas_common, name);
-}
-
-// An item's thumbnail: the sprite named by its ID in the bundle of its slot's menu row.
-platform::SpritePtr ItemPicture(int itemId) {
-  CommonData& common = CommonData::Instance();
-  const DressJsonObject* item = common.DressTableData.Find(itemId);
-  if (item == nullptr) return nullptr;
-  const PathJsonObject* path = common.DressPath.Find(static_cast<int>(item->BigEquipTypeID));
-  if (path == nullptr || !LoaderManager::Instance().loader) return nullptr;
-  return LoaderManager::Instance().loader->GetSpriteFromAB(path->picName, std::to_string(itemId));
 }
 
 void SetImage(platform::Node* node, const platform::SpritePtr& sprite) {
@@ -366,7 +357,7 @@ void EvaluatePanel::ShowFailure() {
       entry->SetName("RewardTipItem" + std::to_string(itemId));
       platform::Node* placed = entry.get();
       content->AddChild(std::move(entry));
-      SetImage(placed->Find("item"), ItemPicture(itemId));
+      SetImage(placed->Find("item"), ItemThumbnail(itemId));
       // Every clothing item is open to the player, so a suggestion is always marked available.
       SetActive(placed->Find("Haved"), true);
       SetText(placed->Find("Haved/Text"), LanguageManager::Instance().Text(kHavedTextId));
@@ -510,7 +501,7 @@ void EvaluatePanel::FillRewardEntries() {
   const std::vector<int> owned = CommonData::Instance().GameData().GetDressItem();
   auto fill = [&owned](platform::Node* entry, int itemId) {
     if (entry == nullptr) return;
-    SetImage(entry->Find("item"), ItemPicture(itemId));
+    SetImage(entry->Find("item"), ItemThumbnail(itemId));
     if (itemId != 0 && std::find(owned.begin(), owned.end(), itemId) != owned.end()) {
       SetActive(entry->Find("Haved"), true);
       SetText(entry->Find("Haved/Text"), LanguageManager::Instance().Text(kHavedTextId));

@@ -10,12 +10,14 @@
 #include "data/common_data.h"
 #include "data/game_data.h"
 #include "data/prefs_store.h"
+#include "dress/item_thumbnail.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/analytics_controller.h"
+#include "story/level_label_tag.h"
 #include "story/level_rewards.h"
 #include "story/level_select_panel.h"
 #include "story/plot_guide_panel.h"
@@ -23,23 +25,6 @@
 #include "tutorial/guide_entry.h"
 
 namespace atelier {
-
-namespace {
-
-constexpr const char* kLabelTemplate = "Prefabs/Common/Label";
-
-// The picture of a clothing item: its decimal ID in the bundle of its slot.
-platform::SpritePtr ItemPicture(int itemId) {
-  CommonData& common = CommonData::Instance();
-  const DressJsonObject* item = common.DressTableData.Find(itemId);
-  if (item == nullptr) return nullptr;
-  const PathJsonObject* slot = common.DressPath.Find(static_cast<int>(item->BigEquipTypeID));
-  ILoader* loader = LoaderManager::Instance().loader.get();
-  if (slot == nullptr || loader == nullptr) return nullptr;
-  return loader->GetSpriteFromAB(slot->picName, std::to_string(itemId));
-}
-
-}  // namespace
 
 LevelDetailsPanel::LevelDetailsPanel() = default;
 
@@ -83,7 +68,7 @@ void LevelDetailsPanel::OnShow(const PanelParams& para) {
   if (platform::Node* content = FindNode(kLabelContentPath)) {
     while (content->childCount() > 0) content->child(0)->DestroyImmediate();
     for (std::size_t j = 0; condition != nullptr && j < condition->passLabel.size(); ++j) {
-      platform::NodePtr chip = LoaderManager::Instance().Instantiate(kLabelTemplate);
+      platform::NodePtr chip = LoaderManager::Instance().Instantiate(MLabelTag::kTemplate);
       if (!chip) break;
       platform::Node* node = chip.get();
       content->AddChild(std::move(chip));
@@ -128,7 +113,7 @@ void LevelDetailsPanel::ShowItemReward(const char* cellPath, int itemId, const s
     return;
   }
   if (auto* image = picture ? picture->GetComponent<platform::Image>() : nullptr)
-    image->SetSprite(ItemPicture(itemId));
+    image->SetSprite(ItemThumbnail(itemId));
   if (had != nullptr && std::find(owned.begin(), owned.end(), itemId) != owned.end()) {
     had->SetActive(true);
     if (platform::Node* text = had->Find("Text")) SetLabel(text->GetComponent<platform::Text>(), kHadTextId);

@@ -12,6 +12,9 @@ namespace atelier {
 
 class MLabelTag {
  public:
+  // The layout resource each chip is an instance of.
+  static constexpr const char* kTemplate = "Prefabs/Common/Label";
+
   MLabelTag(platform::Node* node, const Condition& condition, int index);
 
   int labelId() const { return labelId_; }

@@ -11,16 +11,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "story/level_label_tag.h"
 #include "story/plot_text_item.h"
 #include "tutorial/guide_entry.h"
 
 namespace atelier {
-
-namespace {
-
-constexpr const char* kLabelTemplate = "Prefabs/Common/Label";
-
-}  // namespace
 
 LevelTipPanel::LevelTipPanel() = default;
 LevelTipPanel::~LevelTipPanel() = default;
@@ -60,7 +55,7 @@ void LevelTipPanel::OnShow(const PanelParams& para) {
     while (content->childCount() > 0) content->child(0)->DestroyImmediate();
     if (const Condition* condition = common.Dic_condition.Find(level_)) {
       for (std::size_t j = 0; j < condition->passLabel.size(); ++j) {
-        platform::NodePtr chip = LoaderManager::Instance().Instantiate(kLabelTemplate);
+        platform::NodePtr chip = LoaderManager::Instance().Instantiate(MLabelTag::kTemplate);
         if (!chip) break;
         platform::Node* node = chip.get();
         content->AddChild(std::move(chip));

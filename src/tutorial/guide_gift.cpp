@@ -5,6 +5,7 @@
 #include "data/common_data.h"
 #include "data/game_data.h"
 #include "data/prefs_transaction.h"
+#include "dress/item_thumbnail.h"
 #include "platform/log.h"
 #include "platform/scene/node.h"
 #include "platform/ui/image.h"
@@ -25,16 +26,9 @@ void GuideGift::Grant(const std::vector<int>& items) {
 }
 
 platform::SpritePtr GuideGift::ItemPicture(int itemId) {
-  CommonData& common = CommonData::Instance();
-  const DressJsonObject* item = common.DressTableData.TryFind(itemId);
-  const PathJsonObject* slot =
-      item != nullptr ? common.DressPath.TryFind(static_cast<int>(item->BigEquipTypeID)) : nullptr;
-  ILoader* loader = LoaderManager::Instance().loader.get();
-  if (slot == nullptr || loader == nullptr) {
-    platform::Log("tutorial gift: no picture for item " + std::to_string(itemId));
-    return nullptr;
-  }
-  return loader->GetSpriteFromAB(slot->picName, std::to_string(itemId));
+  platform::SpritePtr picture = ItemThumbnail(itemId);
+  if (picture == nullptr) platform::Log("tutorial gift: no picture for item " + std::to_string(itemId));
+  return picture;
 }
 
 std::string GuideGift::BannerSpriteName() {

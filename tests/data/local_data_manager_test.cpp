@@ -16,12 +16,15 @@
 #include "data/prefs_store.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"
+#include "support/file_bytes.h"
 #include "support/log_capture.h"
 #include "support/read_only_folder.h"
 #include "support/temp_dir.h"
 
 namespace atelier {
 namespace {
+
+using testsupport::FileBytes;
 
 namespace fs = std::filesystem;
 
@@ -46,11 +49,6 @@ class LocalDataManagerTest : public ::testing::Test {
   std::string savedData_, savedContent_;
   LocalDataManager manager_;
 };
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 LocalRoleData Role(int id, int items) {
   LocalRoleData role;
@@ -189,7 +187,7 @@ TEST_F(LocalDataManagerTest, DefaultCopyUsesTheShippedFileOnlyWhenThePlayersIsMi
   page = manager_.ReadDataWithDefault<LocalRoomData>("/DiaryDir/DiarySave_300002.data");
   ASSERT_TRUE(page);
   EXPECT_EQ(page->BGID, 9);
-  EXPECT_EQ(Bytes(DataFile("DiaryDir/DiarySave_300002.data.unreadable")), "damaged");
+  EXPECT_EQ(FileBytes(DataFile("DiaryDir/DiarySave_300002.data.unreadable")), "damaged");
   PlayerNotices::SetInstance(nullptr);
 }
 
@@ -241,7 +239,7 @@ TEST_F(LocalDataManagerTest, AnUnreadableSaveIsKeptAsideNeverOverwritten) {
     const fs::path aside = DataFile(std::string("BodyDir/BodySave_10000.data.unreadable") +
                                     (round == 0 ? "" : "." + std::to_string(round + 1)));
     ASSERT_TRUE(fs::exists(aside)) << aside;
-    EXPECT_EQ(Bytes(aside), c.bytes);
+    EXPECT_EQ(FileBytes(aside), c.bytes);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("BodySave_10000.data could not be read ("), std::string::npos)
         << log.lines()[0];
@@ -250,11 +248,11 @@ TEST_F(LocalDataManagerTest, AnUnreadableSaveIsKeptAsideNeverOverwritten) {
     EXPECT_EQ(PlayerNotices::Instance().posted(), std::deque<int>{PlayerNotices::kCharacterUnreadable});
     // The next save takes the free name; what was kept aside is untouched.
     ASSERT_TRUE(manager_.SaveData(Role(10000, 2), "//BodyDir/BodySave_"));
-    EXPECT_EQ(Bytes(aside), c.bytes);
+    EXPECT_EQ(FileBytes(aside), c.bytes);
     fs::remove(save);
     ++round;
   }
-  EXPECT_EQ(Bytes(DataFile("BodyDir/BodySave_10000.data.unreadable")), cases[0].bytes);
+  EXPECT_EQ(FileBytes(DataFile("BodyDir/BodySave_10000.data.unreadable")), cases[0].bytes);
   PlayerNotices::SetInstance(nullptr);
 }
 
@@ -274,7 +272,7 @@ TEST_F(LocalDataManagerTest, AnUnreadableSaveThatCannotBeMovedIsLeftAsItIs) {
   });
   if (outcome == testsupport::kCannotMakeReadOnly) GTEST_SKIP() << "no read-only folder to be had here";
   EXPECT_EQ(outcome, 0);
-  EXPECT_EQ(Bytes(save), std::string(100, 'Z'));
+  EXPECT_EQ(FileBytes(save), std::string(100, 'Z'));
   EXPECT_FALSE(fs::exists(DataFile("BodyDir/BodySave_10000.data.unreadable")));
 }
 

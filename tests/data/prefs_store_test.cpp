@@ -13,18 +13,14 @@
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
+#include "support/file_bytes.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace atelier {
 namespace {
 
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testsupport::FileBytes;
 
 class PrefsStoreTest : public ::testing::Test {
  protected:

@@ -6,14 +6,11 @@
 #include <cstring>
 #include <new>
 
+#include "platform/fs/error_out.h"
 #include "platform/fs/file_io.h"
 
 namespace platform {
 namespace {
-
-void SetError(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
-}
 
 // libpng reports errors by longjmp; the message goes into the buffer given as its error pointer.
 struct PngErrorText {

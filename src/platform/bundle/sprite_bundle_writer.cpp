@@ -7,13 +7,10 @@
 
 #include "platform/bundle/bundle_format.h"
 #include "platform/bundle/png_codec.h"
+#include "platform/fs/error_out.h"
 
 namespace platform {
 namespace {
-
-void SetError(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
-}
 
 // Written without fsync: bundles are build output that the build can always make again, and
 // packing hundreds of them must stay fast. The rename still keeps a half-written file from

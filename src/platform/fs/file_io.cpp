@@ -12,15 +12,13 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/fs/error_out.h"
+
 namespace platform {
 namespace {
 
 std::string ErrnoText(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
-}
-
-void SetError(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
 }
 
 bool WriteAll(int fd, const void* data, std::size_t size) {

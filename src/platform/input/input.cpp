@@ -17,13 +17,13 @@ struct InputState {
   std::vector<Touch> touches;
 };
 
-InputState& State() {
+InputState& SharedInputState() {
   static auto* state = new InputState();
   return *state;
 }
 
 Touch* FindTouch(int id) {
-  for (Touch& t : State().touches) {
+  for (Touch& t : SharedInputState().touches) {
     if (t.fingerId == id) return &t;
   }
   return nullptr;
@@ -32,35 +32,35 @@ Touch* FindTouch(int id) {
 }  // namespace
 
 bool Input::GetMouseButtonDown(int button) {
-  return button == 0 && State().buttonDown;
+  return button == 0 && SharedInputState().buttonDown;
 }
 bool Input::GetMouseButton(int button) {
-  return button == 0 && State().buttonHeld;
+  return button == 0 && SharedInputState().buttonHeld;
 }
 bool Input::GetMouseButtonUp(int button) {
-  return button == 0 && State().buttonUp;
+  return button == 0 && SharedInputState().buttonUp;
 }
 Vec2 Input::mousePosition() {
-  return State().mousePosition;
+  return SharedInputState().mousePosition;
 }
 Vec2 Input::mouseScrollDelta() {
-  return State().scrollDelta;
+  return SharedInputState().scrollDelta;
 }
 int Input::touchCount() {
-  return static_cast<int>(State().touches.size());
+  return static_cast<int>(SharedInputState().touches.size());
 }
 float Input::pinchFactor() {
-  return State().pinch;
+  return SharedInputState().pinch;
 }
 
 Touch Input::GetTouch(int index) {
-  const auto& touches = State().touches;
+  const auto& touches = SharedInputState().touches;
   if (index < 0 || index >= static_cast<int>(touches.size())) return {};
   return touches[static_cast<std::size_t>(index)];
 }
 
 void Input::BeginFrame() {
-  InputState& s = State();
+  InputState& s = SharedInputState();
   s.buttonDown = false;
   s.buttonUp = false;
   s.scrollDelta = {};
@@ -75,7 +75,7 @@ void Input::BeginFrame() {
 }
 
 void Input::Feed(const InputEvent& event) {
-  InputState& s = State();
+  InputState& s = SharedInputState();
   std::visit(
       [&s](const auto& e) {
         using E = std::decay_t<decltype(e)>;
@@ -119,7 +119,7 @@ void Input::Feed(const InputEvent& event) {
 }
 
 void Input::Reset() {
-  State() = InputState{};
+  SharedInputState() = InputState{};
 }
 
 }  // namespace platform

@@ -7,18 +7,28 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace trials {
 
+namespace {
+
+std::filesystem::path OutputFile(const std::filesystem::path& workDir, int pid) {
+  return workDir / ("output-" + std::to_string(pid) + ".txt");
+}
+
+}  // namespace
+
 int Start(const GameProcess& game) {
   std::filesystem::create_directories(game.workDir);
-  const std::string outputFile = (game.workDir / "output.txt").string();
   std::vector<std::string> words = {ATELIER_EXE, "--headless", "--content-dir", ATELIER_DATA_DIR};
   words.insert(words.end(), game.args.begin(), game.args.end());
   const pid_t pid = fork();
   if (pid != 0) return pid;
   // The child: only async-signal-safe work would be strictly right after fork in a threaded
   // program; the test programs run one thread.
+  // Named by the process: two games on one folder must not write into each other's output.
+  const std::string outputFile = OutputFile(game.workDir, getpid()).string();
   if (chdir(game.workDir.c_str()) != 0) _exit(126);
   const int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (out < 0) _exit(126);
@@ -42,7 +52,7 @@ GameRun Wait(int pid, const std::filesystem::path& workDir) {
     if (run.exited) run.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   }
-  std::ifstream in(workDir / "output.txt", std::ios::binary);
+  std::ifstream in(OutputFile(workDir, pid), std::ios::binary);
   run.output.assign(std::istreambuf_iterator<char>(in), {});
   return run;
 }

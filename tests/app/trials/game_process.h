@@ -22,7 +22,7 @@ struct GameProcess {
   std::filesystem::path workDir;  // current folder of the game (and where its output is kept)
 };
 
-// Starts the game and returns its process ID; its output goes to workDir/output.txt.
+// Starts the game and returns its process ID; its output goes to workDir/output-<ID>.txt.
 int Start(const GameProcess& game);
 // Waits for a started game to end.
 GameRun Wait(int pid, const std::filesystem::path& workDir);

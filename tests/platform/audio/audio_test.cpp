@@ -12,10 +12,13 @@
 
 #include "platform/fs/file_io.h"
 #include "support/log_capture.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace platform {
 namespace {
+
+using testsupport::ScopedEnv;
 
 // One second of silence as a 16-bit mono WAV file.
 std::vector<std::uint8_t> SilentWav() {
@@ -147,29 +150,6 @@ TEST_F(AudioTest, WithoutADeviceItIsLoggedOnceAndTheGameRunsSilent) {
     unsetenv("SDL_AUDIODRIVER");
   }
 }
-
-// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    const char* previous = std::getenv(name);
-    if (previous) saved_ = previous;
-    had_ = previous != nullptr;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (had_) {
-      setenv(name_, saved_.c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::string saved_;
-  bool had_ = false;
-};
 
 // What the process writes to stderr (the C library's, not our log) while it lives.
 class StderrCapture {
