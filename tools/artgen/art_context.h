@@ -26,7 +26,7 @@ struct ArtContext {
 
   ItemLook Look(int id) const;
   int HandSmall() const { return 15; }
-  std::string PreviewHair() const { return "8A5A3A"; }
+  std::string PreviewHair() const { return "B0783F"; }
   std::string BodyColour(int row) const;  // colorLabel of a body colour row
 };
 

@@ -5,27 +5,9 @@
 #include <vector>
 
 #include "canvas.h"
+#include "doll_parts.h"
 
 namespace artgen {
-namespace {
-
-// Body landmarks on the 600x1000 canvas (x grows right, y down; "left" is the viewer's left).
-constexpr double kHeadX = 300, kHeadY = 215, kHeadRx = 120, kHeadRy = 114;
-constexpr double kEyeY = 250, kEyeLX = 252, kEyeRX = 348;
-// Shoulders sit at y 378, the waist at 470, the hips at 540 (the clothes are drawn to these).
-constexpr double kAnkleY = 895;
-// Arm polylines: shoulder, elbow, wrist; hands are circles at the end.
-constexpr double kArmL[] = {250, 384, 232, 470, 222, 548};
-constexpr double kArmR[] = {350, 384, 368, 470, 378, 548};
-constexpr double kHandLX = 220, kHandRX = 380, kHandY = 566, kHandR = 18;
-// Leg polylines: hip, knee, ankle.
-constexpr double kLegL[] = {277, 548, 275, 730, 273, kAnkleY};
-constexpr double kLegR[] = {323, 548, 325, 730, 327, kAnkleY};
-
-const Rgb kInk = Hex("4A3036");
-const Rgb kWhite{1, 1, 1};
-const Rgb kHairBase = Hex("F4F4F6");
-const Rgb kHairShade = Hex("C6C6CE");
 
 Rgb Main(const ItemLook& item) {
   return Hex(item.main);
@@ -55,6 +37,8 @@ void Through(cairo_t* cr, const std::vector<double>& p) {
 void Mirror(std::vector<double>& xy) {
   for (std::size_t i = 0; i < xy.size(); i += 2) xy[i] = 600 - xy[i];
 }
+
+namespace {
 
 // ---------------------------------------------------------------- body and face
 
@@ -241,6 +225,8 @@ void DrawMouth(cairo_t* cr, const ItemLook& item) {
   cairo_stroke(cr);
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------- hair (drawn white, tinted in game)
 
 void HairFill(cairo_t* cr) {
@@ -255,11 +241,12 @@ void Strand(cairo_t* cr, double x0, double y0, double cx, double cy, double x1, 
   cairo_stroke(cr);
 }
 
-// The cap of hair that covers the skull behind the head.
-void HairCap(cairo_t* cr, double grow = 0) {
+void HairCap(cairo_t* cr, double grow) {
   Ellipse(cr, 300, 205, 134 + grow, 128 + grow);
   HairFill(cr);
 }
+
+namespace {
 
 void DrawBackHair(cairo_t* cr, const ItemLook& item) {
   const std::string& s = item.shape;
@@ -397,76 +384,14 @@ void DrawFrontHair(cairo_t* cr, const ItemLook& item) {
   Through(cr, std::vector<double>(edge.begin() + 2, edge.end()));
   cairo_close_path(cr);
   HairFill(cr);
-  Strand(cr, 300, 92, 290, 140, 270, 180);
-  Strand(cr, 340, 100, 360, 140, 372, 190);
+  FringeStrands(cr, edge);
 }
 
-void DrawHairLightFor(cairo_t* cr, const ItemLook& item) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  if (item.slot == kFrontHair) {
-    cairo_move_to(cr, 232, 128);
-    cairo_curve_to(cr, 270, 108, 330, 108, 368, 128);
-    SetColor(cr, kWhite, 0.75);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
-    Star(cr, 392, 140, 9, 3.5, 4);
-    cairo_fill(cr);
-    return;
-  }
-  // Back hair: a soft shine along the long part, and coloured ties where tails are bound.
-  const std::string& s = item.shape;
-  if (s == "back_long" || s == "back_wavy" || s == "back_princess" || s == "back_hime") {
-    for (double x : {170.0, 430.0}) {
-      cairo_move_to(cr, x, 380);
-      cairo_line_to(cr, x, 460);
-      SetColor(cr, kWhite, 0.55);
-      cairo_set_line_width(cr, 10);
-      cairo_stroke(cr);
-    }
-  }
-  if (s == "back_bob" || s == "back_short" || s == "back_shoulder" || s == "back_fluffy") {
-    double top = s == "back_short" ? 262 : 300, half = s == "back_fluffy"  ? 150
-                                                       : s == "back_short" ? 124
-                                                                           : 136;
-    for (double dir : {-1.0, 1.0}) {
-      cairo_move_to(cr, 300 + dir * half, top);
-      cairo_line_to(cr, 300 + dir * (half + 2), top + 36);
-      SetColor(cr, kWhite, 0.6);
-      cairo_set_line_width(cr, 8);
-      cairo_stroke(cr);
-    }
-  }
-  auto tie = [&](double x, double y) {
-    Ellipse(cr, x, y, 16, 12);
-    FillOutlined(cr, Hex("F2626B"), 3);
-  };
-  if (s == "back_twintails") {
-    tie(206, 180);
-    tie(394, 180);
-  } else if (s == "back_ponytail") {
-    tie(412, 150);
-  } else if (s == "back_side_tail") {
-    tie(196, 196);
-  } else if (s == "back_braid") {
-    tie(176, 548);
-  } else if (s == "back_buns") {
-    for (double x : {196.0, 404.0}) {
-      cairo_move_to(cr, x - 28, 84);
-      cairo_curve_to(cr, x - 10, 70, x + 10, 70, x + 28, 84);
-      SetColor(cr, kWhite, 0.7);
-      cairo_set_line_width(cr, 8);
-      cairo_stroke(cr);
-    }
-  } else if (s == "back_drills") {
-    tie(196, 206);
-    tie(404, 206);
-  }
-}
+}  // namespace
 
 // ---------------------------------------------------------------- clothes
 
-// Closed path of a top from the neckline to `hem`, flaring to `hem_half` at the hem.
-void TopPath(cairo_t* cr, double hem, double hem_half, double neck_drop = 18) {
+void TopPath(cairo_t* cr, double hem, double hem_half, double neck_drop) {
   cairo_move_to(cr, 282, 362);
   Through(cr, {250, 376, 254, 420, 262, 470, 300 - hem_half, hem});
   Through(cr, {300, hem + 6, 300 + hem_half, hem});
@@ -475,8 +400,7 @@ void TopPath(cairo_t* cr, double hem, double hem_half, double neck_drop = 18) {
   cairo_close_path(cr);
 }
 
-// Sleeves follow the arms: 0 none, 1 short, 2 elbow, 3 long.
-void Sleeves(cairo_t* cr, int length, Rgb c, double width = 36) {
+void Sleeves(cairo_t* cr, int length, Rgb c, double width) {
   if (length == 0) return;
   for (const double* arm : {kArmL, kArmR}) {
     std::vector<double> pts;
@@ -534,7 +458,7 @@ void Stripes(cairo_t* cr, double top, double bottom, Rgb c) {
   cairo_fill(cr);
 }
 
-void Ruffle(cairo_t* cr, double y, double half, Rgb c, double size = 12) {
+void Ruffle(cairo_t* cr, double y, double half, Rgb c, double size) {
   for (double x = 300 - half; x <= 300 + half; x += size * 1.6) {
     Ellipse(cr, x, y, size, size * 0.8);
     FillOutlined(cr, c, 2.5);
@@ -553,6 +477,8 @@ void SparkleDots(cairo_t* cr, double phase, double top, double bottom, double ha
     cairo_fill(cr);
   }
 }
+
+namespace {
 
 void DrawTop(cairo_t* cr, const ItemLook& item) {
   Rgb c = Main(item), a = Accent(item);
@@ -702,7 +628,9 @@ void DrawCoat(cairo_t* cr, const ItemLook& item) {
   }
 }
 
-void PantsPath(cairo_t* cr, double waist, double hem, double hem_half, double outer = 0) {
+}  // namespace
+
+void PantsPath(cairo_t* cr, double waist, double hem, double hem_half, double outer) {
   double lx = 273, rx = 327;  // leg centres at the ankle
   double knee_out = outer;
   cairo_move_to(cr, 258, waist);
@@ -716,6 +644,8 @@ void PantsPath(cairo_t* cr, double waist, double hem, double hem_half, double ou
   Through(cr, {350, 560, 342, waist});
   cairo_close_path(cr);
 }
+
+namespace {
 
 void DrawTrousers(cairo_t* cr, const ItemLook& item) {
   Rgb c = Main(item), a = Accent(item);
@@ -766,13 +696,17 @@ void DrawTrousers(cairo_t* cr, const ItemLook& item) {
   }
 }
 
-void SkirtPath(cairo_t* cr, double waist, double hem, double half, double waist_half = 44) {
+}  // namespace
+
+void SkirtPath(cairo_t* cr, double waist, double hem, double half, double waist_half) {
   cairo_move_to(cr, 300 - waist_half, waist);
   cairo_curve_to(cr, 300 - waist_half - 10, waist + 40, 300 - half, hem - 40, 300 - half, hem);
   cairo_curve_to(cr, 300 - half / 2, hem + 12, 300 + half / 2, hem + 12, 300 + half, hem);
   cairo_curve_to(cr, 300 + half, hem - 40, 300 + waist_half + 10, waist + 40, 300 + waist_half, waist);
   cairo_close_path(cr);
 }
+
+namespace {
 
 void SkirtBody(cairo_t* cr, const std::string& s, double waist, Rgb c, Rgb a) {
   double hem = 640, half = 96;
@@ -1160,16 +1094,37 @@ void DrawHeadDress(cairo_t* cr, const ItemLook& item) {
     RoundedRect(cr, 208, 108, 184, 20, 8);
     FillOutlined(cr, a, 3);
   } else if (s == "hat_catears") {
+    // Ears on a band over the head, so they read as one piece and not as two loose triangles.
+    cairo_save(cr);
+    cairo_translate(cr, 300, 206);
+    cairo_scale(cr, 128, 122);
+    cairo_arc(cr, 0, 0, 1, M_PI * 1.1, M_PI * 1.9);
+    cairo_restore(cr);
+    SetColor(cr, Darker(c, 0.7));
+    cairo_set_line_width(cr, 16);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 300, 206);
+    cairo_scale(cr, 128, 122);
+    cairo_arc(cr, 0, 0, 1, M_PI * 1.1, M_PI * 1.9);
+    cairo_restore(cr);
+    SetColor(cr, c);
+    cairo_set_line_width(cr, 9);
+    cairo_stroke(cr);
     for (int side = 0; side < 2; ++side) {
-      std::vector<double> ear = {200, 150, 206, 40, 280, 104};
-      if (side) Mirror(ear);
+      // Base on the band, tip up and out; slightly curved sides.
+      std::vector<double> ear = {206, 124, 196, 34, 278, 90};
+      std::vector<double> in = {216, 112, 210, 60, 262, 94};
+      if (side) {
+        Mirror(ear);
+        Mirror(in);
+      }
       cairo_move_to(cr, ear[0], ear[1]);
-      cairo_line_to(cr, ear[2], ear[3]);
-      cairo_line_to(cr, ear[4], ear[5]);
+      cairo_curve_to(cr, ear[0] - 6 * (side ? -1 : 1), ear[1] - 40, ear[2], ear[3] + 20, ear[2], ear[3]);
+      cairo_curve_to(cr, ear[2] + 20 * (side ? -1 : 1), ear[3] + 10, ear[4] - 10 * (side ? -1 : 1),
+                     ear[5] - 20, ear[4], ear[5]);
       cairo_close_path(cr);
       FillOutlined(cr, c);
-      std::vector<double> in = {216, 130, 218, 70, 260, 106};
-      if (side) Mirror(in);
       cairo_move_to(cr, in[0], in[1]);
       cairo_line_to(cr, in[2], in[3]);
       cairo_line_to(cr, in[4], in[5]);
@@ -1400,9 +1355,40 @@ void DrawNeck(cairo_t* cr, const ItemLook& item) {
   }
 }
 
+// The second series comes first: a drawing name it does not know falls through to the first.
+bool DrawSecondSeries(cairo_t* cr, const ItemLook& item) {
+  switch (item.slot) {
+    case kFrontHair:
+      return DrawSecondSeriesFrontHair(cr, item);
+    case kBackHair:
+      return DrawSecondSeriesBackHair(cr, item);
+    case kEye:
+    case kBrow:
+    case kMouth:
+      return DrawSecondSeriesFace(cr, item);
+    case kWaistcoat:
+    case kCoat:
+    case kTrosers:
+    case kSkirt:
+    case kDress:
+    case kSock:
+    case kShoes:
+      return DrawSecondSeriesGarment(cr, item);
+    case kFaceDress:
+    case kHeadDress:
+    case kPackage:
+    case kWing:
+    case kNeck:
+      return DrawSecondSeriesAccessory(cr, item);
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void DrawItemLayer(cairo_t* cr, const ItemLook& item, double phase) {
+  if (DrawSecondSeries(cr, item)) return;
   switch (item.slot) {
     case kBody:
       DrawBody(cr, item);
@@ -1468,7 +1454,7 @@ void DrawItemLayer(cairo_t* cr, const ItemLook& item, double phase) {
 }
 
 void DrawHairLight(cairo_t* cr, const ItemLook& item) {
-  DrawHairLightFor(cr, item);
+  DrawHairShine(cr, item);
 }
 
 void DrawHandLine(cairo_t* cr, const ItemLook&) {

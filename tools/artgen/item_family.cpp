@@ -34,7 +34,13 @@ platform::RgbaImage DeleteThumb(int size) {
 platform::RgbaImage ItemPreview(const ArtContext& ctx, int id) {
   ItemLook look = ctx.Look(id);
   std::vector<int> under;
-  if (look.slot == kEye || look.slot == kBrow || look.slot == kMouth) under = {4011};
+  const auto row = ctx.dress_by_id.find(id);
+  const int sub = row == ctx.dress_by_id.end() ? 0 : row->second.value("SmallEquipType", 0);
+  // Glasses, makeup and earrings read only on a face: alone, blush is a faint smudge in an empty cell.
+  const bool on_face = look.slot == kFaceDress || (look.slot == kNeck && look.shape.rfind("ear_", 0) == 0);
+  // Gloves likewise only read on arms.
+  const bool on_arms = look.slot == kPackage && look.shape.rfind("glove_", 0) == 0;
+  if (look.slot == kEye || look.slot == kBrow || look.slot == kMouth || on_face || on_arms) under = {4011};
   if (look.slot == kFrontHair || look.slot == kBackHair) under = {4011};
   Canvas canvas(kBodyCanvasWidth, kBodyCanvasHeight);
   if (!under.empty()) {
@@ -43,22 +49,18 @@ platform::RgbaImage ItemPreview(const ArtContext& ctx, int id) {
     platform::RgbaImage full = canvas.ToRgba();
     // Keep only the part of the head the item is about.
     int x0 = 150, y0 = 60, x1 = 450, y1 = 360;
+    // Back hair behind the head and shoulders, so its length and shape read against them.
+    if (look.slot == kBackHair) x0 = 110, y0 = 30, x1 = 490, y1 = 600;
     if (look.slot == kEye) x0 = 196, y0 = 196, x1 = 404, y1 = 304;
     if (look.slot == kBrow) x0 = 196, y0 = 176, x1 = 404, y1 = 264;
     if (look.slot == kMouth) x0 = 240, y0 = 256, x1 = 360, y1 = 336;
+    if (look.slot == kFaceDress) x0 = 180, y0 = 176, x1 = 420, y1 = 330;
+    if (look.slot == kNeck) x0 = 160, y0 = 190, x1 = 440, y1 = 330;
+    if (on_arms) x0 = 190, y0 = 420, x1 = 410, y1 = 600;
     for (int y = 0; y < full.height; ++y)
       for (int x = 0; x < full.width; ++x)
         if (x < x0 || x >= x1 || y < y0 || y >= y1)
           full.pixels[(static_cast<std::size_t>(y) * full.width + x) * 4 + 3] = 0;
-    if (look.slot == kBackHair) {
-      // Back hair alone, with the head as a faint guide.
-      Canvas only(kBodyCanvasWidth, kBodyCanvasHeight);
-      platform::RgbaImage hair = RenderItemLayer(look, 0);
-      TintImage(hair, Hex(ctx.PreviewHair()));
-      Paint(only.cr(), hair, 0, 0);
-      Paint(only.cr(), RenderHairLight(look), 0, 0);
-      return only.ToRgba();
-    }
     return full;
   }
   if (look.slot == kBody) {
@@ -68,6 +70,8 @@ platform::RgbaImage ItemPreview(const ArtContext& ctx, int id) {
                 body.pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * body.width * 4, 0);
     return body;
   }
+  // A held bag without the hand that holds it: on its own the hand floats over the handle.
+  if (sub == ctx.HandSmall()) return RenderItemLayer(look, 0);
   return RenderDressed(ctx, {id}, ctx.PreviewHair());
 }
 

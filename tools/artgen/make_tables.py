@@ -21,8 +21,9 @@ HAIRCLIP_SUB = 14
 HAND_SMALL = 15  # handheld bags carry the hand on top: the "line" overlay in skin colour
 
 # Drawing layers, back to front.
-LAYER = {WING: 5, BACKHAIR: 8, BODY: 10, SOCK: 14, SHOES: 16, TROSERS: 20, SKIRT: 22,
-         WAISTCOAT: 24, DRESS: 26, NECK: 30, COAT: 32, PACKAGE: 36, EYE: 40, BROW: 42, MOUTH: 44,
+# Wings sit over the back hair (long hair would hide small wings), necklaces over coats and capes.
+LAYER = {BACKHAIR: 8, WING: 9, BODY: 10, SOCK: 14, SHOES: 16, TROSERS: 20, SKIRT: 22,
+         WAISTCOAT: 24, DRESS: 26, COAT: 32, NECK: 34, PACKAGE: 36, EYE: 40, BROW: 42, MOUTH: 44,
          FACEDRESS: 46, FRONTHAIR: 50, HEADDRESS: 54}
 HAIRCLIP_LAYER = 56
 
@@ -42,9 +43,9 @@ SLOT_CAPTION = {
     WAISTCOAT: ("Tops", "上衣", "上衣"), COAT: ("Outerwear", "外套", "外套"),
     TROSERS: ("Trousers", "裤子", "褲子"), SKIRT: ("Skirts", "裙子", "裙子"),
     DRESS: ("Dresses", "连衣裙", "連身裙"), SOCK: ("Socks", "袜子", "襪子"),
-    SHOES: ("Shoes", "鞋子", "鞋子"), FACEDRESS: ("Glasses", "眼镜", "眼鏡"),
-    HEADDRESS: ("Headwear", "头饰", "頭飾"), PACKAGE: ("Bags", "包包", "包包"),
-    WING: ("Wings", "翅膀", "翅膀"), NECK: ("Necklaces", "项链", "項鍊")}
+    SHOES: ("Shoes", "鞋子", "鞋子"), FACEDRESS: ("Glasses & makeup", "眼镜妆容", "眼鏡妝容"),
+    HEADDRESS: ("Headwear", "头饰", "頭飾"), PACKAGE: ("Bags & gloves", "包包手套", "包包手套"),
+    WING: ("Wings", "翅膀", "翅膀"), NECK: ("Jewellery", "首饰", "首飾")}
 
 # First-level dress menu: (row ID, icon, slots, caption). A row with one slot uses the slot value as ID
 # and its slot icon. The order is the one the new player's first dressing walks through: the third
@@ -74,7 +75,7 @@ CUTE, ELEGANT, COOL, SWEET, SPORTY, GOTHIC, FRESH, ROYAL, CASUAL, PARTY = range(
 # "anim_r<n>"/"anim_y<n>" (animated, restart or yoyo, n frames), "plot<level>", "clip" (hair clip).
 CATALOGUE = {
     BODY: [("body", c, c, [], []) for c in
-           ["FFE3D3", "F8D0B4", "EDB892", "D79A72", "B07450", "8A5A3C"]],
+           ["FFE3D3", "F8D0B4", "EDB892", "D79A72", "B07450", "7A4B34"]],
     FRONTHAIR: [
         ("fringe_straight", "", "", [CUTE, CASUAL], []),
         ("fringe_side", "", "", [ELEGANT, FRESH], []),
@@ -266,8 +267,219 @@ CATALOGUE = {
     ],
 }
 
-BODY_COLOURS = ["FFE3D3", "F8D0B4", "EDB892", "D79A72", "B07450", "8A5A3C"]
-HAIR_COLOURS = ["5A3A2A", "2A2226", "8A5A3A", "C8924A", "F2D27A", "F2F0E8", "E0554E", "F28AA8",
+# The second series: new drawings and colour variants. A variant is one drawing in another
+# palette, so `variants(shape, palette, ...)` turns one drawing and a list of palettes
+# (main, accent, labels, flags) into several items. Second-series items are numbered from
+# SECOND_SERIES in their slot (slot x 1000 + n), so the first series above can still grow
+# without moving an ID that a save holds.
+SECOND_SERIES = 101
+
+
+def variants(shape, *palettes):
+    return [(shape, main, accent, labels, flags) for main, accent, labels, flags in palettes]
+
+
+def hair(shape, labels, flags=()):
+    return (shape, "", "", labels, list(flags))
+
+
+def one(shape, main, accent, labels, flags=()):
+    return (shape, main, accent, labels, list(flags))
+
+
+MORE = {
+    BODY: [],
+    FRONTHAIR: [
+        hair("fringe_curtain", [ELEGANT, CASUAL], ["new"]),
+        hair("fringe_hime", [ROYAL, GOTHIC]),
+        hair("fringe_asym", [COOL, PARTY]),
+        hair("fringe_sweep_left", [FRESH, ELEGANT]),
+        hair("fringe_micro", [CUTE, SPORTY]),
+        hair("fringe_wave", [SWEET, PARTY], ["rare1"]),
+        hair("fringe_locks", [CASUAL, FRESH]),
+        hair("fringe_ahoge", [CUTE, CASUAL]),
+        hair("fringe_slick", [SPORTY, COOL]),
+        hair("fringe_emo", [GOTHIC, COOL]),
+    ],
+    BACKHAIR: [
+        hair("back_low_tails", [CUTE, CASUAL], ["new"]),
+        hair("back_high_pony", [SPORTY, COOL]),
+        hair("back_curly", [SWEET, PARTY]),
+        hair("back_twin_braids", [FRESH, CUTE]),
+        hair("back_very_long", [ROYAL, ELEGANT], ["rare2"]),
+        hair("back_lob", [COOL, CASUAL]),
+        hair("back_half_up", [ELEGANT, SWEET]),
+        hair("back_bun_tails", [PARTY, CUTE]),
+        hair("back_shaggy", [GOTHIC, COOL]),
+        hair("back_afro", [PARTY, FRESH]),
+    ],
+    EYE: variants("eye_round", ("2A2A36", "", [], []), ("C8924A", "", [], [])) +
+         variants("eye_almond", ("4E7A9A", "", [], []), ("6B4A3A", "", [], [])) +
+         variants("eye_sleepy", ("6B4A3A", "", [], []),) +
+         variants("eye_cat", ("4E9A5B", "", [], []), ("C8A030", "", [], ["new"])) +
+         variants("eye_big", ("8A5CC2", "", [], []), ("3F7CC4", "", [], [])),
+    BROW: variants("brow_soft", ("2A2226", "", [], []), ("C8924A", "", [], []), ("E0C070", "", [], [])) +
+          variants("brow_dot", ("8A6A50", "", [], []),),
+    MOUTH: variants("mouth_smile", ("B8283F", "", [], []),) +
+           [one("mouth_tongue", "E0607A", "", []), one("mouth_o", "D94F6A", "", []),
+            one("mouth_smirk", "C8506A", "", []), one("mouth_fang", "E0607A", "", [], ["new"])] +
+           variants("mouth_lipstick", ("E87890", "", [], []), ("8A3CB0", "", [], [])) +
+           variants("mouth_cat", ("E0607A", "", [], []), ("8A3CB0", "", [], [])),
+    WAISTCOAT: (
+        variants("top_turtleneck", ("2A2A36", "", [GOTHIC, COOL], []), ("F2E6D8", "", [ELEGANT, CASUAL], []),
+                 ("B0304A", "", [ROYAL, ELEGANT], []), ("9AD3A8", "", [FRESH, CASUAL], [])) +
+        variants("top_offshoulder", ("FFFFFF", "F2A7C3", [FRESH, SWEET], ["new"]), ("E0554E", "FFFFFF", [PARTY, CUTE], []),
+                 ("2A2238", "B0304A", [GOTHIC, PARTY], [])) +
+        variants("top_peplum", ("F7C6D6", "FFFFFF", [SWEET, ELEGANT], []), ("8FB8F0", "FFFFFF", [ROYAL, FRESH], []),
+                 ("F2D27A", "FFFFFF", [ROYAL, ELEGANT], ["rare1"])) +
+        variants("top_polo", ("FFFFFF", "2F4E8C", [SPORTY, CASUAL], []), ("6FB386", "FFFFFF", [SPORTY, FRESH], []),
+                 ("F2D27A", "8A6A44", [CASUAL, CUTE], [])) +
+        variants("top_plaid", ("C0403E", "2A2A36", [CASUAL, COOL], []), ("6C8EE0", "FFFFFF", [CASUAL, FRESH], [])) +
+        variants("top_bow", ("FFFFFF", "2A2A36", [ELEGANT, GOTHIC], []), ("FFF4E0", "E0554E", [CUTE, SWEET], []),
+                 ("F2F2F2", "F2C84A", [ROYAL, PARTY], [])) +
+        variants("top_cami", ("F2C0F8", "FFFFFF", [PARTY, SWEET], []), ("FFE08A", "FFFFFF", [FRESH, CUTE], []),
+                 ("2A2A36", "B0304A", [GOTHIC, PARTY], [])) +
+        variants("top_hoodie", ("2A2A36", "F2626B", [COOL, SPORTY], []), ("FFD36E", "FFFFFF", [CASUAL, CUTE], [])) +
+        variants("top_crop", ("B9A6F0", "FFFFFF", [PARTY, SPORTY], []),) +
+        variants("top_tee", ("2A2A36", "F2C84A", [COOL, PARTY], []), ("F2A7C3", "FFFFFF", [CUTE, SPORTY], []))),
+    COAT: (
+        variants("coat_puffer", ("F2A7C3", "FFFFFF", [CUTE, SPORTY], ["new"]), ("2A2A36", "9AA0B4", [COOL, SPORTY], []),
+                 ("FFE08A", "FFFFFF", [FRESH, CASUAL], [])) +
+        variants("coat_blazer", ("2A2A36", "F2D27A", [ELEGANT, COOL], []), ("E48AA8", "FFFFFF", [ELEGANT, SWEET], []),
+                 ("2F4E8C", "F2D27A", [ROYAL, ELEGANT], [])) +
+        variants("coat_bolero", ("FFFFFF", "F2A7C3", [SWEET, CUTE], []), ("2A2238", "B0304A", [GOTHIC, ELEGANT], []),
+                 ("F2C84A", "FFFFFF", [PARTY, ROYAL], [])) +
+        variants("coat_poncho", ("E0B040", "E0554E", [CASUAL, FRESH], []), ("B9A6F0", "FFFFFF", [CUTE, SWEET], []),
+                 ("2A2A36", "B0304A", [GOTHIC, CASUAL], [])) +
+        variants("coat_raincoat", ("FFD36E", "2A2A36", [FRESH, CUTE], []), ("6CC0A8", "FFFFFF", [FRESH, SPORTY], []),
+                 ("F27CA8", "FFFFFF", [CUTE, PARTY], [])) +
+        variants("coat_denim", ("6C8EE0", "F2D27A", [CASUAL, COOL], []), ("F2F0E8", "9AA0B4", [CASUAL, FRESH], []),
+                 ("2A2A36", "E0554E", [PARTY, COOL], [])) +
+        variants("coat_cape", ("F2F2F8", "8FB8F0", [ROYAL, PARTY], ["rare1"]),)),
+    TROSERS: (
+        variants("pants_flare", ("6C8EE0", "3E5E98", [PARTY, CASUAL], ["new"]), ("F2A03A", "FFFFFF", [PARTY, FRESH], []),
+                 ("2A2A36", "B0304A", [GOTHIC, PARTY], [])) +
+        variants("pants_cargo", ("8A8A5C", "5A5A3C", [COOL, SPORTY], []), ("D8B68A", "8A6A44", [CASUAL, SPORTY], []),
+                 ("2A2A36", "6A6A80", [COOL, GOTHIC], [])) +
+        variants("pants_capri", ("FFFFFF", "8FD3F4", [FRESH, CASUAL], []), ("F2A7C3", "FFFFFF", [CUTE, SWEET], []),
+                 ("FFE08A", "FFFFFF", [FRESH, CUTE], [])) +
+        variants("pants_culotte", ("FFF4E0", "E0554E", [SWEET, CUTE], []), ("2F4E8C", "FFFFFF", [ELEGANT, FRESH], []),
+                 ("B9A6F0", "FFFFFF", [CUTE, ELEGANT], [])) +
+        variants("pants_suit", ("2A2A36", "D0D8E8", [ELEGANT, COOL], []), ("F2F0E8", "C8B090", [ELEGANT, ROYAL], []),
+                 ("8A3CB0", "F2D27A", [ROYAL, PARTY], ["rare1"])) +
+        variants("pants_jeans", ("E0E8F8", "9AAFC8", [FRESH, CASUAL], []), ("2A2A36", "F27CA8", [GOTHIC, SPORTY], []))),
+    SKIRT: (
+        variants("skirt_mini", ("2A2A36", "B0304A", [GOTHIC, COOL], []), ("F27CA8", "FFFFFF", [PARTY, CUTE], ["new"]),
+                 ("FFFFFF", "6C8EE0", [SPORTY, CASUAL], [])) +
+        variants("skirt_mermaid", ("2A2238", "F2C84A", [ELEGANT, PARTY], []), ("6CC0A8", "BDEBF2", [ROYAL, ELEGANT], []),
+                 ("B0304A", "F2D27A", [ROYAL, GOTHIC], [])) +
+        variants("skirt_wrap", ("D8B68A", "8A6A44", [CASUAL, ELEGANT], []), ("E0554E", "F2D27A", [FRESH, PARTY], []),
+                 ("6FB386", "FFFFFF", [FRESH, SPORTY], [])) +
+        variants("skirt_bubble", ("F7C6D6", "FFFFFF", [CUTE, SWEET], []), ("B9A6F0", "F2C0F8", [SWEET, ROYAL], []),
+                 ("FFE08A", "FFFFFF", [CUTE, FRESH], [])) +
+        variants("skirt_denim", ("6C8EE0", "F2D27A", [CASUAL, COOL], []), ("2A2A36", "9AA0B4", [COOL, SPORTY], [])) +
+        variants("skirt_plaid", ("2F4E8C", "F2D27A", [CASUAL, ELEGANT], []),) +
+        variants("skirt_tiered", ("FFF4E0", "E88FA8", [FRESH, SWEET], []),) +
+        variants("skirt_lace", ("FFFFFF", "F2A7C3", [ROYAL, SWEET], []),)),
+    DRESS: (
+        variants("dress_qipao", ("B0304A", "F2D27A", [ELEGANT, ROYAL], ["new"]), ("8FD3F4", "FFFFFF", [ELEGANT, FRESH], []),
+                 ("2A2A36", "E0554E", [GOTHIC, ELEGANT], [])) +
+        variants("dress_maxi", ("F2A03A", "FFE08A", [FRESH, CASUAL], []), ("FFFFFF", "8FD3F4", [FRESH, ELEGANT], []),
+                 ("8A3CB0", "F2C0F8", [PARTY, ELEGANT], [])) +
+        variants("dress_shirt", ("CDE8FF", "2F4E8C", [CASUAL, COOL], []), ("D8B68A", "8A6A44", [CASUAL, ELEGANT], []),
+                 ("2A2A36", "F2F2F2", [COOL, SPORTY], [])) +
+        variants("dress_pinafore", ("C0403E", "FFFFFF", [CUTE, CASUAL], []), ("2F4E8C", "FFFFFF", [CUTE, FRESH], []),
+                 ("2A2238", "F2F2F2", [GOTHIC, SWEET], [])) +
+        variants("dress_mermaid", ("2A2238", "F2C84A", [PARTY, ROYAL], ["rare2"]), ("E0554E", "F2D27A", [PARTY, ELEGANT], []),
+                 ("6CC0A8", "D0ECF8", [ROYAL, FRESH], [])) +
+        variants("dress_ballerina", ("F7C6D6", "FFFFFF", [SWEET, CUTE], []), ("FFFFFF", "D0E0F8", [ROYAL, SWEET], []),
+                 ("2A2A36", "8A3CB0", [GOTHIC, PARTY], [])) +
+        variants("dress_sporty", ("2A2A36", "F2C84A", [SPORTY, COOL], []),)),
+    SOCK: (
+        variants("sock_frill", ("FFFFFF", "F2A7C3", [CUTE, SWEET], []), ("FFFFFF", "FFFFFF", [ELEGANT, FRESH], [])) +
+        variants("sock_legwarmer", ("F2A7C3", "FFFFFF", [SPORTY, CUTE], ["new"]), ("9AA0B4", "FFFFFF", [CASUAL, COOL], [])) +
+        variants("sock_overknee", ("2A2A36", "F2A7C3", [GOTHIC, CUTE], []), ("FFFFFF", "2F4E8C", [CUTE, CASUAL], [])) +
+        variants("sock_polka", ("F2626B", "FFFFFF", [PARTY, CUTE], []), ("8FD3F4", "FFFFFF", [FRESH, SWEET], [])) +
+        variants("sock_knee", ("2A2A36", "FFFFFF", [COOL, GOTHIC], []),) +
+        variants("sock_tights", ("2A2238", "2A2238", [GOTHIC, ELEGANT], []),) +
+        variants("sock_stripe", ("2A2238", "B0304A", [GOTHIC, PARTY], []),) +
+        variants("sock_ankle", ("F2C0F8", "FFFFFF", [SWEET, PARTY], []),)),
+    SHOES: (
+        variants("shoe_tallboot", ("2A2A36", "6A6A80", [COOL, GOTHIC], ["new"]), ("8A5A3A", "C8924A", [CASUAL, ELEGANT], []),
+                 ("FFFFFF", "F2C84A", [PARTY, ROYAL], [])) +
+        variants("shoe_loafer", ("6A4A36", "F2C84A", [CASUAL, ELEGANT], []), ("2A2A36", "FFFFFF", [COOL, CASUAL], [])) +
+        variants("shoe_ballet", ("F7C6D6", "F2A7C3", [SWEET, ELEGANT], []), ("FFFFFF", "8FB8F0", [ROYAL, FRESH], []),
+                 ("2A2A36", "B0304A", [GOTHIC, ELEGANT], [])) +
+        variants("shoe_rain", ("FFD36E", "FFFFFF", [FRESH, CUTE], []), ("6CC0A8", "FFFFFF", [FRESH, SPORTY], [])) +
+        variants("shoe_wedge", ("F2D8A0", "8A6A44", [FRESH, CASUAL], []), ("E0554E", "FFFFFF", [PARTY, SWEET], [])) +
+        variants("shoe_slipper", ("FFFFFF", "F2A7C3", [CUTE, SWEET], []), ("B9A6F0", "FFFFFF", [CUTE, CASUAL], [])) +
+        variants("shoe_combat", ("2A2A36", "B0304A", [GOTHIC, COOL], []), ("8A8A5C", "5A5A3C", [SPORTY, COOL], [])) +
+        variants("shoe_sneaker", ("2A2A36", "F2626B", [SPORTY, COOL], []), ("FFE08A", "6FB386", [FRESH, SPORTY], [])) +
+        variants("shoe_heel", ("2A2238", "F2C84A", [GOTHIC, ROYAL], []),)),
+    FACEDRESS: (
+        variants("glasses_cat", ("2A2A36", "", [ELEGANT, COOL], []), ("F27CA8", "", [PARTY, SWEET], [])) +
+        [one("glasses_square", "2F4E8C", "", [CASUAL, COOL]), one("glasses_sport", "6CC0A8", "", [SPORTY, FRESH])] +
+        [one("blush_soft", "F28AA8", "", [CUTE, SWEET], ["new"]), one("blush_freckles", "C8805A", "", [FRESH, CASUAL]),
+         one("makeup_stars", "F2C84A", "", [PARTY, CUTE]), one("makeup_tear", "2A2238", "", [GOTHIC, COOL]),
+         one("makeup_shadow", "B9A6F0", "", [ELEGANT, PARTY]), one("makeup_gold", "F2C84A", "", [ROYAL, ELEGANT]),
+         one("blush_lines", "F2626B", "", [CUTE, SPORTY])] +
+        variants("glasses_round", ("F2A7C3", "", [CUTE, SWEET], []),)),
+    HEADDRESS: (
+        variants("band_plain", ("2A2A36", "", [ELEGANT, COOL], []), ("F2A7C3", "", [CUTE, SWEET], [])) +
+        [one("band_bow", "E0554E", "FFFFFF", [CUTE, PARTY], ["new"]), one("clip_pins", "F2C84A", "", [CASUAL, FRESH]),
+         one("clip_pearls", "FFFFFF", "", [ELEGANT, ROYAL]), one("band_sport", "FFFFFF", "E0554E", [SPORTY, CASUAL])] +
+        variants("clip_ribbon", ("2A2238", "B0304A", [GOTHIC, SWEET], []), ("FFFFFF", "F2A7C3", [SWEET, ROYAL], [])) +
+        [one("crown_flowers", "F2A7C3", "FFE08A", [FRESH, SWEET]), one("hat_bunny", "FFFFFF", "F2A7C3", [CUTE, PARTY])] +
+        variants("hat_beanie", ("6C8EE0", "FFFFFF", [CASUAL, COOL], []), ("E0554E", "FFFFFF", [SPORTY, CUTE], [])) +
+        variants("hat_sunhat", ("FFF4E0", "F2A7C3", [ELEGANT, FRESH], []), ("2A2238", "B0304A", [GOTHIC, ELEGANT], [])) +
+        variants("hat_beret", ("2A2A36", "", [COOL, ELEGANT], []),) +
+        variants("hat_straw", ("F2D8A0", "6C8EE0", [FRESH, SPORTY], []),)),
+    PACKAGE: (
+        [one("bag_basket", "D8B68A", "E0554E", [FRESH, CASUAL]), one("bag_purse", "B9A6F0", "F2C84A", [ELEGANT, SWEET]),
+         one("bag_star", "F2C84A", "FFFFFF", [PARTY, CUTE]), one("bag_bucket", "2A2A36", "D0D8E8", [COOL, CASUAL])] +
+        [one("glove_short", "FFFFFF", "", [ELEGANT, SWEET], ["new"]), one("glove_lace", "2A2238", "", [GOTHIC, ELEGANT]),
+         one("glove_opera", "FFFFFF", "", [ROYAL, ELEGANT]), one("glove_mitten", "E0554E", "FFFFFF", [CUTE, CASUAL]),
+         one("glove_sport", "2A2A36", "6CC0A8", [SPORTY, COOL])] +
+        variants("bag_tote", ("6FB386", "FFFFFF", [FRESH, SPORTY], []),)),
+    WING: (
+        [one("wing_leaf", "9AD3A8", "6FB386", [FRESH, CUTE]), one("wing_crystal", "D0ECF8", "FFFFFF", [ROYAL, COOL]),
+         one("wing_bee", "FFE08A", "2A2A36", [CUTE, SWEET], ["new"])] +
+        variants("wing_fairy", ("F2C0F8", "FFE08A", [SWEET, PARTY], []),) +
+        variants("wing_butterfly", ("8FD3F4", "2F4E8C", [FRESH, ELEGANT], []), ("2A2238", "B0304A", [GOTHIC, ROYAL], [])) +
+        variants("wing_bat", ("B0304A", "2A2238", [GOTHIC, COOL], []),) +
+        variants("wing_heart", ("F2A7C3", "FFFFFF", [SWEET, PARTY], []),)),
+    NECK: (
+        [one("ear_studs", "9FD4F2", "", [ELEGANT, FRESH]), one("ear_hoops", "F2C84A", "", [COOL, PARTY]),
+         one("ear_drops", "8FB8F0", "D0D8E8", [ROYAL, ELEGANT]), one("ear_stars", "F2C84A", "", [CUTE, PARTY], ["new"]),
+         one("ear_hearts", "F2626B", "", [CUTE, SWEET]), one("ear_cherries", "E0554E", "6FB386", [SWEET, FRESH]),
+         one("ear_crosses", "2A2238", "D0D8E8", [GOTHIC, COOL])] +
+        [one("neck_locket", "F2C84A", "F2A7C3", [SWEET, ELEGANT]), one("neck_tie", "2F4E8C", "FFFFFF", [CASUAL, COOL]),
+         one("neck_flowers", "F2A7C3", "FFE08A", [FRESH, PARTY])] +
+        variants("neck_choker", ("F2A7C3", "FFFFFF", [CUTE, SWEET], []),) +
+        variants("neck_pearls", ("F2C0D0", "E0D8E8", [SWEET, ROYAL], []),) +
+        variants("neck_scarf", ("E0554E", "FFFFFF", [CASUAL, CUTE], []),) +
+        variants("neck_gem", ("D0D8E8", "8A3CB0", [GOTHIC, ROYAL], []),)),
+}
+
+# Kinds that share a slot with others but are worn beside them: each has its own sub-slot (items
+# of one sub-slot replace each other) and drawing layer, by the drawing's name.
+KINDS = [
+    # (shape prefix, sub-slot, layer, scoring weight)
+    ("clip_", HAIRCLIP_SUB, HAIRCLIP_LAYER, None),   # hair accessories, worn with a hat
+    ("band_", HAIRCLIP_SUB, HAIRCLIP_LAYER, None),
+    ("blush_", 16, 45, 60),                          # makeup, under glasses
+    ("makeup_", 16, 45, 60),
+    ("ear_", 19, 52, 60),                            # earrings, over the hair at the ears
+    ("glove_", 20, 37, 80),                          # gloves, over sleeves and over a held bag's hand
+]
+# Boots reach over the trouser hems (a skirt or dress still covers their tops).
+BOOT_SHAPES = {"shoe_boot", "shoe_tallboot", "shoe_rain", "shoe_combat"}
+BOOT_LAYER = 21
+
+# Skin tones light to dark. The default hair (row 103, the main character's hair) is lighter and
+# warmer than the darkest skin, so a face never melts into its hair.
+BODY_COLOURS = ["FFE3D3", "F8D0B4", "EDB892", "D79A72", "B07450", "7A4B34"]
+HAIR_COLOURS = ["5A3A2A", "2A2226", "B0783F", "C8924A", "F2D27A", "F2F0E8", "E0554E", "F28AA8",
                 "B9A6F0", "6C8EE0", "6CC0A8", "A8A8B8", "F2A0D0", "3E4A8C"]
 TEXT_COLOURS = ["3A2A3E", "FFFFFF", "E0554E", "F28AA8", "F2A03A", "4E9A5B", "4C7BD9", "8A3CB0"]
 
@@ -341,16 +553,35 @@ def labels_of(labels, index):
     return labels, [strong, strong // 2], 40 + (index * 13) % 30
 
 
+def kind_of(slot, shape, flags):
+    """Sub-slot, drawing layer and scoring weight of an item, by its slot and drawing."""
+    sub, layer, weight = SUB[slot], LAYER[slot], WEIGHT.get(slot, 0)
+    if "clip" in flags:
+        sub, layer = HAIRCLIP_SUB, HAIRCLIP_LAYER
+    for prefix, kind_sub, kind_layer, kind_weight in KINDS:
+        if shape.startswith(prefix):
+            sub, layer = kind_sub, kind_layer
+            weight = kind_weight if kind_weight is not None else weight
+    if slot == SHOES and shape in BOOT_SHAPES:
+        layer = BOOT_LAYER
+    return sub, layer, weight
+
+
+def numbered(slot):
+    """(n, entry) for every item of a slot: the first series from 1, the second from SECOND_SERIES."""
+    first = list(enumerate(CATALOGUE[slot], start=1))
+    assert len(first) < SECOND_SERIES, "the first series of slot %d runs into the second" % slot
+    return first + list(enumerate(MORE.get(slot, []), start=SECOND_SERIES))
+
+
 def build_items():
     items, art = [], {}
     for slot in range(1, 19):
-        entries = CATALOGUE[slot]
-        for n, (shape, main, accent, labels, flags) in enumerate(entries, start=1):
+        for n, (shape, main, accent, labels, flags) in numbered(slot):
             iid = item_id(slot, n)
+            assert all(isinstance(label, int) for label in labels), "item %d: labels %r" % (iid, labels)
             typeIds, strengths, other = labels_of(labels, iid)
-            sub, layer = SUB[slot], LAYER[slot]
-            if "clip" in flags:
-                sub, layer = HAIRCLIP_SUB, HAIRCLIP_LAYER
+            sub, layer, weight = kind_of(slot, shape, flags)
             anim, frames = 0, 0
             for f in flags:
                 if f.startswith("anim_"):
@@ -373,7 +604,7 @@ def build_items():
                 show_store = 2
             record = {"ID": iid, "BigEquipTypeID": slot, "isShowStore": show_store, "SmallEquipType": sub,
                       "layerIndex01": layer, "isNew": "new" in flags, "isUnlock": unlock, "aminType": anim,
-                      "num_frames": frames, "typePercentage": WEIGHT.get(slot, 0), "labelNumber": strengths,
+                      "num_frames": frames, "typePercentage": weight, "labelNumber": strengths,
                       "labelNumber3": other, "productPrice": 100 + 50 * rare if show_store == 1 else 0,
                       "colorId": n if slot == BODY else 0, "Label": {"typeId": typeIds}, "isRare": rare,
                       "appearPlot": plot}

@@ -20,27 +20,53 @@ std::string WithSuffix(const std::string& path, const std::string& suffix) {
   return path.substr(0, dot) + suffix + path.substr(dot);
 }
 
-}  // namespace
+// A labelled grid of thumbnails: per section a caption line, then its cells, wrapping after `columns`.
+struct SheetSection {
+  std::string caption;
+  std::vector<pack::NamedImage> cells;
+};
 
-int MakeSheets(const ArtContext& ctx, const std::string& out) {
-  // Every dress thumbnail, one row per slot, labelled with its ID.
-  constexpr int kCell = 120, kColumns = 18;
-  std::vector<std::vector<pack::NamedImage>> rows;
-  for (const auto& menu : ctx.filepath) rows.push_back(SlotThumbnails(ctx, menu.value("ID", 0)));
-  Canvas sheet(kColumns * kCell + 20, static_cast<int>(rows.size()) * (kCell + 24) + 20);
+bool SaveGrid(const std::vector<SheetSection>& sections, const std::string& path, int columns) {
+  constexpr int kCell = 120, kCaption = 34;
+  const std::size_t kColumns = static_cast<std::size_t>(columns);
+  int height = 20;
+  for (const auto& section : sections)
+    height += kCaption + static_cast<int>((section.cells.size() + kColumns - 1) / kColumns) * (kCell + 24);
+  Canvas sheet(kColumns * kCell + 20, height);
   cairo_t* cr = sheet.cr();
   SetColor(cr, Hex("FFF8FA"));
   cairo_paint(cr);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t i = 0; i < rows[r].size() && i < kColumns; ++i) {
-      double x = 10 + i * kCell, y = 10 + r * (kCell + 24);
+  double y0 = 10;
+  for (const auto& section : sections) {
+    Text(cr, section.caption, kColumns * kCell / 2.0 + 10, y0 + kCaption / 2.0, 20, Hex("5A4450"));
+    y0 += kCaption;
+    for (std::size_t i = 0; i < section.cells.size(); ++i) {
+      double x = 10 + (i % kColumns) * kCell, y = y0 + (i / kColumns) * (kCell + 24);
       RoundedRect(cr, x + 4, y + 4, kCell - 8, kCell - 8, 14);
       FillOutlined(cr, Hex("FFFFFF"), Hex("F4D0DC"), 2);
-      Paint(cr, rows[r][i].image, x + 10, y + 10, (kCell - 20) / 160.0);
-      Text(cr, rows[r][i].name, x + kCell / 2.0, y + kCell + 8, 15, Hex("5A4450"), false);
+      Paint(cr, section.cells[i].image, x + 10, y + 10, (kCell - 20) / 160.0);
+      Text(cr, section.cells[i].name, x + kCell / 2.0, y + kCell + 8, 15, Hex("5A4450"), false);
     }
+    y0 += static_cast<int>((section.cells.size() + kColumns - 1) / kColumns) * (kCell + 24);
   }
-  bool ok = Save(sheet, out);
+  return Save(sheet, path);
+}
+
+}  // namespace
+
+int MakeSheets(const ArtContext& ctx, const std::string& out) {
+  // Every dress thumbnail, slot by slot, labelled with its ID: all slots in `out`, and each slot on
+  // its own in `out` with "_<picName>" before the extension, for a close look.
+  std::vector<SheetSection> sections;
+  bool ok = true;
+  for (const auto& menu : ctx.filepath) {
+    std::string name = menu.value("picName", "");
+    SheetSection section{name, SlotThumbnails(ctx, menu.value("ID", 0))};
+    section.caption += " (" + std::to_string(section.cells.size()) + ")";
+    ok &= SaveGrid({section}, WithSuffix(out, "_" + name), 10);
+    sections.push_back(std::move(section));
+  }
+  ok &= SaveGrid(sections, out, 18);
 
   // The doll in every suit of the book.
   std::vector<std::vector<int>> outfits;
@@ -60,7 +86,7 @@ int MakeSheets(const ArtContext& ctx, const std::string& out) {
   Canvas dolls(per_row * w, ((count + per_row - 1) / per_row) * h);
   SetColor(dolls.cr(), Hex("FFF0F5"));
   cairo_paint(dolls.cr());
-  const char* hairs[] = {"8A5A3A", "F2D27A", "2A2226", "E0554E", "B9A6F0", "5A3A2A", "F28AA8"};
+  const char* hairs[] = {"B0783F", "F2D27A", "2A2226", "E0554E", "B9A6F0", "5A3A2A", "F28AA8"};
   for (int i = 0; i < count; ++i) {
     double x = (i % per_row) * w, y = (i / per_row) * h;
     Paint(dolls.cr(), RenderDressed(ctx, outfits[i], hairs[i % 7]), x, y, scale);
