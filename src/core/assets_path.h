@@ -36,6 +36,7 @@ struct AssetsPath {
   static constexpr const char* DressVerticalItem = "Prefabs/Dress/DressVerticalItem";
   static constexpr const char* VerticalItem = "Prefabs/Dress/VerticalItem";
   static constexpr const char* DressItem = "Prefabs/Dress/DressItem";
+  static constexpr const char* SceneCell = "Prefabs/Dress/SceneCell";
 
   // Room templates.
   static constexpr const char* RoomBodyVerticalItem = "Prefabs/Room/RoomBodyVerticalItem";

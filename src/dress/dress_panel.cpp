@@ -101,6 +101,7 @@ void DressPanel::Inited() {
   FindNodes();
   Bind("UI/Scroll/Coin/Addbtn", [] { PanelController::Instance().Open(PanelId::GetCoinPanel); });
   BindPhotoButtons();
+  BuildScenePicker();
 
   WireMenuPanelMgr();
   StretchBackground();

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/event_center.h"
@@ -80,6 +81,7 @@ struct DressPanelPlaces {
 //   dress_panel_menus.cpp  the three-level clothing menu: building it and its taps
 //   dress_panel_photo.cpp  the whole-body view and photo mode
 //   dress_panel_save.cpp   leaving: back, save (and where each mode goes next), clear and restore
+//   dress_panel_scene.cpp  the background: a level's scene, the picker of room backgrounds
 //   dress_panel_dice.cpp   the dice: a random outfit (RandomOutfit)
 //   dress_panel_history.cpp undo and redo of the changes of the character (OutfitHistory)
 //   dress_script_command   the playthrough command that opens the panel
@@ -150,6 +152,16 @@ class DressPanel : public PanelBase {
   // Called each frame by the panel's OutfitHistoryKeys: records a change that has settled.
   void WatchOutfit(float deltaTime);
 
+  // Backgrounds (dress_panel_scene.cpp): a level dresses in its own scene; free dressing and
+  // photo mode offer the room backgrounds in a picker.
+  void OpenScenePicker();
+  void CloseScenePicker();
+  bool isScenePickerOpen() const;
+  // Shows room background `roomId` (free dressing remembers it); other IDs are ignored.
+  void PickScene(int roomId);
+  // The room background shown, or 0 for the mode's own scene.
+  int pickedScene() const { return pickedScene_; }
+
   // Small controls (dress_panel.cpp).
   void OnBackgroundTap();
   void SwitchMusic();
@@ -194,6 +206,16 @@ class DressPanel : public PanelBase {
   // Enters or leaves photo mode with its panel slid in or out.
   void SwitchPhotoMode(PhotoPanel panel);
 
+  // Backgrounds (dress_panel_scene.cpp).
+  void BuildScenePicker();
+  // The mode's own background: a level's dressing scene, free dressing's stored choice.
+  void ShowModeScene();
+  void ShowLevelDressingScene();
+  void ShowRoomBackground(int roomId);
+  // Leaving photo mode in a level: the picker closes and the level's scene comes back.
+  void RestoreLevelScene();
+  void MarkPickedScene();
+
   // Open modes (dress_panel_open.cpp).
   void LoadOutfit(int saveID);
   // Takes the next diary character ID for a character the player creates.
@@ -237,6 +259,9 @@ class DressPanel : public PanelBase {
   OutfitState watched_;
   float watchedFor_ = 0;
   bool puttingOnStep_ = false;
+  platform::CanvasGroup* scenePicker_ = nullptr;
+  std::vector<std::pair<int, platform::NodeWeak>> sceneCells_;
+  int pickedScene_ = 0;
 };
 
 struct LaunchSteps;

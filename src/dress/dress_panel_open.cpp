@@ -61,6 +61,7 @@ void DressPanel::OnShow(const PanelParams& para) {
         StartCoroutine(LoadThenWearSuit(*dressRole, number), "LoadThenWearSuit");
       break;
   }
+  ShowModeScene();
 }
 
 void DressPanel::StartNewDiaryCharacter() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/assets_path.h"
+#include "core/level_scene.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "data/common_data.h"
@@ -123,6 +124,10 @@ void EvaluatePanel::Inited() {
   }
 
   ReadLevel();
+  // The judging happens in the level's own scene.
+  platform::Node* background = FindNode("BG");
+  if (background != nullptr && CommonData::Instance().Dic_PlotLevelData.Contains(levelId_))
+    ShowLevelScene(*background, level_.evaluateSene, "level " + std::to_string(levelId_) + " judging");
   menuPanel = FindNode("MenuPanel");
   star1 = FindNode("Top/star1");
   star2 = FindNode("Top/star2");

@@ -12,11 +12,13 @@
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
 #include "data/prefs_store.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/ads_controller.h"
 #include "story/plot_guide_panel.h"
 #include "story/story_ending.h"
 #include "support/game_screen_test.h"
+#include "support/log_capture.h"
 
 namespace atelier {
 namespace {
@@ -167,6 +169,30 @@ TEST_F(EvaluatePanelTest, ALevelWithThreeStarsOffersNoUpgradeAndPaysNothingAgain
   EXPECT_EQ(Count(Data().GetDressItem(), kSpecial), 1);
   // The owned marks show what the player had before this evaluation.
   EXPECT_TRUE(Find(panel, "WonPanel/Panel/Reward/ViewPort/Mask/Content/RewardTipItem/Haved")->activeSelf());
+}
+
+TEST_F(EvaluatePanelTest, EachLevelIsJudgedInTheSceneItsRowNames) {
+  auto background = [](EvaluatePanel* panel) {
+    auto* image = panel->FindWidget<platform::Image>("BG");
+    return image != nullptr && image->sprite() ? image->sprite()->name : "<none>";
+  };
+  for (int level : {3, 8}) {
+    CommonData::Instance().currentSaveID = level;
+    CommonData::Instance().localRoleDataItems = {40315, 1002, 40213, 4045, 4052, 4061, 11003};
+    EvaluatePanel* panel = PanelController::Instance().Open<EvaluatePanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(background(panel), CommonData::Instance().Dic_PlotLevelData.Find(level)->evaluateSene);
+    PanelController::Instance().Close(PanelId::EvaluatePanel);
+    RunSeconds(0.5);
+  }
+  // A scene the bundle lacks: one line, and the layout's own picture stays.
+  CommonData::Instance().Dic_PlotLevelData.Find(5)->evaluateSene = "no_such_scene";
+  CommonData::Instance().currentSaveID = 5;
+  testsupport::LogCapture log;
+  EvaluatePanel* panel = PanelController::Instance().Open<EvaluatePanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(background(panel), "30004");
+  EXPECT_EQ(log.Count("level 5 judging scene \"no_such_scene\" is not in choosescene"), 1);
 }
 
 TEST_F(EvaluatePanelTest, AFailureSuggestsTheLevelsItemsAndRecordsZeroOnlyOnce) {

@@ -132,6 +132,7 @@ std::vector<pack::NamedImage> Common(const ArtContext& ctx) {
                                                         {"video", "clapper-board"},
                                                         {"gift", "wrapped-gift"},
                                                         {"dice", "game-die"},
+                                                        {"scene", "framed-picture"},
                                                         {"tip", "light-bulb"}})
     out.push_back(Make(name, 120, 120, IconButton(icons, icon)));
   out.push_back(
@@ -255,11 +256,13 @@ std::vector<pack::NamedImage> Common(const ArtContext& ctx) {
                                                         {"Yihuo", "confused-face"},
                                                         {"Star", "star-struck"},
                                                         {"Kaixin", "grinning-face-with-big-eyes"}})
-    out.push_back(
-        Make(name, 200, 200, [&icons, icon = icon](cairo_t* cr, int w, int) { icons.Draw(cr, icon, 0, 0, w); }));
+    out.push_back(Make(name, 200, 200,
+                       [&icons, icon = icon](cairo_t* cr, int w, int) { icons.Draw(cr, icon, 0, 0, w); }));
   // "banner" carries no words: a layout writes its title over it in the player's language.
-  for (auto [name, text] : std::vector<std::pair<const char*, const char*>>{
-           {"gongxiyw", "Congratulations!"}, {"gongxizw", "恭喜过关!"}, {"gongxifanti", "恭喜過關!"}, {"banner", ""}})
+  for (auto [name, text] : std::vector<std::pair<const char*, const char*>>{{"gongxiyw", "Congratulations!"},
+                                                                            {"gongxizw", "恭喜过关!"},
+                                                                            {"gongxifanti", "恭喜過關!"},
+                                                                            {"banner", ""}})
     out.push_back(Make(name, 720, 180, [text = text](cairo_t* cr, int w, int h) {
       cairo_move_to(cr, 20, h * 0.3);
       cairo_curve_to(cr, w * 0.3, h * 0.1, w * 0.7, h * 0.1, w - 20, h * 0.3);
