@@ -19,6 +19,7 @@
 #include "story/next_login_panel.h"
 #include "story/plot_backlog_panel.h"
 #include "story/plot_guide_panel.h"
+#include "story/quit_panel.h"
 #include "story/reward_panel.h"
 #include "story/settings_panel.h"
 #include "tutorial/get_guide_reward_panel.h"
@@ -49,6 +50,7 @@ void RegisterGamePanels() {
   Panels::RegisterPanelType<DiaryPanel>(PanelId::DiaryPanel);
   Panels::RegisterPanelType<DiaryUnLockPanel>(PanelId::DiaryUnLockPanel);
   Panels::RegisterPanelType<SettingsPanel>(PanelId::SettingsPanel);
+  Panels::RegisterPanelType<QuitPanel>(PanelId::QuitPanel);
   Panels::RegisterPanelType<ToastTip>(PanelId::ToastTip);
 }
 

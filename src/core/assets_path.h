@@ -23,6 +23,7 @@ struct AssetsPath {
   static constexpr const char* Panel_EvaluatePanel = "Plot/Panels/EvaluatePanel";
   static constexpr const char* Panel_GetCoinPanel = "Plot/Panels/GetCoinPanel";
   static constexpr const char* Panel_SettingsPanel = "Plot/Panels/SettingsPanel";
+  static constexpr const char* Panel_QuitPanel = "Plot/Panels/QuitPanel";
   static constexpr const char* Panel_GuideRewardPanel = "Plot/Panels/GuideRewardPanel";
   static constexpr const char* Panel_GetGuideRewardPanel = "Plot/Panels/GetGuideRewardPanel";
   static constexpr const char* Panel_DiaryPanel = "Plot/Panels/DiaryPanel";

@@ -148,6 +148,16 @@ void DressPanel::BindButtons() {
     PanelController::Instance().Open(PanelId::LevelTipPanel, {CommonData::Instance().currentSaveID});
   });
   Bind("UI/MenuPanel/BackButton", [this] { OnBack(); });
+  // Escape closes an open column first, as a tap beside it does; with none open it is the back
+  // button's. A question or photo mode on screen answers Escape with its own close button.
+  SetBackAction([this] {
+    const bool questionShown = (deleteTip_ != nullptr && deleteTip_->interactable()) ||
+                               (recoverTip_ != nullptr && recoverTip_->interactable());
+    if (wholeBodyView || questionShown || menuPanelMgr.menuPanelOrder == MenuPanelOrder::one)
+      return platform::KeyUse::Ignored;
+    menuPanelMgr.PanelOrder();
+    return platform::KeyUse::Used;
+  });
   Bind("UI/MenuPanel/Save", [this] { OnSave(); });
   Bind("UI/MenuPanel/Delete", [this] { ShowDeleteTip(true); });
   // The background steps the menus back at once: it is tapped to leave a column, and the press

@@ -13,15 +13,19 @@ void OutfitHistoryKeys::Update(float deltaTime) {
   if (DressPanel* panel = DressPanel::Instance) panel->WatchOutfit(deltaTime);
 }
 
-void OutfitHistoryKeys::OnKeyDown(const platform::KeyDown& event) {
+platform::KeyUse OutfitHistoryKeys::OnKeyDown(const platform::KeyDown& event) {
   DressPanel* panel = DressPanel::Instance;
-  if (panel == nullptr || !event.ctrl) return;
+  if (panel == nullptr || !event.ctrl) return platform::KeyUse::Ignored;
   using platform::Key;
   if (event.key == Key::Z) {
     event.shift ? panel->Redo() : panel->Undo();
-  } else if (event.key == Key::Y) {
-    panel->Redo();
+    return platform::KeyUse::Used;
   }
+  if (event.key == Key::Y) {
+    panel->Redo();
+    return platform::KeyUse::Used;
+  }
+  return platform::KeyUse::Ignored;
 }
 
 }  // namespace atelier

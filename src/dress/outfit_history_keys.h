@@ -12,7 +12,7 @@ class OutfitHistoryKeys : public platform::Component,
                           public platform::ISelectHandler,
                           public platform::IKeyboardHandler {
  public:
-  void OnKeyDown(const platform::KeyDown& event) override;
+  platform::KeyUse OnKeyDown(const platform::KeyDown& event) override;
 
  protected:
   void Update(float deltaTime) override;

@@ -369,6 +369,7 @@ void EvaluatePanel::ShowFailure() {
     }
   }
   Bind("Failpanel/Panel/YesButton", [this] { OnFailContinue(); });
+  SetBackButtons({"Failpanel/Panel/YesButton"});
   EvaluateRewards::RecordFailure(levelId_);
 }
 
@@ -394,6 +395,7 @@ void EvaluatePanel::ShowWon() {
   EvaluateRewards::UnlockNextLevel(levelId_);
   PopIn(Child(WonPanel, "Panel"), 0.1f, 0.15f);
   Bind("WonPanel/Panel/YesButton", [this] { OnWonContinue(); });
+  SetBackButtons({"WonPanel/Panel/YesButton"});
   EventTempData& flags = EventTempData::Instance();
   if (levelId_ == 5 && !flags.IsFirestSuccessLevel5()) flags.SetIsFirestSuccessLevel5(true);
   if (reveal_ != nullptr) {

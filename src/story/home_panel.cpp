@@ -20,6 +20,7 @@
 #include "services/analytics_controller.h"
 #include "story/home_role.h"
 #include "story/level_select_panel.h"
+#include "story/quit_panel.h"
 
 namespace atelier {
 
@@ -105,6 +106,11 @@ void HomePanel::StretchBackground() {
 }
 
 void HomePanel::BindMenu() {
+  // Escape on the hub has no screen to go back to: it asks whether to quit.
+  SetBackAction([] {
+    PanelController::Instance().Open<QuitPanel>();
+    return platform::KeyUse::Used;
+  });
   Bind("Menu/PlotBtn", [this] { OnPlot(); });
   Bind("Menu/FreedomBtn", [this] { OnFreedom(); });
   Bind("Menu/DiaryButton", [this] { OnDiary(); });

@@ -45,6 +45,7 @@ void RewardPanel::OnInit() {
 
 void RewardPanel::Inited() {
   Bind("Content/OkBtn", [this] { Close(); });
+  SetBackButtons({"Content/OkBtn"});
   SetLabel("Content/OkBtn/Text", kOkTextId);
   if (auto* row = FindWidget<platform::Button>("Content/Scroll View")) {
     row->onClick.AddListener([this] { StopAutoScroll(); });

@@ -7,6 +7,7 @@
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/focus_navigator.h"
 
 namespace testsupport {
 
@@ -25,6 +26,7 @@ void RunSeconds(double seconds) {
 
 void ResetEngine() {
   platform::EventSystem::Get().Reset();
+  platform::FocusNavigator::Get().Reset();
   platform::Scheduler::Get().Reset();
   platform::Tweens::Reset();
   platform::Scene::Get().Reset();
