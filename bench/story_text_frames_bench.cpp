@@ -168,12 +168,14 @@ void BM_LabelChangeUpload(benchmark::State& state) {
   platform::Node* node = root.get();
   platform::Scene::Get().root()->AddChild(std::move(root));
   const int arg = static_cast<int>(state.range(0));
-  // The first texts bring the digits (and the two fixed characters) into the atlas.
-  for (int i = 0; i < 20; ++i) {
-    label->SetText(LabelText(arg, i));
+  // The first texts bring the digits (and the two fixed characters) into the atlas. The texts
+  // go on from run to run, so that a repeated run still meets new characters.
+  static int next[2] = {0, 0};
+  int& i = next[arg == 0 ? 0 : 1];
+  for (int warm = 0; warm < 20; ++warm) {
+    label->SetText(LabelText(arg, i++));
     bench.engine().RunFrame();
   }
-  int i = 20;
   double uploaded = 0, lineTexture = 0;
   for (auto _ : state) {
     label->SetText(LabelText(arg, i++));

@@ -141,6 +141,8 @@ void DressPanel::FindNodes() {
   deleteTip_ = FindWidget<platform::CanvasGroup>("UI/DeleteTip");
   recoverTip_ = FindWidget<platform::CanvasGroup>("UI/RecoverTip");
   coinText_ = FindWidget<platform::Text>("UI/Scroll/Coin/Text");
+  undoButton_ = FindWidget<platform::Button>("UI/History/Undo");
+  redoButton_ = FindWidget<platform::Button>("UI/History/Redo");
 }
 
 void DressPanel::BindButtons() {
