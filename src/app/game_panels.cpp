@@ -10,6 +10,7 @@
 #include "scene/diary_panel.h"
 #include "scene/diary_un_lock_panel.h"
 #include "scene/room_panel.h"
+#include "story/credits_panel.h"
 #include "story/evaluate_panel.h"
 #include "story/get_coin_panel.h"
 #include "story/home_panel.h"
@@ -50,6 +51,7 @@ void RegisterGamePanels() {
   Panels::RegisterPanelType<DiaryPanel>(PanelId::DiaryPanel);
   Panels::RegisterPanelType<DiaryUnLockPanel>(PanelId::DiaryUnLockPanel);
   Panels::RegisterPanelType<SettingsPanel>(PanelId::SettingsPanel);
+  Panels::RegisterPanelType<CreditsPanel>(PanelId::CreditsPanel);
   Panels::RegisterPanelType<QuitPanel>(PanelId::QuitPanel);
   Panels::RegisterPanelType<ToastTip>(PanelId::ToastTip);
 }

@@ -43,6 +43,7 @@ namespace atelier {
   X(DiaryUnLockPanel)          \
   /* Shared. */                \
   X(SettingsPanel)             \
+  X(CreditsPanel)              \
   X(QuitPanel)                 \
   X(ToastTip)
 

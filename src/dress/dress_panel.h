@@ -149,7 +149,8 @@ class DressPanel : public PanelBase {
   void Redo();
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
-  // Called each frame by the panel's OutfitHistoryKeys: records a change that has settled.
+  // Called each frame by the panel's OutfitHistoryKeys: records a change that has settled and
+  // greys the undo and redo buttons that have nothing to do (not pressable, faded).
   void WatchOutfit(float deltaTime);
 
   // Backgrounds (dress_panel_scene.cpp): a level dresses in its own scene; free dressing and
@@ -232,6 +233,7 @@ class DressPanel : public PanelBase {
   void RecordUnsettledChange();
   void PutOnStep(const OutfitState& step);
   platform::Routine PutOnStepRoutine(OutfitState step);
+  void ShowHistoryButtons();
 
   // Save flow (dress_panel_save.cpp).
   platform::Routine ReloadRoutine(int saveID);
@@ -251,11 +253,16 @@ class DressPanel : public PanelBase {
   platform::Node* flex_ = nullptr;
   platform::Node* screenPanel_ = nullptr;
   platform::Text* coinText_ = nullptr;
+  platform::Button* undoButton_ = nullptr;
+  platform::Button* redoButton_ = nullptr;
   ListenerHandle<int> coinListener_{};
   ListenerHandle<bool> musicListener_{};
   bool reloading_ = false;
   bool diceRolling_ = false;
   OutfitHistory history_;
+  // Set once OnShow has put the opening outfit on: before that the panel shows an empty doll
+  // (for the half second it is built behind the loading screen), which is no step to undo to.
+  bool watchingOutfit_ = false;
   OutfitState watched_;
   float watchedFor_ = 0;
   bool puttingOnStep_ = false;

@@ -62,6 +62,11 @@ void DressPanel::OnShow(const PanelParams& para) {
       break;
   }
   ShowModeScene();
+  // The history starts from the outfit just put on (it settles like any change).
+  history_ = OutfitHistory{};
+  watched_ = OutfitState{};
+  watchedFor_ = 0;
+  watchingOutfit_ = true;
 }
 
 void DressPanel::StartNewDiaryCharacter() {

@@ -1,5 +1,6 @@
 #include "scene/room_keys.h"
 
+#include "platform/input/edit_chord.h"
 #include "platform/input/key.h"
 #include "platform/scene/node.h"
 #include "platform/ui/event_system.h"
@@ -17,9 +18,10 @@ platform::KeyUse RoomKeys::OnKeyDown(const platform::KeyDown& event) {
   if (panel == nullptr) return platform::KeyUse::Ignored;
   using platform::Key;
   if (event.ctrl) {
-    if (event.key == Key::Z) {
-      event.shift ? panel->Redo() : panel->Undo();
-    } else if (event.key == Key::Y) {
+    const platform::EditChord chord = platform::EditChordOf(event);
+    if (chord == platform::EditChord::Undo) {
+      panel->Undo();
+    } else if (chord == platform::EditChord::Redo) {
       panel->Redo();
     } else if (event.key == Key::D) {
       panel->DuplicateSelected();

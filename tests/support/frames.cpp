@@ -6,6 +6,7 @@
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/focus_navigator.h"
 
@@ -33,6 +34,8 @@ void ResetEngine() {
   // The scene keeps its screen across a reset, as a window keeps its size; a test that changed it
   // must not leave its odd size to the tests after it.
   platform::Scene::Get().SetScreen(1280, 720, 96);
+  // Likewise the player's interface scale.
+  platform::CanvasScaler::SetInterfaceScale(1.0f);
   platform::Input::Reset();
   platform::Time::Reset();
 }
