@@ -112,7 +112,8 @@ const std::vector<std::string> kExpected = {
     "Table/content.json:5: dialogue line 4: speaker 7 is not in Table/character.json",
     "Table/content.json:6: dialogue line 5: level 4 does not exist",
     "Table/content.json:6: dialogue line 5: pictured character 5 is not in Table/character.json",
-    "Table/content.json:7: dialogue line 6 face sprite \"face_nobody_drew\" is missing from thumb/common.bytes",
+    "Table/content.json:7: dialogue line 6 face sprite \"face_nobody_drew\" is missing from "
+    "thumb/common.bytes",
     "Table/character.json:4: dialogue character 3 portrait sprite \"903\" is missing from thumb/common.bytes",
     "Table/passcontent.json:3: level 2 has no special reward",
     "Table/passcontent.json:3: level 2 tip 8001 is not a clothing item",
