@@ -14,7 +14,16 @@ platform::ScriptStep ExpectClipboard(const platform::ScriptArgs& args) {
   const std::string wanted = args.Rest(0);
   const std::string held = platform::Clipboard::Get();
   if (held != wanted)
-    return platform::ScriptStep::Fail("expect-clipboard: the clipboard holds \"" + held + "\", not \"" + wanted + "\"");
+    return platform::ScriptStep::Fail("expect-clipboard: the clipboard holds \"" + held + "\", not \"" +
+                                      wanted + "\"");
+  return platform::ScriptStep::Done();
+}
+
+// What another program would have put on the clipboard before the player pastes it.
+platform::ScriptStep SetClipboard(const platform::ScriptArgs& args) {
+  if (args.words.empty()) return platform::ScriptStep::Fail("set-clipboard needs TEXT");
+  if (!platform::Clipboard::Set(args.Rest(0)))
+    return platform::ScriptStep::Fail("set-clipboard: the clipboard refused the text");
   return platform::ScriptStep::Done();
 }
 
@@ -22,6 +31,7 @@ platform::ScriptStep ExpectClipboard(const platform::ScriptArgs& args) {
 
 void RegisterClipboardScriptCommands() {
   platform::ScriptRunner::RegisterCommand("expect-clipboard", ExpectClipboard);
+  platform::ScriptRunner::RegisterCommand("set-clipboard", SetClipboard);
 }
 
 }  // namespace atelier

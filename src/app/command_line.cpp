@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <string>
 #include <string_view>
 
 #include "data/language_manager.h"
@@ -73,6 +74,10 @@ platform::OptionTable BuildCommandLineOptions(CommandLine& cl) {
               [&](std::string_view v) {
                 return platform::ParseChoiceOption(v, {"every", "read"}, &cl.draw);
               });
+  table.Value("--sprite-memory", "MB",
+              "Decoded pictures kept for screens opened again, in megabytes (0 to 65536); default " +
+                  std::to_string(cl.spriteMemoryMb) + ".",
+              [&](std::string_view v) { return platform::ParseIntOption(v, 0, 65536, &cl.spriteMemoryMb); });
   table.Value("--log", "FILE", "Also write the log to FILE; default <data>/atelier.log.",
               [&](std::string_view v) -> std::string {
                 if (v.empty()) return "expected a file name";

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/asset_bundle_loader.h"
 #include "platform/app/option_table.h"
 
 namespace atelier {
@@ -22,6 +23,7 @@ struct CommandLine {
   std::string ads = "fill";
   int frames = 0;
   std::string draw = "every";
+  int spriteMemoryMb = static_cast<int>(AssetBundleLoader::kDefaultDecodedByteBound >> 20);
 };
 
 // The options, filling `cl` as they are parsed; `cl` must outlive the table.

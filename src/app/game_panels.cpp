@@ -10,6 +10,7 @@
 #include "scene/diary_panel.h"
 #include "scene/diary_un_lock_panel.h"
 #include "scene/room_panel.h"
+#include "story/credits_panel.h"
 #include "story/evaluate_panel.h"
 #include "story/get_coin_panel.h"
 #include "story/home_panel.h"
@@ -19,6 +20,7 @@
 #include "story/next_login_panel.h"
 #include "story/plot_backlog_panel.h"
 #include "story/plot_guide_panel.h"
+#include "story/quit_panel.h"
 #include "story/reward_panel.h"
 #include "story/settings_panel.h"
 #include "tutorial/get_guide_reward_panel.h"
@@ -49,6 +51,8 @@ void RegisterGamePanels() {
   Panels::RegisterPanelType<DiaryPanel>(PanelId::DiaryPanel);
   Panels::RegisterPanelType<DiaryUnLockPanel>(PanelId::DiaryUnLockPanel);
   Panels::RegisterPanelType<SettingsPanel>(PanelId::SettingsPanel);
+  Panels::RegisterPanelType<CreditsPanel>(PanelId::CreditsPanel);
+  Panels::RegisterPanelType<QuitPanel>(PanelId::QuitPanel);
   Panels::RegisterPanelType<ToastTip>(PanelId::ToastTip);
 }
 

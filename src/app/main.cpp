@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
   launch.language = cl.language;
   launch.adsMode = cl.ads;
   launch.headless = cl.headless;
+  launch.spriteMemoryBytes = static_cast<std::size_t>(cl.spriteMemoryMb) << 20;
   // Sound waits for the end of the launch (see Audio): the music asked for meanwhile starts then.
   platform::Audio::HoldDevice(true);
   atelier::StartGame(launch);

@@ -5,6 +5,7 @@
 #include "app/start_game.h"
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/store_script_commands.h"
 #include "core/common_object.h"
 #include "core/game_lanuch.h"
+#include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "core/sprite_ref.h"
 #include "core/system_language.h"
@@ -88,6 +90,7 @@ void BuildStartScene();
 
 // The video service's behaviour chosen with --ads, kept for scene reloads.
 RewardedVideoMode adsMode = RewardedVideoMode::Fill;
+std::size_t spriteMemoryBytes = AssetBundleLoader::kDefaultDecodedByteBound;
 
 // The game has the one start scene. Loading it replaces everything in the scene with a fresh
 // start scene, whose launch object runs the launch again (tables, texts, the start screen).
@@ -111,6 +114,9 @@ void WireDataSteps(LaunchSteps& steps) {
   steps.CommonDataInit = [] {
     CommonData::Instance().Init();
     ApplyStoredPlayerSettings();
+  };
+  steps.LoaderManagerInit = [] {
+    LoaderManager::Instance().Init(std::make_unique<AssetBundleLoader>(spriteMemoryBytes));
   };
   steps.LanguageManagerInit = [] {
     ApplyStoredLanguage(languageFromCommandLine);
@@ -146,6 +152,7 @@ void StartGame(const LaunchOptions& options) {
   LocalDataManager::Instance().RemoveStaleTemporaryFiles();
   ApplyLanguageChoice(options.language);
   adsMode = ParseRewardedVideoMode(options.adsMode).value_or(RewardedVideoMode::Fill);
+  spriteMemoryBytes = options.spriteMemoryBytes;
   platform::RegisterBuiltinComponents();
   platform::RegisterWidgetComponents();
   RegisterEffectComponents();

@@ -3,7 +3,10 @@
 // UI root) and registers what the script runner asks about the game.
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+#include "core/asset_bundle_loader.h"
 
 namespace atelier {
 
@@ -11,6 +14,8 @@ struct LaunchOptions {
   std::string language;          // --lang value, empty for the device language.
   std::string adsMode = "fill";  // --ads value.
   bool headless = false;
+  // --sprite-memory: the bytes of decoded sprites the loader keeps across screens.
+  std::size_t spriteMemoryBytes = AssetBundleLoader::kDefaultDecodedByteBound;
 };
 
 // Registers the game's own playthrough-script commands (seeding the player state store and the

@@ -26,7 +26,8 @@ namespace atelier {
 
 class AssetBundleLoader : public ILoader {
  public:
-  explicit AssetBundleLoader(std::size_t decodedByteBound = DecodedSpriteCache::kDefaultByteBound);
+  static constexpr std::size_t kDefaultDecodedByteBound = DecodedSpriteCache::kDefaultByteBound;
+  explicit AssetBundleLoader(std::size_t decodedByteBound = kDefaultDecodedByteBound);
   ~AssetBundleLoader() override;
 
   platform::Routine Init() override;  // Waits one frame.

@@ -23,6 +23,8 @@ struct AssetsPath {
   static constexpr const char* Panel_EvaluatePanel = "Plot/Panels/EvaluatePanel";
   static constexpr const char* Panel_GetCoinPanel = "Plot/Panels/GetCoinPanel";
   static constexpr const char* Panel_SettingsPanel = "Plot/Panels/SettingsPanel";
+  static constexpr const char* Panel_CreditsPanel = "Plot/Panels/CreditsPanel";
+  static constexpr const char* Panel_QuitPanel = "Plot/Panels/QuitPanel";
   static constexpr const char* Panel_GuideRewardPanel = "Plot/Panels/GuideRewardPanel";
   static constexpr const char* Panel_GetGuideRewardPanel = "Plot/Panels/GetGuideRewardPanel";
   static constexpr const char* Panel_DiaryPanel = "Plot/Panels/DiaryPanel";
@@ -36,6 +38,7 @@ struct AssetsPath {
   static constexpr const char* DressVerticalItem = "Prefabs/Dress/DressVerticalItem";
   static constexpr const char* VerticalItem = "Prefabs/Dress/VerticalItem";
   static constexpr const char* DressItem = "Prefabs/Dress/DressItem";
+  static constexpr const char* SceneCell = "Prefabs/Dress/SceneCell";
 
   // Room templates.
   static constexpr const char* RoomBodyVerticalItem = "Prefabs/Room/RoomBodyVerticalItem";
@@ -61,6 +64,8 @@ struct AssetsPath {
   static constexpr const char* Items_DiaLogItem = "Plot/Items/DiaLogItem";
   static constexpr const char* Items_PlotText = "Plot/Items/PlotText";
   static constexpr const char* Items_BacklogItem = "Plot/Items/BacklogItem";
+  static constexpr const char* Items_CreditsHeading = "Plot/Items/CreditsHeading";
+  static constexpr const char* Items_CreditsParagraph = "Plot/Items/CreditsParagraph";
   static constexpr const char* Items_RewardTipItem = "Plot/Items/RewardTipItem";
   static constexpr const char* Item_HomeRole = "Plot/Items/HomeRole";
   static constexpr const char* Item_RewardRole = "Plot/Items/RewardRole";

@@ -1,11 +1,15 @@
 #include "core/panel_base.h"
 
+#include <vector>
+
 #include "core/helper.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "platform/layout/layout.h"
 #include "platform/log.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/focus_scope.h"
 
 namespace atelier {
 
@@ -30,8 +34,33 @@ bool PanelBase::Init() {
     // Showing and hiding go through the group; a layout without one still works.
     canvasGroup = root->AddComponent<platform::CanvasGroup>();
   }
+  // Every panel is a scope of its own for the keyboard's focus ring and Escape.
+  focusScope_ = root->AddComponent<platform::FocusScope>();
   builtRoot_ = std::move(root);
   return true;
+}
+
+void PanelBase::SetBackButtons(std::initializer_list<std::string_view> paths) {
+  std::vector<platform::Button*> buttons;
+  for (std::string_view path : paths) {
+    if (auto* button = FindWidget<platform::Button>(path)) buttons.push_back(button);
+  }
+  // The buttons live as long as the layout, and with it the scope that holds this action.
+  SetBackAction([buttons] {
+    for (platform::Button* button : buttons) {
+      if (button->node()->activeInHierarchy() && button->IsInteractable() && button->Click())
+        return platform::KeyUse::Used;
+    }
+    return platform::KeyUse::Ignored;
+  });
+}
+
+void PanelBase::SetBackAction(std::function<platform::KeyUse()> action) {
+  if (focusScope_ == nullptr) {
+    platform::Log("panel " + typeName_ + ": a back action before the layout is built is ignored");
+    return;
+  }
+  focusScope_->backAction = std::move(action);
 }
 
 void PanelBase::OpenAnimation() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,12 @@
 #include "platform/scene/node.h"
 #include "platform/time/routine.h"
 #include "platform/time/scheduler.h"
+#include "platform/ui/pointer_events.h"
 
 namespace platform {
 class Button;
 class CanvasGroup;
+class FocusScope;
 class Text;
 }  // namespace platform
 
@@ -97,6 +100,14 @@ class PanelBase {
   // Text `textId` of the text table the game installed for layouts (the player's language).
   static std::string TextFromTable(int textId);
 
+  // What Escape (the gamepad's B) does on this panel before its close or back button is pressed:
+  // Used when the action went back (the home screen asks whether to quit), Ignored to leave it to
+  // the button. Called once the layout is built (Inited).
+  void SetBackAction(std::function<platform::KeyUse()> action);
+  // Escape clicks the first of these buttons that is shown and interactable: a window whose only
+  // way out is its OK. Nothing when none is.
+  void SetBackButtons(std::initializer_list<std::string_view> paths);
+
   // Starts a routine owned by the panel's layout: it stops when the panel is destroyed.
   platform::RoutineHandle StartCoroutine(platform::Routine routine, std::string debugName = {});
 
@@ -105,6 +116,7 @@ class PanelBase {
   void LogMissingWidget(std::string_view path) const;
 
   std::string typeName_;
+  platform::FocusScope* focusScope_ = nullptr;  // On panelTransform; dies with it.
   platform::CallbackHandle cacheWait_;
   platform::NodePtr builtRoot_;  // Held from Init until the controller parents it.
 };

@@ -15,34 +15,36 @@
 namespace atelier {
 
 // The one list: each line is a screen's class name. A new screen adds its line here.
-#define ATELIER_PANEL_IDS(X)         \
-  /* Front door. */                  \
-  X(StartPanel)                      \
-  X(LoadingPanel)                    \
-  X(OpenAniPanel)                    \
-  /* Story. */                       \
-  X(HomePanel)                       \
-  X(LevelSelectPanel)                \
-  X(LevelDetailsPanel)               \
-  X(LevelTipPanel)                   \
-  X(PlotGuidePanel)                  \
-  X(PlotBacklogPanel)                \
-  X(EvaluatePanel)                   \
-  X(GetCoinPanel)                    \
-  X(NextLoginPanel)                  \
-  X(RewardPanel)                     \
-  /* Wardrobe. */                    \
-  X(DressPanel)                      \
-  X(BookPanel)                       \
-  /* Tutorial. */                    \
-  X(GuideRewardPanel)                \
-  X(GetGuideRewardPanel)             \
-  /* Diary and page editor. */       \
-  X(RoomPanel)                       \
-  X(DiaryPanel)                      \
-  X(DiaryUnLockPanel)                \
-  /* Shared. */                      \
-  X(SettingsPanel)                   \
+#define ATELIER_PANEL_IDS(X)   \
+  /* Front door. */            \
+  X(StartPanel)                \
+  X(LoadingPanel)              \
+  X(OpenAniPanel)              \
+  /* Story. */                 \
+  X(HomePanel)                 \
+  X(LevelSelectPanel)          \
+  X(LevelDetailsPanel)         \
+  X(LevelTipPanel)             \
+  X(PlotGuidePanel)            \
+  X(PlotBacklogPanel)          \
+  X(EvaluatePanel)             \
+  X(GetCoinPanel)              \
+  X(NextLoginPanel)            \
+  X(RewardPanel)               \
+  /* Wardrobe. */              \
+  X(DressPanel)                \
+  X(BookPanel)                 \
+  /* Tutorial. */              \
+  X(GuideRewardPanel)          \
+  X(GetGuideRewardPanel)       \
+  /* Diary and page editor. */ \
+  X(RoomPanel)                 \
+  X(DiaryPanel)                \
+  X(DiaryUnLockPanel)          \
+  /* Shared. */                \
+  X(SettingsPanel)             \
+  X(CreditsPanel)              \
+  X(QuitPanel)                 \
   X(ToastTip)
 
 #define ATELIER_PANEL_ID_ENUMERATOR(name) name,

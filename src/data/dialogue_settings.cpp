@@ -6,21 +6,16 @@
 #include <variant>
 
 #include "data/prefs_store.h"
-#include "platform/log.h"
+#include "data/stored_setting.h"
 
 namespace atelier {
 
 namespace {
 
-std::string Describe(const PrefsStore::Value& value) {
-  if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
-  if (const double* real = std::get_if<double>(&value)) return std::to_string(*real);
-  return "\"" + std::get<std::string>(value) + "\"";
-}
+constexpr std::string_view kReader = "dialogue settings";
 
-void LogBad(const char* key, const PrefsStore::Value& value, const char* expected) {
-  platform::Log(std::string("dialogue settings: stored ") + key + " " + Describe(value) + " is not " + expected +
-                "; using the default");
+void LogBad(const char* key, const PrefsStore::Value& value, const std::string& expected) {
+  LogBadStoredValue(kReader, key, value, expected);
 }
 
 // A stored number (integer or float) in [0, max]; nothing when absent, logged when bad.
@@ -31,7 +26,7 @@ std::optional<float> ReadSeconds(PrefsStore& store, const char* key, float max) 
   if (const int* number = std::get_if<int>(&*value)) seconds = *number;
   if (const double* real = std::get_if<double>(&*value)) seconds = *real;
   if (std::isfinite(seconds) && seconds >= 0 && seconds <= max) return static_cast<float>(seconds);
-  LogBad(key, *value, ("a number of seconds from 0 to " + std::to_string(max)).c_str());
+  LogBad(key, *value, "a number of seconds from 0 to " + std::to_string(max));
   return std::nullopt;
 }
 
@@ -48,7 +43,8 @@ DialogueSettings DialogueSettings::Read(PrefsStore& store) {
       LogBad(kTextSpeedKey, *value, "a text speed from 0 (instant) to 3 (slow)");
     }
   }
-  if (auto seconds = ReadSeconds(store, kAutoBaseKey, kMaxAutoBaseSeconds)) settings.autoBaseSeconds = *seconds;
+  if (auto seconds = ReadSeconds(store, kAutoBaseKey, kMaxAutoBaseSeconds))
+    settings.autoBaseSeconds = *seconds;
   if (auto seconds = ReadSeconds(store, kAutoPerCharacterKey, kMaxAutoSecondsPerCharacter)) {
     settings.autoSecondsPerCharacter = *seconds;
   }

@@ -77,7 +77,7 @@ ATELIER_FIELDS(PlotJsonItem, passId, contentIndex, characterAppearID1, character
                contentId, emojiPhoto)
 ATELIER_FIELDS(PlotCharacter, langName, characterId, characterType)
 ATELIER_FIELDS(PlotLevelData, passID, passName, pass, coinReward, special, isNew, isUnlock, dialogSene,
-               coverSene, colorSene, tipId)
+               coverSene, colorSene, tipId, dressSene, evaluateSene)
 ATELIER_FIELDS(Condition, passLabel, percentPasslabel)
 ATELIER_FIELDS(ChatPos, left, right, bottom, top)
 

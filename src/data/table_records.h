@@ -148,6 +148,9 @@ struct PlotLevelData : JsonBase {
   std::string coverSene;
   std::string colorSene;
   std::vector<int> tipId;
+  // Our own additions: the level's dressing and judging scenes, sprites of "choosescene".
+  std::string dressSene;
+  std::string evaluateSene;
 };
 
 // The scoring condition of a level.

@@ -1,5 +1,8 @@
 #include "dress/color_panel.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/assets_path.h"
 #include "core/helper.h"
 #include "core/loader_manager.h"
@@ -23,10 +26,15 @@ constexpr float kShownX = -331;
 constexpr float kHiddenX = 79;
 constexpr float kSlideSeconds = 0.3f;
 
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
 }  // namespace
 
 void ColorPanel::Awake() {
-  SetWantsUpdate(false);
   instance = this;
   canvasGroup = node()->GetComponent<platform::CanvasGroup>();
   Grid = node()->Find("Grid");
@@ -36,6 +44,28 @@ void ColorPanel::Awake() {
   }
   BuildSwatches();
   BindDrawButton();
+  markedFor_ = "-";  // No colour is "-": the first update sets the marks.
+}
+
+void ColorPanel::Update(float) {
+  const std::string& current = DressRole::instance ? DressRole::instance->HairColorID() : std::string();
+  if (current != markedFor_) MarkSwatch(current);
+}
+
+void ColorPanel::MarkSwatch(const std::string& hairColour) {
+  markedFor_ = hairColour;
+  const std::string wanted = Upper(hairColour);
+  markedLabel_.clear();
+  for (const Swatch& swatch : swatches_) {
+    // Two rows of one colour would both be marked; the first one is enough.
+    const bool marked = markedLabel_.empty() && !wanted.empty() && swatch.label == wanted;
+    if (marked) markedLabel_ = swatch.label;
+    if (swatch.mark) swatch.mark->SetActive(marked);
+  }
+}
+
+bool ColorPanel::isShown() const {
+  return canvasGroup != nullptr && canvasGroup->interactable();
 }
 
 void ColorPanel::OnDestroy() {
@@ -52,6 +82,8 @@ void ColorPanel::BuildSwatches() {
     platform::Node* raw = swatch.get();
     Grid->AddChild(std::move(swatch));
     ++swatchCount_;
+    swatches_.push_back({Upper(row.colorLabel), raw->Find("select")});
+    if (swatches_.back().mark) swatches_.back().mark->SetActive(false);
     if (platform::Node* tint = raw->Find("color")) {
       if (auto* image = tint->GetComponent<platform::Image>())
         image->SetColor(colour.value_or(platform::Color::White()));

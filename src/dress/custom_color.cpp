@@ -1,5 +1,6 @@
 #include "dress/custom_color.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/loader_manager.h"
@@ -9,6 +10,7 @@
 #include "dress/dress_item.h"
 #include "dress/dress_role.h"
 #include "dress/hair_color.h"
+#include "platform/app/clipboard.h"
 #include "platform/log.h"
 #include "platform/scene/node.h"
 #include "platform/tween/node_tweens.h"
@@ -40,6 +42,20 @@ W* Widget(platform::Node& root, const char* path) {
 
 float& ChannelOf(platform::Color& colour, int channel) {
   return channel == 0 ? colour.r : channel == 1 ? colour.g : colour.b;
+}
+
+float& PartOf(platform::Hsv& hsv, int part) {
+  return part == 0 ? hsv.h : part == 1 ? hsv.s : hsv.v;
+}
+
+// The mode buttons and the sliders each mode shows.
+constexpr const char* kRgbButton = "BG/Mode/RGB";
+constexpr const char* kHsvButton = "BG/Mode/HSV";
+constexpr const char* kRgbSliders[] = {"BG/ColorR", "BG/ColorG", "BG/ColorB"};
+constexpr const char* kHsvSliders[] = {"BG/ColorH", "BG/ColorS", "BG/ColorV"};
+
+int Rounded(float value, float scale) {
+  return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * scale));
 }
 
 // The item worn in `slot` under the sub-slot number named by the global value `subSlotKey`, or 0.
@@ -85,6 +101,16 @@ void CustomColor::Awake() {
   fronthairLight = Widget<platform::Image>(root, "BG/Hair/fronthair/light");
   backhair = Widget<platform::Image>(root, "BG/Hair/backhair");
   backhairLight = Widget<platform::Image>(root, "BG/Hair/backhair/light");
+  colorH = Widget<platform::Slider>(root, kHsvSliders[0]);
+  colorS = Widget<platform::Slider>(root, kHsvSliders[1]);
+  colorV = Widget<platform::Slider>(root, kHsvSliders[2]);
+  valueH = Widget<platform::Text>(root, "BG/ColorH/Value");
+  valueS = Widget<platform::Text>(root, "BG/ColorS/Value");
+  valueV = Widget<platform::Text>(root, "BG/ColorV/Value");
+  if (platform::Node* fill = root.Find("BG/ColorS/Fill Area/Fill"))
+    saturationFill_ = fill->GetComponent<platform::Image>();
+  if (platform::Node* fill = root.Find("BG/ColorV/Fill Area/Fill"))
+    valueFill_ = fill->GetComponent<platform::Image>();
   hexField = Widget<platform::InputField>(root, "BG/Hex");
   hexError = Widget<platform::Text>(root, "BG/HexError");
   if (hexField)
@@ -104,6 +130,16 @@ void CustomColor::Awake() {
     sliders[channel]->onValueChanged.AddListener(
         [this, channel](float value) { OnChannelChanged(channel, value); });
   }
+  platform::Slider* parts[3] = {colorH, colorS, colorV};
+  for (int part = 0; part < 3; ++part) {
+    if (parts[part] == nullptr) continue;
+    parts[part]->onValueChanged.AddListener([this, part](float value) { OnHsvChanged(part, value); });
+  }
+  if (auto* rgb = Widget<platform::Button>(root, kRgbButton))
+    rgb->onClick.AddListener([this] { SetSliderMode(ColourSliders::Rgb); });
+  if (auto* hsv = Widget<platform::Button>(root, kHsvButton))
+    hsv->onClick.AddListener([this] { SetSliderMode(ColourSliders::Hsv); });
+  SetSliderMode(mode_);
   if (auto* yes = Widget<platform::Button>(root, "BG/Yes")) yes->onClick.AddListener([this] { Confirm(); });
   if (auto* no = Widget<platform::Button>(root, "BG/No")) no->onClick.AddListener([this] { Close(); });
 }
@@ -131,6 +167,7 @@ void CustomColor::Open() {
   std::optional<platform::Color> start = ReadColourDigits(current, "Hair colour");
   hasColour_ = start.has_value();
   color = start.value_or(platform::Color::White());
+  FollowColourWithHsv();
   ShowColour();
   if (hexField && !hasColour_) hexField->SetTextWithoutNotify("");
   ShowHexError(false);
@@ -168,7 +205,66 @@ void CustomColor::ShowColour() {
     if (sliders[channel]) sliders[channel]->SetValueWithoutNotify(value);
     ShowChannelValue(channel, value);
   }
+  platform::Slider* parts[3] = {colorH, colorS, colorV};
+  for (int part = 0; part < 3; ++part) {
+    if (parts[part]) parts[part]->SetValueWithoutNotify(PartOf(hsv_, part));
+  }
+  ShowHsvValues();
   if (hexField) hexField->SetTextWithoutNotify("#" + ColourDigits(color));
+}
+
+void CustomColor::ShowHsvValues() {
+  if (valueH) valueH->SetText(std::to_string(Rounded(hsv_.h, 360)) + "\xC2\xB0");  // A degree sign.
+  if (valueS) valueS->SetText(std::to_string(Rounded(hsv_.s, 100)) + "%");
+  if (valueV) valueV->SetText(std::to_string(Rounded(hsv_.v, 100)) + "%");
+  // The saturation track fills with the pure hue, the value track with the colour itself.
+  if (saturationFill_) saturationFill_->SetColor(platform::ColorFromHsv({hsv_.h, 1, 1}));
+  if (valueFill_) valueFill_->SetColor(platform::ColorFromHsv({hsv_.h, hsv_.s, std::max(hsv_.v, 0.15f)}));
+}
+
+void CustomColor::FollowColourWithHsv() {
+  const platform::Hsv next = platform::HsvFromColor(color);
+  if (next.s > 0 && next.v > 0) {
+    hsv_ = next;
+  } else {
+    hsv_.s = next.s;
+    hsv_.v = next.v;
+  }
+}
+
+void CustomColor::SetSliderMode(ColourSliders mode) {
+  mode_ = mode;
+  platform::Node& root = *node();
+  for (const char* path : kRgbSliders) {
+    if (platform::Node* slider = root.Find(path)) slider->SetActive(mode == ColourSliders::Rgb);
+  }
+  for (const char* path : kHsvSliders) {
+    if (platform::Node* slider = root.Find(path)) slider->SetActive(mode == ColourSliders::Hsv);
+  }
+  // The chosen mode's button shows its "Select" look.
+  if (platform::Node* select = root.Find(std::string(kRgbButton) + "/Select"))
+    select->SetActive(mode == ColourSliders::Rgb);
+  if (platform::Node* select = root.Find(std::string(kHsvButton) + "/Select"))
+    select->SetActive(mode == ColourSliders::Hsv);
+}
+
+bool CustomColor::CopyColour() {
+  std::string digits;
+  if (isOpen() && hasColour_) {
+    digits = ColourDigits(color);
+  } else if (DressRole::instance && IsColourDigits(DressRole::instance->HairColorID())) {
+    digits = DressRole::instance->HairColorID();
+    std::transform(digits.begin(), digits.end(), digits.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  }
+  if (digits.empty()) return false;
+  return platform::Clipboard::Set(digits);
+}
+
+bool CustomColor::PasteColour() {
+  const std::string pasted = platform::Clipboard::Get();
+  if (!isOpen()) Open();
+  return ApplyTypedColour(pasted);
 }
 
 void CustomColor::ShowHexError(bool on) {
@@ -183,6 +279,7 @@ bool CustomColor::ApplyTypedColour(const std::string& typed) {
   if (!typedColour) return false;
   color = *typedColour;
   hasColour_ = true;
+  FollowColourWithHsv();
   ShowColour();
   Apply();
   return true;
@@ -191,6 +288,27 @@ bool CustomColor::ApplyTypedColour(const std::string& typed) {
 void CustomColor::OnChannelChanged(int channel, float value) {
   ChannelOf(color, channel) = value;
   ShowChannelValue(channel, value);
+  FollowColourWithHsv();
+  platform::Slider* parts[3] = {colorH, colorS, colorV};
+  for (int part = 0; part < 3; ++part) {
+    if (parts[part]) parts[part]->SetValueWithoutNotify(PartOf(hsv_, part));
+  }
+  ShowHsvValues();
+  if (hexField) hexField->SetTextWithoutNotify("#" + ColourDigits(color));
+  ShowHexError(false);
+  hasColour_ = true;
+  Apply();
+}
+
+void CustomColor::OnHsvChanged(int part, float value) {
+  PartOf(hsv_, part) = value;
+  color = platform::ColorFromHsv(hsv_);
+  platform::Slider* sliders[3] = {colorR, colorG, colorB};
+  for (int channel = 0; channel < 3; ++channel) {
+    if (sliders[channel]) sliders[channel]->SetValueWithoutNotify(ChannelOf(color, channel));
+    ShowChannelValue(channel, ChannelOf(color, channel));
+  }
+  ShowHsvValues();
   if (hexField) hexField->SetTextWithoutNotify("#" + ColourDigits(color));
   ShowHexError(false);
   hasColour_ = true;

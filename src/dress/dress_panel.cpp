@@ -101,6 +101,7 @@ void DressPanel::Inited() {
   FindNodes();
   Bind("UI/Scroll/Coin/Addbtn", [] { PanelController::Instance().Open(PanelId::GetCoinPanel); });
   BindPhotoButtons();
+  BuildScenePicker();
 
   WireMenuPanelMgr();
   StretchBackground();
@@ -116,6 +117,7 @@ void DressPanel::Inited() {
     found->second->SetSelected(false);
   }
   data.ReleaseUnlockRegistry();
+  BindCellsInSight();
   SetTexts();
   PlaceX(RoleTransform, DressPanelPlaces::kRoleOffset);
   FitRoleToHeight();
@@ -140,6 +142,8 @@ void DressPanel::FindNodes() {
   deleteTip_ = FindWidget<platform::CanvasGroup>("UI/DeleteTip");
   recoverTip_ = FindWidget<platform::CanvasGroup>("UI/RecoverTip");
   coinText_ = FindWidget<platform::Text>("UI/Scroll/Coin/Text");
+  undoButton_ = FindWidget<platform::Button>("UI/History/Undo");
+  redoButton_ = FindWidget<platform::Button>("UI/History/Redo");
 }
 
 void DressPanel::BindButtons() {
@@ -147,6 +151,21 @@ void DressPanel::BindButtons() {
     PanelController::Instance().Open(PanelId::LevelTipPanel, {CommonData::Instance().currentSaveID});
   });
   Bind("UI/MenuPanel/BackButton", [this] { OnBack(); });
+  // Escape closes an open column first, as a tap beside it does; with none open it is the back
+  // button's. A question or photo mode on screen answers Escape with its own close button. The
+  // background picker, over either, is closed before anything else.
+  SetBackAction([this] {
+    if (isScenePickerOpen()) {
+      CloseScenePicker();
+      return platform::KeyUse::Used;
+    }
+    const bool questionShown = (deleteTip_ != nullptr && deleteTip_->interactable()) ||
+                               (recoverTip_ != nullptr && recoverTip_->interactable());
+    if (wholeBodyView || questionShown || menuPanelMgr.menuPanelOrder == MenuPanelOrder::one)
+      return platform::KeyUse::Ignored;
+    menuPanelMgr.PanelOrder();
+    return platform::KeyUse::Used;
+  });
   Bind("UI/MenuPanel/Save", [this] { OnSave(); });
   Bind("UI/MenuPanel/Delete", [this] { ShowDeleteTip(true); });
   // The background steps the menus back at once: it is tapped to leave a column, and the press

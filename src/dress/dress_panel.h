@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/event_center.h"
@@ -80,6 +81,7 @@ struct DressPanelPlaces {
 //   dress_panel_menus.cpp  the three-level clothing menu: building it and its taps
 //   dress_panel_photo.cpp  the whole-body view and photo mode
 //   dress_panel_save.cpp   leaving: back, save (and where each mode goes next), clear and restore
+//   dress_panel_scene.cpp  the background: a level's scene, the picker of room backgrounds
 //   dress_panel_dice.cpp   the dice: a random outfit (RandomOutfit)
 //   dress_panel_history.cpp undo and redo of the changes of the character (OutfitHistory)
 //   dress_script_command   the playthrough command that opens the panel
@@ -147,8 +149,19 @@ class DressPanel : public PanelBase {
   void Redo();
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
-  // Called each frame by the panel's OutfitHistoryKeys: records a change that has settled.
+  // Called each frame by the panel's OutfitHistoryKeys: records a change that has settled and
+  // greys the undo and redo buttons that have nothing to do (not pressable, faded).
   void WatchOutfit(float deltaTime);
+
+  // Backgrounds (dress_panel_scene.cpp): a level dresses in its own scene; free dressing and
+  // photo mode offer the room backgrounds in a picker.
+  void OpenScenePicker();
+  void CloseScenePicker();
+  bool isScenePickerOpen() const;
+  // Shows room background `roomId` (free dressing remembers it); other IDs are ignored.
+  void PickScene(int roomId);
+  // The room background shown, or 0 for the mode's own scene.
+  int pickedScene() const { return pickedScene_; }
 
   // Small controls (dress_panel.cpp).
   void OnBackgroundTap();
@@ -185,6 +198,8 @@ class DressPanel : public PanelBase {
   void BuildMenus();
   void BuildItemColumns();
   void BuildCells();
+  // Nodes for the cells in sight of every item column, before the first frame.
+  void BindCellsInSight();
   void WireMenuPanelMgr();
   void HideColumnsAndOpen(int entryId, bool secondLevel);
 
@@ -193,6 +208,16 @@ class DressPanel : public PanelBase {
   void BindPhotoButtons();
   // Enters or leaves photo mode with its panel slid in or out.
   void SwitchPhotoMode(PhotoPanel panel);
+
+  // Backgrounds (dress_panel_scene.cpp).
+  void BuildScenePicker();
+  // The mode's own background: a level's dressing scene, free dressing's stored choice.
+  void ShowModeScene();
+  void ShowLevelDressingScene();
+  void ShowRoomBackground(int roomId);
+  // Leaving photo mode in a level: the picker closes and the level's scene comes back.
+  void RestoreLevelScene();
+  void MarkPickedScene();
 
   // Open modes (dress_panel_open.cpp).
   void LoadOutfit(int saveID);
@@ -210,6 +235,7 @@ class DressPanel : public PanelBase {
   void RecordUnsettledChange();
   void PutOnStep(const OutfitState& step);
   platform::Routine PutOnStepRoutine(OutfitState step);
+  void ShowHistoryButtons();
 
   // Save flow (dress_panel_save.cpp).
   platform::Routine ReloadRoutine(int saveID);
@@ -229,14 +255,22 @@ class DressPanel : public PanelBase {
   platform::Node* flex_ = nullptr;
   platform::Node* screenPanel_ = nullptr;
   platform::Text* coinText_ = nullptr;
+  platform::Button* undoButton_ = nullptr;
+  platform::Button* redoButton_ = nullptr;
   ListenerHandle<int> coinListener_{};
   ListenerHandle<bool> musicListener_{};
   bool reloading_ = false;
   bool diceRolling_ = false;
   OutfitHistory history_;
+  // Set once OnShow has put the opening outfit on: before that the panel shows an empty doll
+  // (for the half second it is built behind the loading screen), which is no step to undo to.
+  bool watchingOutfit_ = false;
   OutfitState watched_;
   float watchedFor_ = 0;
   bool puttingOnStep_ = false;
+  platform::CanvasGroup* scenePicker_ = nullptr;
+  std::vector<std::pair<int, platform::NodeWeak>> sceneCells_;
+  int pickedScene_ = 0;
 };
 
 struct LaunchSteps;

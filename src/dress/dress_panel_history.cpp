@@ -6,6 +6,8 @@
 #include "dress/dress_item_mgr.h"
 #include "dress/dress_panel.h"
 #include "dress/dress_role.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 namespace atelier {
 namespace {
@@ -13,6 +15,16 @@ namespace {
 // A change is a step once the character has stayed the same this long: a tap that replaces an
 // item passes through a frame with the sub-slot empty, and that frame is no step of its own.
 constexpr float kSettleSeconds = 0.25f;
+// A button with nothing to do is drawn faded, as a phone greys a control that does nothing.
+constexpr float kIdleButtonAlpha = 0.35f;
+
+void ShowPressable(platform::Button* button, bool pressable) {
+  if (button == nullptr || button->interactable() == pressable) return;
+  button->SetInteractable(pressable);
+  if (auto* image = button->node()->GetComponent<platform::Image>()) {
+    image->SetColor(platform::Color::White().WithAlpha(pressable ? 1.0f : kIdleButtonAlpha));
+  }
+}
 
 }  // namespace
 
@@ -29,9 +41,19 @@ OutfitState DressPanel::CurrentOutfit() const {
   return state;
 }
 
+void DressPanel::ShowHistoryButtons() {
+  // A change not yet settled is undone by the next press, so it already counts.
+  const bool changing = IsChangingOutfit();
+  const bool unsettled = history_.Current() != nullptr && !changing && !(watched_ == *history_.Current());
+  ShowPressable(undoButton_, !changing && (CanUndo() || unsettled));
+  ShowPressable(redoButton_, !changing && CanRedo() && !unsettled);
+}
+
 void DressPanel::WatchOutfit(float deltaTime) {
   // A closing panel has discarded its registry already; asking for it would make a new one.
   if (!DressData::HasInstance()) return;
+  ShowHistoryButtons();
+  if (!watchingOutfit_) return;
   if (IsChangingOutfit()) {
     watchedFor_ = 0;
     return;

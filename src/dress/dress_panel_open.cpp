@@ -61,6 +61,12 @@ void DressPanel::OnShow(const PanelParams& para) {
         StartCoroutine(LoadThenWearSuit(*dressRole, number), "LoadThenWearSuit");
       break;
   }
+  ShowModeScene();
+  // The history starts from the outfit just put on (it settles like any change).
+  history_ = OutfitHistory{};
+  watched_ = OutfitState{};
+  watchedFor_ = 0;
+  watchingOutfit_ = true;
 }
 
 void DressPanel::StartNewDiaryCharacter() {

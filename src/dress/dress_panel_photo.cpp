@@ -67,6 +67,7 @@ void DressPanel::EnterPhotoMode() {
 
 void DressPanel::LeavePhotoMode() {
   SwitchPhotoMode(PhotoPanel::Hidden);
+  RestoreLevelScene();
 }
 
 void DressPanel::SwitchPhotoMode(PhotoPanel panel) {

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_scope.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
@@ -66,6 +67,8 @@ ContactPanel::~ContactPanel() = default;
 
 void ContactPanel::Awake() {
   ins = this;
+  // A window of its own for the keyboard's focus ring and Escape, over whichever screen holds it.
+  if (node()->GetComponent<platform::FocusScope>() == nullptr) node()->AddComponent<platform::FocusScope>();
   node()->SetActive(true);
   node()->SetLocalScale({0, 0});
   if (auto* scroll = node()->FindComponent<platform::ScrollRect>("bg/ScrollView")) scroll->SetEnabled(false);

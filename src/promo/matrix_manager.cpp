@@ -3,6 +3,7 @@
 #include "platform/layout/layout.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_scope.h"
 #include "promo/asset_manager.h"
 #include "promo/data_manager.h"
 #include "promo/icon_item.h"
@@ -44,6 +45,8 @@ platform::Node* MatrixManager::ShowMatrixPanel(const std::string& identifier, pl
   CloseMatrixPanel();
   platform::NodePtr created = platform::Instantiate(*layout);
   platform::Node* window = created.get();
+  // A window of its own for the keyboard's focus ring and Escape.
+  window->AddComponent<platform::FocusScope>();
   parent->AddChild(std::move(created));
   Window() = window->weak_from_this();
 

@@ -23,15 +23,18 @@ void DiaryBookInput::OnScroll(platform::PointerEventData& event) {
   event.used = true;
 }
 
-void DiaryBookInput::OnKeyDown(const platform::KeyDown& event) {
+platform::KeyUse DiaryBookInput::OnKeyDown(const platform::KeyDown& event) {
   using platform::Key;
   static const std::map<Key, BookCommand> kKeys = {
       {Key::Right, BookCommand::Forward}, {Key::PageDown, BookCommand::Forward},
       {Key::Left, BookCommand::Backward}, {Key::PageUp, BookCommand::Backward},
       {Key::Home, BookCommand::First},    {Key::End, BookCommand::Last},
       {Key::Escape, BookCommand::Back}};
-  if (event.ctrl || event.shift) return;
-  if (auto found = kKeys.find(event.key); found != kKeys.end()) Run(found->second);
+  if (event.ctrl || event.shift) return platform::KeyUse::Ignored;
+  auto found = kKeys.find(event.key);
+  if (found == kKeys.end()) return platform::KeyUse::Ignored;
+  Run(found->second);
+  return platform::KeyUse::Used;
 }
 
 }  // namespace atelier

@@ -25,7 +25,7 @@ class DiaryBookInput : public platform::Component,
   void Focus();
 
   void OnScroll(platform::PointerEventData& event) override;
-  void OnKeyDown(const platform::KeyDown& event) override;
+  platform::KeyUse OnKeyDown(const platform::KeyDown& event) override;
 
  private:
   void Run(BookCommand command);

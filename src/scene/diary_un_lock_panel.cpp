@@ -34,6 +34,7 @@ void DiaryUnLockPanel::Inited() {
   SetLabel("bg/YesButton/Text", 10081);
   SetLabel("bg/Text", 10308);
   Bind("bg/YesButton", [this] { OnYes(); });
+  SetBackButtons({"bg/YesButton"});
 }
 
 void DiaryUnLockPanel::OnYes() {

@@ -1,5 +1,6 @@
 #include "scene/room_keys.h"
 
+#include "platform/input/edit_chord.h"
 #include "platform/input/key.h"
 #include "platform/scene/node.h"
 #include "platform/ui/event_system.h"
@@ -12,20 +13,26 @@ void RoomKeys::Update(float) {
   if (events.selected() == nullptr && node()->activeInHierarchy()) events.SetSelected(node());
 }
 
-void RoomKeys::OnKeyDown(const platform::KeyDown& event) {
+platform::KeyUse RoomKeys::OnKeyDown(const platform::KeyDown& event) {
   RoomPanel* panel = RoomPanel::_instance;
-  if (panel == nullptr) return;
+  if (panel == nullptr) return platform::KeyUse::Ignored;
   using platform::Key;
   if (event.ctrl) {
-    if (event.key == Key::Z) {
-      event.shift ? panel->Redo() : panel->Undo();
-    } else if (event.key == Key::Y) {
+    const platform::EditChord chord = platform::EditChordOf(event);
+    if (chord == platform::EditChord::Undo) {
+      panel->Undo();
+    } else if (chord == platform::EditChord::Redo) {
       panel->Redo();
     } else if (event.key == Key::D) {
       panel->DuplicateSelected();
+    } else {
+      return platform::KeyUse::Ignored;
     }
-    return;
+    return platform::KeyUse::Used;
   }
+  // Without a selected element the arrows, Return and Escape are the screen's: they move the
+  // focus ring, press, and go back like the Return button.
+  if (!panel->HasSelectedElement()) return platform::KeyUse::Ignored;
   const float step = event.shift ? RoomPanel::kNudgeStepShift : RoomPanel::kNudgeStep;
   switch (event.key) {
     case Key::Left:
@@ -53,8 +60,9 @@ void RoomKeys::OnKeyDown(const platform::KeyDown& event) {
       panel->DeselectAll();
       break;
     default:
-      break;
+      return platform::KeyUse::Ignored;
   }
+  return platform::KeyUse::Used;
 }
 
 }  // namespace atelier

@@ -131,6 +131,8 @@ class RoomPanel : public PanelBase, public RoomEditHost {
   void Redo();
   const PageHistory& history() const { return history_; }
   void DeselectAll();
+  // Whether an element is selected (its frame shown): the keys that edit it apply.
+  bool HasSelectedElement() const;
   void NudgeSelected(platform::Vec2 step);
   void DeleteSelected();
   void DuplicateSelected();

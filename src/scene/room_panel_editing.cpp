@@ -11,7 +11,7 @@
 namespace atelier {
 namespace {
 
-RoomMoveItem* Selected() {
+RoomMoveItem* SelectedItem() {
   RoomMoveItem* item = RoomItemMgr::HasInstance() ? RoomItemMgr::Instance().CurrentMoveItem : nullptr;
   if (item == nullptr || item->node()->isDestroyPending()) return nullptr;
   // A deselected element stays current for the handles' sake, but its frame is hidden.
@@ -19,6 +19,10 @@ RoomMoveItem* Selected() {
 }
 
 }  // namespace
+
+bool RoomPanel::HasSelectedElement() const {
+  return SelectedItem() != nullptr;
+}
 
 void RoomPanel::Undo() {
   if (std::optional<LocalRoomData> page = history_.Undo()) RestorePage(*page);
@@ -36,18 +40,18 @@ void RoomPanel::DeselectAll() {
 }
 
 void RoomPanel::NudgeSelected(platform::Vec2 step) {
-  RoomMoveItem* item = Selected();
+  RoomMoveItem* item = SelectedItem();
   if (item == nullptr) return;
   item->node()->SetAnchoredPosition(item->node()->anchoredPosition() + step);
   PageEdited();
 }
 
 void RoomPanel::DeleteSelected() {
-  if (RoomMoveItem* item = Selected()) item->Delete();
+  if (RoomMoveItem* item = SelectedItem()) item->Delete();
 }
 
 void RoomPanel::DuplicateSelected() {
-  RoomMoveItem* item = Selected();
+  RoomMoveItem* item = SelectedItem();
   if (item == nullptr || Content == nullptr) return;
   const bool character = item->moveType == RoomMoveType::Body;
   if (character ? RoleCount >= MaxRoleCount : PropCount >= MaxPropCount) {
@@ -66,7 +70,7 @@ void RoomPanel::DuplicateSelected() {
 }
 
 void RoomPanel::StackSelected(StackStep step) {
-  RoomMoveItem* item = Selected();
+  RoomMoveItem* item = SelectedItem();
   if (item == nullptr) return;
   platform::Node* node = item->node();
   const int index = node->siblingIndex() + static_cast<int>(step);

@@ -14,13 +14,17 @@ void BacklogInput::OnScroll(platform::PointerEventData& event) {
   onWheelBack();
 }
 
-void BacklogInput::OnKeyDown(const platform::KeyDown& event) {
-  if (event.ctrl || event.shift) return;
+platform::KeyUse BacklogInput::OnKeyDown(const platform::KeyDown& event) {
+  if (event.ctrl || event.shift) return platform::KeyUse::Ignored;
   if (event.key == platform::Key::L && onToggle) {
     onToggle();
-  } else if (event.key == platform::Key::Escape && onEscape) {
-    onEscape();
+    return platform::KeyUse::Used;
   }
+  if (event.key == platform::Key::Escape && onEscape) {
+    onEscape();
+    return platform::KeyUse::Used;
+  }
+  return platform::KeyUse::Ignored;
 }
 
 }  // namespace atelier

@@ -24,7 +24,7 @@ class BacklogInput : public platform::Component,
   void Focus();
 
   void OnScroll(platform::PointerEventData& event) override;
-  void OnKeyDown(const platform::KeyDown& event) override;
+  platform::KeyUse OnKeyDown(const platform::KeyDown& event) override;
 };
 
 }  // namespace atelier

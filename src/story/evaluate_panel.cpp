@@ -1,10 +1,12 @@
 #include "story/evaluate_panel.h"
+#include "core/common_object.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "core/assets_path.h"
+#include "core/level_scene.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
 #include "data/common_data.h"
@@ -123,6 +125,10 @@ void EvaluatePanel::Inited() {
   }
 
   ReadLevel();
+  // The judging happens in the level's own scene.
+  platform::Node* background = FindNode("BG");
+  if (background != nullptr && CommonData::Instance().Dic_PlotLevelData.Contains(levelId_))
+    ShowLevelScene(*background, level_.evaluateSene, "level " + std::to_string(levelId_) + " judging");
   menuPanel = FindNode("MenuPanel");
   star1 = FindNode("Top/star1");
   star2 = FindNode("Top/star2");
@@ -364,6 +370,7 @@ void EvaluatePanel::ShowFailure() {
     }
   }
   Bind("Failpanel/Panel/YesButton", [this] { OnFailContinue(); });
+  SetBackButtons({"Failpanel/Panel/YesButton"});
   EvaluateRewards::RecordFailure(levelId_);
 }
 
@@ -389,6 +396,7 @@ void EvaluatePanel::ShowWon() {
   EvaluateRewards::UnlockNextLevel(levelId_);
   PopIn(Child(WonPanel, "Panel"), 0.1f, 0.15f);
   Bind("WonPanel/Panel/YesButton", [this] { OnWonContinue(); });
+  SetBackButtons({"WonPanel/Panel/YesButton"});
   EventTempData& flags = EventTempData::Instance();
   if (levelId_ == 5 && !flags.IsFirestSuccessLevel5()) flags.SetIsFirestSuccessLevel5(true);
   if (reveal_ != nullptr) {
@@ -517,6 +525,7 @@ void EvaluatePanel::FillRewardEntries() {
 }
 
 void EvaluatePanel::OnShow(const PanelParams&) {
+  CommonObject::ShowTrack(MusicTrack::Judging);
   if (EvaluateRole::Instance != nullptr) EvaluateRole::Instance->CreateRole(levelId_);
   FillRewardEntries();
   if (starCount <= 2) SetActive(Reward_RewardSpecialItem, false);

@@ -1,4 +1,5 @@
 #include "story/home_panel.h"
+#include "core/common_object.h"
 
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include "services/analytics_controller.h"
 #include "story/home_role.h"
 #include "story/level_select_panel.h"
+#include "story/quit_panel.h"
 
 namespace atelier {
 
@@ -85,6 +87,7 @@ void HomePanel::Inited() {
 }
 
 void HomePanel::OnShow(const PanelParams&) {
+  CommonObject::ShowTrack(MusicTrack::Home);
   CommonData& common = CommonData::Instance();
   common.currentSaveID = kMainRoleSaveID;
   platform::Node* roleNode = RoleTransform ? RoleTransform->Find("HomeRole") : nullptr;
@@ -105,6 +108,11 @@ void HomePanel::StretchBackground() {
 }
 
 void HomePanel::BindMenu() {
+  // Escape on the hub has no screen to go back to: it asks whether to quit.
+  SetBackAction([] {
+    PanelController::Instance().Open<QuitPanel>();
+    return platform::KeyUse::Used;
+  });
   Bind("Menu/PlotBtn", [this] { OnPlot(); });
   Bind("Menu/FreedomBtn", [this] { OnFreedom(); });
   Bind("Menu/DiaryButton", [this] { OnDiary(); });

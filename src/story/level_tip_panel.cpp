@@ -28,6 +28,7 @@ void LevelTipPanel::OnInit() {
 
 void LevelTipPanel::Inited() {
   Bind("bg/YesButton", [this] { OnYes(); });
+  SetBackButtons({"bg/YesButton"});
   SetLabel("bg/TitleText", 10164);
   SetLabel("bg/BestText", 10157);
   SetLabel("bg/YesButton/Text", 10081);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/assets_path.h"
+#include "core/panel_controller.h"
 #include "data/common_data.h"
 #include "data/dialogue_settings.h"
 #include "data/game_data.h"
@@ -14,6 +15,7 @@
 #include "data/prefs_store.h"
 #include "platform/app/engine.h"
 #include "platform/audio/audio.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/text.h"
 
 namespace atelier {
@@ -93,6 +95,9 @@ void SettingsPanel::Inited() {
   Bind("bg/TextSpeed/Button", [this] { OnTextSpeed(); });
   Bind("bg/AutoPlay/Button", [this] { OnAutoPlay(); });
   Bind("bg/Display/Button", [this] { OnDisplay(); });
+  Bind("bg/Scale/Down", [this] { OnInterfaceScale(-PlayerSettings::kInterfaceScaleStepPercent); });
+  Bind("bg/Scale/Up", [this] { OnInterfaceScale(PlayerSettings::kInterfaceScaleStepPercent); });
+  Bind("bg/Credits", [] { PanelController::Instance().Open(PanelId::CreditsPanel); });
   Bind("bg/Language/Button", [this] { OnLanguage(); });
   SetLabel("bg/Title/Text", 10530);
   SetLabel("bg/Music/Label", 10531);
@@ -100,10 +105,14 @@ void SettingsPanel::Inited() {
   SetLabel("bg/TextSpeed/Label", 10535);
   SetLabel("bg/AutoPlay/Label", 10540);
   SetLabel("bg/Display/Label", 10541);
+  SetLabel("bg/Scale/Label", 10602);
+  SetLabel("bg/Credits/Text", 10603);
   SetLabel("bg/Language/Label", 10544);
   SetLabel("bg/LanguageNote", 10545);
   if (auto* down = FindWidget<platform::Text>("bg/Volume/Down/Text")) down->SetText("-");
   if (auto* up = FindWidget<platform::Text>("bg/Volume/Up/Text")) up->SetText("+");
+  if (auto* down = FindWidget<platform::Text>("bg/Scale/Down/Text")) down->SetText("-");
+  if (auto* up = FindWidget<platform::Text>("bg/Scale/Up/Text")) up->SetText("+");
 }
 
 void SettingsPanel::OnShow(const PanelParams&) {
@@ -120,6 +129,8 @@ void SettingsPanel::ShowValues() {
   SetLabel("bg/TextSpeed/Button/Text", kTextSpeedTextIds[static_cast<std::size_t>(dialogue.textSpeed)]);
   SetLabel("bg/AutoPlay/Button/Text", kAutoPlayChoices[AutoPlayChoiceOf(dialogue)].textId);
   SetLabel("bg/Display/Button/Text", ShowsFullScreen(player) ? kFullScreenTextId : kWindowTextId);
+  if (auto* scale = FindWidget<platform::Text>("bg/Scale/Value"))
+    scale->SetText(std::to_string(player.interfaceScalePercent) + "%");
   SetLabel("bg/Language/Button/Text", kLanguageChoices[LanguageChoiceOf(player.languageRow)].textId);
 }
 
@@ -133,7 +144,9 @@ void SettingsPanel::OnVolume(int stepPercent) {
   PrefsStore& store = PrefsStore::Instance();
   const int percent = std::clamp(PlayerSettings::Read(store).musicVolumePercent + stepPercent, 0, 100);
   PlayerSettings::WriteMusicVolume(store, percent);
+  // One volume for the music and the effects: the player hears them as one sound.
   platform::Audio::SetMusicVolume(static_cast<float>(percent) / 100.0f);
+  platform::Audio::SetEffectVolume(static_cast<float>(percent) / 100.0f);
   ShowValues();
 }
 
@@ -162,6 +175,16 @@ void SettingsPanel::OnDisplay() {
   if (engine == nullptr || engine->isHeadless() || !engine->SetFullScreen(fullScreen)) {
     PlayerSettings::WriteDisplayMode(store, fullScreen ? DisplayMode::FullScreen : DisplayMode::Window);
   }
+  ShowValues();
+}
+
+void SettingsPanel::OnInterfaceScale(int stepPercent) {
+  PrefsStore& store = PrefsStore::Instance();
+  const int percent =
+      std::clamp(PlayerSettings::Read(store).interfaceScalePercent + stepPercent,
+                 PlayerSettings::kMinInterfaceScalePercent, PlayerSettings::kMaxInterfaceScalePercent);
+  PlayerSettings::WriteInterfaceScale(store, percent);
+  platform::CanvasScaler::SetInterfaceScale(static_cast<float>(percent) / 100.0f);
   ShowValues();
 }
 

@@ -1,7 +1,8 @@
 // The settings window, from the home screen and the dress panel: music on/off (the stored music
-// switch) and volume, the dialogue's text speed and auto-play speed, window or full screen, and
-// the language to start in next time. Each press stores its choice at once and the game follows
-// (the music, the window); the dialogue reads its settings when it opens.
+// switch) and volume, the dialogue's text speed and auto-play speed, window or full screen, the
+// interface size, and the language to start in next time; and the way to the credits. Each press
+// stores its choice at once and the game follows (the music, the window, the interface size);
+// the dialogue reads its settings when it opens.
 //
 //   PanelController::Instance().Open(PanelId::SettingsPanel);
 #pragma once
@@ -24,6 +25,8 @@ class SettingsPanel : public PanelBase {
   void OnTextSpeed();  // Instant, fast, normal, slow, round again.
   void OnAutoPlay();   // Fast, normal, slow, round again.
   void OnDisplay();
+  // One step larger (+) or smaller (-), within the offered sizes; applied to every canvas at once.
+  void OnInterfaceScale(int stepPercent);
   void OnLanguage();  // System, English, Simplified, Traditional Chinese, round again.
 
  private:

@@ -38,6 +38,7 @@ void GetGuideRewardPanel::Inited() {
   SetLabel("bg/YesButton/Text", kConfirmTextId);
   ShowGiftIcons();
   Bind("bg/YesButton", [this] { OnConfirm(); });
+  SetBackButtons({"bg/YesButton"});
   // The video gift is in the store by now: the tutorial's first part is done even if the
   // player quits here.
   CommonData::Instance().GameData().SetIsGuidePart1(false);

@@ -9,6 +9,7 @@
 #include "platform/math/smooth_damp.h"
 #include "platform/scene/scene.h"
 #include "platform/time/scheduler.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 
 namespace atelier {
@@ -215,6 +216,15 @@ void Guide::UpdatePassRule() {
   rule.passAll = passAll_;
   rule.passOnTarget = passOnTarget_;
   mask_->SetPassRule(std::move(rule));
+  // The keyboard's focus ring keeps to the same rule as taps: only the highlighted widget.
+  if (passAll_) {
+    platform::FocusNavigator::Get().Unconfine();
+  } else {
+    platform::NodePtr target = targetNode_.lock();
+    GuideMaskGraphic* mask = mask_;
+    platform::FocusNavigator::Get().ConfineTo(
+        node(), target.get(), [mask]() -> std::optional<platform::Vec2> { return mask->HoleCenterWorld(); });
+  }
 }
 
 void Guide::Update(float deltaTime) {

@@ -106,5 +106,42 @@ TEST_F(ColorPanelTest, ShowSlidesInAndHidingPutsItAwayAtOnce) {
   EXPECT_EQ(panel_->node()->anchoredPosition().x, 79);
 }
 
+// Exactly the swatch of the hair colour now worn is marked, whichever way the colour came (a
+// swatch, the picker, code); a colour of no swatch marks none; the case of the digits is no matter.
+TEST_F(ColorPanelTest, TheSwatchOfTheWornColourIsMarked) {
+  std::vector<std::string> presets;
+  for (const auto& [id, row] : CommonData::Instance().BodyColor) {
+    if (row.type == 0) presets.push_back(row.colorLabel);
+  }
+  ASSERT_GE(presets.size(), 3u);
+  auto marked = [this] {
+    std::vector<int> at;
+    for (std::size_t i = 1; i < panel_->Grid->childCount(); ++i) {
+      platform::Node* mark = panel_->Grid->child(i)->Find("select");
+      if (mark != nullptr && mark->activeSelf()) at.push_back(static_cast<int>(i) - 1);
+    }
+    return at;
+  };
+  ShowPanel();
+  ASSERT_TRUE(panel_->Grid->child(3)->GetComponent<platform::Button>()->Click());
+  RunFrames(1);
+  EXPECT_EQ(marked(), (std::vector<int>{2}));
+  EXPECT_EQ(panel_->markedLabel(), presets[2]);
+
+  std::string lower = presets[0];
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  role_->SetHairColorID(lower);
+  RunFrames(1);
+  EXPECT_EQ(marked(), (std::vector<int>{0}));
+
+  role_->SetHairColorID("010203");
+  RunFrames(1);
+  EXPECT_TRUE(marked().empty());
+  EXPECT_EQ(panel_->markedLabel(), "");
+  role_->SetHairColorID("");
+  RunFrames(1);
+  EXPECT_TRUE(marked().empty());
+}
+
 }  // namespace
 }  // namespace atelier::testing

@@ -4,6 +4,7 @@
 
 #include "character_fixture.h"
 #include "dress/hair_color.h"
+#include "platform/app/clipboard.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
@@ -168,6 +169,89 @@ TEST_F(CustomColorTest, TheHexFieldTakesAColourAndRefusesOtherText) {
   picker_->colorR->SetValue(1.0f);
   EXPECT_FALSE(picker_->hexError->node()->activeSelf());
   EXPECT_EQ(picker_->hexField->text(), "#FF80CC");
+}
+
+// The second mode shows hue, saturation and value instead of red, green and blue; both always hold
+// the one colour, and moving either recolours the hair. A grey keeps the hue the player chose.
+TEST_F(CustomColorTest, HueSaturationValueSlidersAreASecondModeOfTheSameColour) {
+  Wear({40213, 40315});
+  role_->SetHairColorID("FF0000");
+  picker_->Open();
+  ASSERT_NE(picker_->colorH, nullptr);
+  EXPECT_EQ(picker_->sliderMode(), ColourSliders::Rgb);
+  EXPECT_TRUE(picker_->colorR->node()->activeSelf());
+  EXPECT_FALSE(picker_->colorH->node()->activeSelf());
+  Click("BG/Mode/HSV");
+  EXPECT_EQ(picker_->sliderMode(), ColourSliders::Hsv);
+  EXPECT_FALSE(picker_->colorR->node()->activeSelf());
+  EXPECT_TRUE(picker_->colorH->node()->activeSelf());
+  EXPECT_TRUE(picker_->node()->Find("BG/Mode/HSV/Select")->activeSelf());
+  EXPECT_FALSE(picker_->node()->Find("BG/Mode/RGB/Select")->activeSelf());
+  EXPECT_EQ(role_->HairColorID(), "FF0000") << "switching mode changes no colour";
+  auto hsvValues = [this] {
+    return std::vector<std::string>{picker_->valueH->text(), picker_->valueS->text(),
+                                    picker_->valueV->text()};
+  };
+  EXPECT_EQ(hsvValues(), (std::vector<std::string>{"0\xC2\xB0", "100%", "100%"}));
+
+  picker_->colorH->SetValue(2 / 6.0f);  // green
+  EXPECT_EQ(role_->HairColorID(), "00FF00");
+  EXPECT_EQ(Values(), (std::vector<std::string>{"0", "255", "0"}));
+  EXPECT_EQ(picker_->hexField->text(), "#00FF00");
+  picker_->colorV->SetValue(0.5f);
+  EXPECT_EQ(role_->HairColorID(), "008000");
+  ExpectColour(role_->frontHairImage()->color(), {0, 128 / 255.0f, 0, 1});
+  // Taking the colour out with the saturation slider leaves the hue where it was.
+  picker_->colorS->SetValue(0.0f);
+  EXPECT_EQ(role_->HairColorID(), "808080");
+  EXPECT_NEAR(picker_->colorH->value(), 2 / 6.0f, 1e-5f);
+  picker_->colorS->SetValue(1.0f);
+  EXPECT_EQ(role_->HairColorID(), "008000");
+
+  // The red, green and blue sliders move the second mode's along, and a typed colour both.
+  Click("BG/Mode/RGB");
+  picker_->colorB->SetValue(1.0f);
+  EXPECT_EQ(role_->HairColorID(), "0080FF");
+  EXPECT_EQ(hsvValues(), (std::vector<std::string>{"210\xC2\xB0", "100%", "100%"}));
+  picker_->hexField->onEndEdit.Invoke("#336699");
+  EXPECT_EQ(hsvValues(), (std::vector<std::string>{"210\xC2\xB0", "67%", "60%"}));
+}
+
+// ctrl+C puts the colour on the clipboard as six digits; ctrl+V takes a colour from it like the
+// hex field does, and a text that is no colour shows the field's error and changes nothing.
+TEST_F(CustomColorTest, CopiesAndPastesTheColourAsText) {
+  Wear({40213, 40315});
+  role_->SetHairColorID("");
+  platform::Clipboard::Set("unchanged");
+  EXPECT_FALSE(picker_->CopyColour()) << "no colour yet";
+  EXPECT_EQ(platform::Clipboard::Get(), "unchanged");
+
+  role_->SetHairColorID("3380cc");
+  ASSERT_TRUE(picker_->CopyColour()) << "the character's colour while the picker is closed";
+  EXPECT_EQ(platform::Clipboard::Get(), "3380CC");
+  picker_->Open();
+  picker_->colorR->SetValue(1.0f);
+  ASSERT_TRUE(picker_->CopyColour());
+  EXPECT_EQ(platform::Clipboard::Get(), "FF80CC");
+  picker_->Close();
+
+  // A paste opens the picker to show what it did.
+  for (const char* good : {"112233", "#a0b0c0", "  445566 "}) {
+    SCOPED_TRACE(good);
+    picker_->Close();
+    platform::Clipboard::Set(good);
+    EXPECT_TRUE(picker_->PasteColour());
+    EXPECT_TRUE(picker_->isOpen());
+    EXPECT_EQ(role_->HairColorID(), *ReadTypedColour(good));
+    EXPECT_FALSE(picker_->hexError->node()->activeSelf());
+  }
+  for (const char* bad : {"", "12345", "hair: brown", "#1122334"}) {
+    SCOPED_TRACE(bad);
+    platform::Clipboard::Set(bad);
+    EXPECT_FALSE(picker_->PasteColour());
+    EXPECT_EQ(role_->HairColorID(), "445566");
+    EXPECT_TRUE(picker_->hexError->node()->activeSelf());
+  }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "dress/outfit_history_keys.h"
 #include "dress_panel_fixture.h"
 #include "platform/input/key.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 namespace atelier {
 namespace {
@@ -111,6 +113,39 @@ TEST_F(OutfitUndoTest, EveryChangeRoundTrips) {
     panel->Close();
     RunFrames(2);
   }
+}
+
+// The character the panel opens with is where the history starts: the empty doll shown while the
+// panel is still being built is no step, so undo right after opening takes nothing off. The undo
+// and redo buttons are greyed while they have nothing to do.
+TEST_F(OutfitUndoTest, HistoryStartsAtTheOpeningOutfitAndIdleButtonsAreGreyed) {
+  DressPanel* panel = Open(DressType::FreeDom, DressOpenType::Edit, 10000);
+  ASSERT_NE(panel, nullptr);
+  RunSeconds(0.5);
+  auto* undo = panel->FindWidget<platform::Button>("UI/History/Undo");
+  auto* redo = panel->FindWidget<platform::Button>("UI/History/Redo");
+  ASSERT_NE(undo, nullptr);
+  ASSERT_NE(redo, nullptr);
+  const Look opened = LookOf(*panel);
+  ASSERT_FALSE(opened.layers.empty());
+  EXPECT_FALSE(panel->CanUndo());
+  EXPECT_FALSE(undo->IsInteractable());
+  EXPECT_FALSE(redo->IsInteractable());
+  EXPECT_LT(undo->node()->GetComponent<platform::Image>()->color().a, 1.0f) << "drawn faded";
+  panel->Undo();
+  RunFrames(3);
+  EXPECT_EQ(LookOf(*panel), opened);
+
+  Tap(kCoat);
+  RunFrames(2);
+  EXPECT_TRUE(undo->IsInteractable()) << "a change not yet settled can be undone at once";
+  EXPECT_FALSE(redo->IsInteractable());
+  ASSERT_TRUE(undo->Click());
+  RunSeconds(0.5);
+  EXPECT_EQ(LookOf(*panel), opened);
+  EXPECT_FALSE(undo->IsInteractable());
+  EXPECT_TRUE(redo->IsInteractable());
+  EXPECT_EQ(redo->node()->GetComponent<platform::Image>()->color().a, 1.0f);
 }
 
 // Restore puts the saved character back; undo takes the player's change back again.

@@ -12,11 +12,14 @@
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
 #include "data/prefs_store.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/ads_controller.h"
 #include "story/plot_guide_panel.h"
 #include "story/story_ending.h"
 #include "support/game_screen_test.h"
+#include "support/log_capture.h"
+#include "support/sound_recorder.h"
 
 namespace atelier {
 namespace {
@@ -151,6 +154,15 @@ TEST_F(EvaluatePanelTest, AOneStarWinPaysOnceAndAPaidUpgradeGrantsTheSpecialItem
   EXPECT_EQ(testsupport::StandInPanel::opened, std::vector<std::string>{"LevelSelectPanel"});
 }
 
+// Judging has its own music, and each star that appears is heard.
+TEST_F(EvaluatePanelTest, JudgingPlaysItsTrackAndEachStarIsHeard) {
+  testsupport::HeardSounds heard;
+  EvaluatePanel* panel = PlayWin();
+  ASSERT_EQ(panel->starCount, 1);
+  EXPECT_EQ(heard.LastTrack(), "bgm_judging.ogg");
+  EXPECT_EQ(heard.Count("effect sfx_star.ogg"), 1);
+}
+
 TEST_F(EvaluatePanelTest, ALevelWithThreeStarsOffersNoUpgradeAndPaysNothingAgain) {
   Data().SetSuccessedLevel(1, 3);
   Data().SetDressItem(kPass);
@@ -167,6 +179,30 @@ TEST_F(EvaluatePanelTest, ALevelWithThreeStarsOffersNoUpgradeAndPaysNothingAgain
   EXPECT_EQ(Count(Data().GetDressItem(), kSpecial), 1);
   // The owned marks show what the player had before this evaluation.
   EXPECT_TRUE(Find(panel, "WonPanel/Panel/Reward/ViewPort/Mask/Content/RewardTipItem/Haved")->activeSelf());
+}
+
+TEST_F(EvaluatePanelTest, EachLevelIsJudgedInTheSceneItsRowNames) {
+  auto background = [](EvaluatePanel* panel) {
+    auto* image = panel->FindWidget<platform::Image>("BG");
+    return image != nullptr && image->sprite() ? image->sprite()->name : "<none>";
+  };
+  for (int level : {3, 8}) {
+    CommonData::Instance().currentSaveID = level;
+    CommonData::Instance().localRoleDataItems = {40315, 1002, 40213, 4045, 4052, 4061, 11003};
+    EvaluatePanel* panel = PanelController::Instance().Open<EvaluatePanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(background(panel), CommonData::Instance().Dic_PlotLevelData.Find(level)->evaluateSene);
+    PanelController::Instance().Close(PanelId::EvaluatePanel);
+    RunSeconds(0.5);
+  }
+  // A scene the bundle lacks: one line, and the layout's own picture stays.
+  CommonData::Instance().Dic_PlotLevelData.Find(5)->evaluateSene = "no_such_scene";
+  CommonData::Instance().currentSaveID = 5;
+  testsupport::LogCapture log;
+  EvaluatePanel* panel = PanelController::Instance().Open<EvaluatePanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(background(panel), "30004");
+  EXPECT_EQ(log.Count("level 5 judging scene \"no_such_scene\" is not in choosescene"), 1);
 }
 
 TEST_F(EvaluatePanelTest, AFailureSuggestsTheLevelsItemsAndRecordsZeroOnlyOnce) {

@@ -14,8 +14,10 @@
 #include "data/player_settings.h"
 #include "data/prefs_store.h"
 #include "platform/audio/audio.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "story/credits_panel.h"
 #include "story/home_panel.h"
 #include "support/game_screen_test.h"
 #include "support/log_capture.h"
@@ -63,11 +65,13 @@ TEST_F(SettingsPanelTest, VolumeStepsAreStoredAppliedAndStopAtTheEnds) {
   for (int press = 0; press < 3; ++press) Press(panel->FindNode("bg/Volume/Down"));
   EXPECT_EQ(Store().GetInt(PlayerSettings::kMusicVolumeKey, -1), 70);
   EXPECT_FLOAT_EQ(platform::Audio::MusicVolume(), 0.7f);
+  EXPECT_FLOAT_EQ(platform::Audio::EffectVolume(), 0.7f) << "the effects follow the one volume";
   EXPECT_EQ(Shown(panel, "bg/Volume/Value"), "70%");
   for (int press = 0; press < 12; ++press) Press(panel->FindNode("bg/Volume/Down"));
   EXPECT_EQ(Store().GetInt(PlayerSettings::kMusicVolumeKey, -1), 0);
   EXPECT_FLOAT_EQ(platform::Audio::MusicVolume(), 0.0f);
   platform::Audio::SetMusicVolume(1.0f);
+  platform::Audio::SetEffectVolume(1.0f);
 }
 
 TEST_F(SettingsPanelTest, TextSpeedGoesRoundTheSpeedsAndTheDialogueReadsEach) {
@@ -112,6 +116,35 @@ TEST_F(SettingsPanelTest, DisplayAndLanguageAreStoredForTheNextStartAndTheWindow
   EXPECT_EQ(PlayerSettings::Read(Store()).displayMode, DisplayMode::FullScreen);
 }
 
+// The interface size steps by ten percent between 80 and 110, is stored at once and reaches every
+// canvas at once; the next start reads it back.
+TEST_F(SettingsPanelTest, InterfaceSizeStepsAreStoredAppliedAtOnceAndStopAtTheEnds) {
+  SettingsPanel* panel = Open();
+  EXPECT_EQ(Shown(panel, "bg/Scale/Value"), "100%");
+  EXPECT_EQ(Shown(panel, "bg/Scale/Label"), Text(10602));
+  Press(panel->FindNode("bg/Scale/Up"));
+  EXPECT_EQ(Store().GetInt(PlayerSettings::kInterfaceScaleKey, -1), 110);
+  EXPECT_FLOAT_EQ(platform::CanvasScaler::interfaceScale(), 1.1f);
+  EXPECT_EQ(Shown(panel, "bg/Scale/Value"), "110%");
+  for (int press = 0; press < 4; ++press) Press(panel->FindNode("bg/Scale/Up"));
+  EXPECT_EQ(Store().GetInt(PlayerSettings::kInterfaceScaleKey, -1), 110);
+  EXPECT_FLOAT_EQ(platform::CanvasScaler::interfaceScale(), 1.1f);
+  for (int press = 0; press < 8; ++press) Press(panel->FindNode("bg/Scale/Down"));
+  EXPECT_EQ(Store().GetInt(PlayerSettings::kInterfaceScaleKey, -1), 80);
+  EXPECT_FLOAT_EQ(platform::CanvasScaler::interfaceScale(), 0.8f);
+  EXPECT_EQ(Shown(panel, "bg/Scale/Value"), "80%");
+  OpenStore();
+  EXPECT_EQ(PlayerSettings::Read(Store()).interfaceScalePercent, 80);
+}
+
+TEST_F(SettingsPanelTest, TheCreditsButtonOpensTheCredits) {
+  PanelController::RegisterPanelType<CreditsPanel>(PanelId::CreditsPanel);
+  SettingsPanel* panel = Open();
+  EXPECT_EQ(Shown(panel, "bg/Credits/Text"), Text(10603));
+  Press(panel->FindNode("bg/Credits"));
+  EXPECT_TRUE(IsOpen("CreditsPanel"));
+}
+
 // What another version or a hand-edited store may hold: each shows the default, is logged with
 // its key, and stays stored as it was.
 TEST_F(SettingsPanelTest, ABadStoredValueShowsTheDefaultAndIsLeftAlone) {
@@ -119,17 +152,21 @@ TEST_F(SettingsPanelTest, ABadStoredValueShowsTheDefaultAndIsLeftAlone) {
   Store().SetInt(PlayerSettings::kMusicVolumeKey, 250);
   Store().SetInt(PlayerSettings::kDisplayModeKey, 7);
   Store().SetInt(PlayerSettings::kLanguageKey, 5);
+  Store().SetInt(PlayerSettings::kInterfaceScaleKey, 400);
   testsupport::LogCapture log;
   SettingsPanel* panel = Open();
   EXPECT_EQ(Shown(panel, "bg/TextSpeed/Button/Text"), Text(10536));
   EXPECT_EQ(Shown(panel, "bg/Volume/Value"), "100%");
   EXPECT_EQ(Shown(panel, "bg/Display/Button/Text"), Text(10542));
   EXPECT_EQ(Shown(panel, "bg/Language/Button/Text"), Text(10546));
-  for (const char* key : {PlayerSettings::kMusicVolumeKey, PlayerSettings::kDisplayModeKey,
-                          PlayerSettings::kLanguageKey, DialogueSettings::kTextSpeedKey}) {
+  EXPECT_EQ(Shown(panel, "bg/Scale/Value"), "100%");
+  for (const char* key :
+       {PlayerSettings::kMusicVolumeKey, PlayerSettings::kDisplayModeKey, PlayerSettings::kLanguageKey,
+        DialogueSettings::kTextSpeedKey, PlayerSettings::kInterfaceScaleKey}) {
     EXPECT_TRUE(log.Contains(key)) << key;
   }
   EXPECT_EQ(Store().GetInt(PlayerSettings::kMusicVolumeKey, -1), 250);
+  EXPECT_EQ(Store().GetInt(PlayerSettings::kInterfaceScaleKey, -1), 400);
   EXPECT_EQ(Store().GetString(DialogueSettings::kTextSpeedKey), "fast");
 }
 

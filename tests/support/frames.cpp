@@ -6,7 +6,9 @@
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/focus_navigator.h"
 
 namespace testsupport {
 
@@ -25,12 +27,15 @@ void RunSeconds(double seconds) {
 
 void ResetEngine() {
   platform::EventSystem::Get().Reset();
+  platform::FocusNavigator::Get().Reset();
   platform::Scheduler::Get().Reset();
   platform::Tweens::Reset();
   platform::Scene::Get().Reset();
   // The scene keeps its screen across a reset, as a window keeps its size; a test that changed it
   // must not leave its odd size to the tests after it.
   platform::Scene::Get().SetScreen(1280, 720, 96);
+  // Likewise the player's interface scale.
+  platform::CanvasScaler::SetInterfaceScale(1.0f);
   platform::Input::Reset();
   platform::Time::Reset();
 }

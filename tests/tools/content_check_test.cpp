@@ -112,12 +112,17 @@ const std::vector<std::string> kExpected = {
     "Table/content.json:5: dialogue line 4: speaker 7 is not in Table/character.json",
     "Table/content.json:6: dialogue line 5: level 4 does not exist",
     "Table/content.json:6: dialogue line 5: pictured character 5 is not in Table/character.json",
+    "Table/content.json:7: dialogue line 6 face sprite \"face_nobody_drew\" is missing from "
+    "thumb/common.bytes",
+    "Table/character.json:4: dialogue character 3 portrait sprite \"903\" is missing from thumb/common.bytes",
     "Table/passcontent.json:3: level 2 has no special reward",
     "Table/passcontent.json:3: level 2 tip 8001 is not a clothing item",
     "Table/passcontent.json:3: level 2 has no scoring condition in Table/condition.json",
+    "Table/passcontent.json:3: level 2 judging scene sprite \"judge_2\" is missing from thumb/choosescene.bytes",
     "Table/passcontent.json:3: level 2 cover sprite \"cover_2\" is missing from thumb/choosescene.bytes",
     "Table/passcontent.json:4: level 3 pass reward 11000 is a slot's delete cell",
     "Table/passcontent.json:4: level 3 has no dialogue in Table/content.json",
+    "Table/passcontent.json:4: level 3 dressing scene has no sprite name",
     "Table/condition.json:2: condition 1: 2 labels but 1 weights",
     // The level's items against its wanted labels.
     "Table/passcontent.json:4: level 3 special reward 11001 carries none of the level's labels (2)",

@@ -25,7 +25,8 @@ const nlohmann::json& Member(const ArtContext& ctx, const std::string& character
 std::string MarkOf(const ArtContext& ctx, const std::string& emoji) {
   const auto emotes = ctx.cast.find("emotes");
   if (emotes == ctx.cast.end() || !emotes->is_object()) return "";
-  return emotes->value(emoji, "");
+  const auto mark = emotes->find(emoji);
+  return mark != emotes->end() && mark->is_string() ? mark->get<std::string>() : "";
 }
 
 // Every characterId of the character table, once, in table order.
@@ -64,12 +65,18 @@ EmoteSpot SpotInLayout(const ArtContext& ctx, int size) {
       if (child.value("name", "") == name) next = child;
     node = next;
   }
-  const nlohmann::json rect = node.value("rect", nlohmann::json::object());
-  const auto anchor = rect.value("anchorMin", std::vector<double>{0.5, 0.5});
-  const auto pos = rect.value("pos", std::vector<double>{0, 0});
-  if (anchor.size() != 2 || pos.size() != 2) return {size / 2.0, size / 2.0};
-  // Layout y grows upwards; picture y grows downwards.
-  return {anchor[0] * size + pos[0], size - (anchor[1] * size + pos[1])};
+  try {
+    const nlohmann::json rect = node.value("rect", nlohmann::json::object());
+    const auto anchor = rect.value("anchorMin", std::vector<double>{0.5, 0.5});
+    const auto pos = rect.value("pos", std::vector<double>{0, 0});
+    if (anchor.size() == 2 && pos.size() == 2) {
+      // Layout y grows upwards; picture y grows downwards.
+      return {anchor[0] * size + pos[0], size - (anchor[1] * size + pos[1])};
+    }
+  } catch (const nlohmann::json::exception& e) {
+    std::fprintf(stderr, "artgen: DiaLogItem.json: the emote's rect is unreadable (%s)\n", e.what());
+  }
+  return {size / 2.0, size / 2.0};
 }
 
 }  // namespace
@@ -85,7 +92,12 @@ void StoryCast(const ArtContext& ctx, std::vector<pack::NamedImage>& out) {
                    id.c_str());
       continue;
     }
-    out.push_back({id, DrawPortrait(look, *frame)});
+    try {
+      out.push_back({id, DrawPortrait(look, *frame)});
+    } catch (const nlohmann::json::exception& e) {
+      std::fprintf(stderr, "artgen: cast_art.json: character %s: %s: no portrait drawn\n", id.c_str(),
+                   e.what());
+    }
   }
   for (const std::string& emoji : EmojiValues(ctx)) {
     std::optional<platform::RgbaImage> mark = DrawEmote(MarkOf(ctx, emoji));

@@ -150,7 +150,7 @@ void Tears(cairo_t* cr) {
 }
 
 void Sweat(cairo_t* cr) {
-  Drop(cr, 58, 10, 88, -0.35, Hex("A8DCF8"));
+  Drop(cr, 40, 8, 80, -0.35, Hex("A8DCF8"));
 }
 
 void Anger(cairo_t* cr) {

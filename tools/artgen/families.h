@@ -24,7 +24,8 @@ int MakeInterface(const ArtContext& ctx, const std::string& data_dir, int part =
 // page_turn_8 (the book runs them forwards from 0 and backwards from 8).
 inline constexpr int kDiaryPageTurnFrames = 9;
 int MakeDiaryArt(const std::string& data_dir);
-// "choosescene" and "colorscene": level covers, map cards and dialogue backgrounds.
+// "choosescene" and "colorscene": level covers, map cards and every level's dialogue, dressing and
+// judging scenes.
 int MakeLevelArt(const ArtContext& ctx, const std::string& data_dir);
 // "matrix_icon" (the app icon of every game of the studio's family, by identifier) and
 // "contact" (network icons and the logos "CN" and "EN" of the contact window).

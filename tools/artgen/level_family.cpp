@@ -1,43 +1,50 @@
 #include <cstdio>
 #include <set>
+#include <utility>
 
 #include "canvas.h"
 #include "families.h"
+#include "level_scene_art.h"
 #include "scene_art.h"
 
 namespace artgen {
 namespace {
 
 struct LevelTheme {
-  const char* background;
   const char* icon;
   const char* colour;
 };
-// Level n uses theme (n - 1) % 12.
-const LevelTheme kThemes[] = {
-    {"bg_garden", "cherry-blossom", "F7B2C9"}, {"bg_beach", "beach-with-umbrella", "8FD3F4"},
-    {"bg_cafe", "birthday-cake", "FFD36E"},    {"bg_castle", "crown", "B9A6F0"},
-    {"bg_snow", "snowman", "BFD8F6"},          {"bg_stage", "party-popper", "F2626B"},
-    {"bg_city", "shopping-bags", "9AD3A8"},    {"bg_night", "crescent-moon", "6A5AAE"},
-    {"bg_garden", "tulip", "B7E07A"},          {"bg_night", "microphone", "5A7BD0"},
-    {"bg_forest", "maple-leaf", "F2A03A"},     {"bg_stage", "dress", "E07AB8"}};
+// The map emblem and colour of level n: theme (n - 1) % 12. The places themselves are drawn by
+// DrawLevelScene.
+const LevelTheme kThemes[] = {{"cherry-blossom", "F7B2C9"},
+                              {"beach-with-umbrella", "8FD3F4"},
+                              {"teacup-without-handle", "FFD36E"},
+                              {"performing-arts", "B9A6F0"},
+                              {"ice-skate", "BFD8F6"},
+                              {"birthday-cake", "F2626B"},
+                              {"camera-with-flash", "9AD3A8"},
+                              {"crown", "6A5AAE"},
+                              {"tulip", "B7E07A"},
+                              {"microphone", "5A7BD0"},
+                              {"maple-leaf", "F2A03A"},
+                              {"dress", "E07AB8"}};
 constexpr int kThemeCount = sizeof(kThemes) / sizeof(kThemes[0]);
 
 struct LevelNames {
   int id;
-  std::string dialog, cover, color;
+  std::string dialog, cover, color, dress, judge;
 };
 
 std::vector<LevelNames> Levels(const ArtContext& ctx) {
   std::vector<LevelNames> out;
   for (const auto& row : ctx.levels) {
-    int id = row.value("ID", 0);
-    out.push_back({id, row.value("dialogSene", ""), row.value("coverSene", ""), row.value("colorSene", "")});
+    out.push_back({row.value("ID", 0), row.value("dialogSene", ""), row.value("coverSene", ""),
+                   row.value("colorSene", ""), row.value("dressSene", ""), row.value("evaluateSene", "")});
   }
   if (out.empty())
-    for (int id = 1; id <= 8; ++id) {
+    for (int id = 1; id <= kThemeCount; ++id) {
       std::string n = std::to_string(id);
-      out.push_back({id, "dialog_" + n, "cover_" + n, "color_" + n});
+      out.push_back({id, "dialog_" + n, "cover_" + n, "color_" + n, "dress_" + n, "judge_" + n});
     }
   return out;
 }
@@ -54,10 +61,14 @@ int MakeLevelArt(const ArtContext& ctx, const std::string& data_dir) {
   for (const LevelNames& level : Levels(ctx)) {
     const LevelTheme& theme = ThemeOf(level.id);
     Rgb c = Hex(theme.colour);
-    if (!level.dialog.empty() && seen.insert(level.dialog).second) {
+    for (auto [name, view] :
+         {std::pair{level.dialog, SceneView::Dialogue}, std::pair{level.dress, SceneView::Dressing},
+          std::pair{level.judge, SceneView::Judging}}) {
+      if (name.empty() || !seen.insert(name).second) continue;
       Canvas bg(1920, 1080);
-      DrawBackground(bg.cr(), ctx.icons, theme.background, 1920, 1080);
-      choose.push_back({level.dialog, bg.ToRgba()});
+      DrawLevelScene(bg.cr(), ctx.icons, level.id, view, c, 1920, 1080);
+      // Thirty-odd screen-sized pictures: the fast encoding keeps the build's art step short.
+      choose.push_back({name, bg.ToRgba(), platform::PngCompression::kFast});
     }
     if (!level.cover.empty() && seen.insert(level.cover).second) {
       // Map icon: a round badge with the level's emblem and its number.

@@ -476,10 +476,13 @@ platform::RgbaImage DrawDoll(const nlohmann::json& look) {
 }  // namespace
 
 std::optional<PortraitFrame> ReadPortraitFrame(const nlohmann::json& castArt, std::string& error) {
-  const nlohmann::json portrait = castArt.value("portrait", nlohmann::json::object());
-  const nlohmann::json box = portrait.value("faceBox", nlohmann::json::array());
+  const auto found = castArt.is_object() ? castArt.find("portrait") : castArt.end();
+  const nlohmann::json portrait =
+      found != castArt.end() && found->is_object() ? *found : nlohmann::json::object();
+  const nlohmann::json box = portrait.contains("faceBox") ? portrait["faceBox"] : nlohmann::json();
   PortraitFrame frame;
-  frame.size = portrait.value("size", 0);
+  frame.size =
+      portrait.contains("size") && portrait["size"].is_number_integer() ? portrait["size"].get<int>() : 0;
   if (frame.size <= 0 || !box.is_array() || box.size() != 4) {
     error = "cast_art.json: \"portrait\" needs a size and a faceBox [x, y, width, height]";
     return std::nullopt;

@@ -24,7 +24,8 @@ struct PortraitFrame {
 std::optional<PortraitFrame> ReadPortraitFrame(const nlohmann::json& castArt, std::string& error);
 
 // The portrait of one "cast" entry. A part naming an unknown portrait touch is reported on
-// stderr and left out, so the picture still builds.
+// stderr and left out, so the picture still builds; a field of the wrong type throws
+// nlohmann::json::exception.
 platform::RgbaImage DrawPortrait(const nlohmann::json& look, const PortraitFrame& frame);
 
 }  // namespace artgen

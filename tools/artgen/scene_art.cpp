@@ -4,10 +4,11 @@
 #include <functional>
 #include <vector>
 
-namespace artgen {
-namespace {
+#include "scene_shapes.h"
 
-void Fill(cairo_t* cr, Rgb c, double alpha = 1) {
+namespace artgen {
+
+void Fill(cairo_t* cr, Rgb c, double alpha) {
   SetColor(cr, c, alpha);
   cairo_fill(cr);
 }
@@ -79,8 +80,6 @@ void Sparkles(cairo_t* cr, int w, int h, double top, double bottom, int count, R
   (void)h;
 }
 
-}  // namespace
-
 void DrawBackground(cairo_t* cr, const IconSet& icons, const std::string& t, int w, int h) {
   double W = w, H = h, k = W / 1920.0;  // art is laid out for 1920x1080 and scaled
   cairo_save(cr);
@@ -123,7 +122,8 @@ void DrawBackground(cairo_t* cr, const IconSet& icons, const std::string& t, int
   } else if (t == "bg_beach") {
     Sky(cr, Hex("7FCCF2"), Hex("D8F2FF"), w, h * 0.6);
     Cloud(cr, 500, 200, 1.1);
-    cairo_rectangle(cr, 0, h * 0.5, w, h * 0.2);
+    // The sea runs down under the sand's wavy edge, which dips to 0.72 of the height.
+    cairo_rectangle(cr, 0, h * 0.5, w, h * 0.24);
     Fill(cr, Hex("4FB6E0"));
     for (double x = 0; x < w; x += 120) {
       cairo_move_to(cr, x, h * 0.56);
@@ -138,7 +138,8 @@ void DrawBackground(cairo_t* cr, const IconSet& icons, const std::string& t, int
            {"beach-with-umbrella", {180, 640, 260}},
            {"tropical-fish", {1300, 590, 110}},
            {"spiral-shell", {1500, 860, 120}},
-           {"crab", {800, 880, 110}}});
+           // Clear of where a dressed doll stands (about x 560..1000).
+           {"crab", {1230, 900, 110}}});
   } else if (t == "bg_city") {
     Sky(cr, Hex("FFC8D8"), Hex("FFF0E0"), w, h);
     const char* colors[] = {"B9A6F0", "8FD3F4", "F7B2C9", "FFD36E", "9AD3A8"};

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "canvas.h"
 #include "families.h"
@@ -126,12 +127,15 @@ std::vector<pack::NamedImage> Common(const ArtContext& ctx) {
                                                         {"save", "floppy-disk"},
                                                         {"clear", "wastebasket"},
                                                         {"restore", "counterclockwise-arrows-button"},
+                                                        {"undo", "right-arrow-curving-left"},
+                                                        {"redo", "left-arrow-curving-right"},
                                                         {"share", "love-letter"},
                                                         {"book", "open-book"},
                                                         {"diary", "notebook-with-decorative-cover"},
                                                         {"video", "clapper-board"},
                                                         {"gift", "wrapped-gift"},
                                                         {"dice", "game-die"},
+                                                        {"scene", "framed-picture"},
                                                         {"tip", "light-bulb"}})
     out.push_back(Make(name, 120, 120, IconButton(icons, icon)));
   out.push_back(
@@ -255,11 +259,13 @@ std::vector<pack::NamedImage> Common(const ArtContext& ctx) {
                                                         {"Yihuo", "confused-face"},
                                                         {"Star", "star-struck"},
                                                         {"Kaixin", "grinning-face-with-big-eyes"}})
-    out.push_back(
-        Make(name, 200, 200, [&icons, icon = icon](cairo_t* cr, int w, int) { icons.Draw(cr, icon, 0, 0, w); }));
+    out.push_back(Make(name, 200, 200,
+                       [&icons, icon = icon](cairo_t* cr, int w, int) { icons.Draw(cr, icon, 0, 0, w); }));
   // "banner" carries no words: a layout writes its title over it in the player's language.
-  for (auto [name, text] : std::vector<std::pair<const char*, const char*>>{
-           {"gongxiyw", "Congratulations!"}, {"gongxizw", "恭喜过关!"}, {"gongxifanti", "恭喜過關!"}, {"banner", ""}})
+  for (auto [name, text] : std::vector<std::pair<const char*, const char*>>{{"gongxiyw", "Congratulations!"},
+                                                                            {"gongxizw", "恭喜过关!"},
+                                                                            {"gongxifanti", "恭喜過關!"},
+                                                                            {"banner", ""}})
     out.push_back(Make(name, 720, 180, [text = text](cairo_t* cr, int w, int h) {
       cairo_move_to(cr, 20, h * 0.3);
       cairo_curve_to(cr, w * 0.3, h * 0.1, w * 0.7, h * 0.1, w - 20, h * 0.3);
@@ -321,6 +327,34 @@ std::vector<pack::NamedImage> DressCommon(const ArtContext& ctx) {
   out.push_back(Make("color_swatch", 80, 80, [](cairo_t* cr, int w, int) {
     Ellipse(cr, w / 2.0, w / 2.0, w * 0.42, w * 0.42);
     FillOutlined(cr, Hex("FFFFFF"), Hex("E0D0D8"), 5);
+  }));
+  // The mark of the swatch the hair wears now: a ring round it and a tick that reads on any colour.
+  out.push_back(Make("color_select", 80, 80, [](cairo_t* cr, int w, int) {
+    Ellipse(cr, w / 2.0, w / 2.0, w * 0.45, w * 0.45);
+    SetColor(cr, Hex("5B3A73"));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (auto [colour, width] : {std::pair{Hex("5B3A73"), 11.0}, std::pair{Hex("FFFFFF"), 5.0}}) {
+      cairo_move_to(cr, w * 0.33, w * 0.52);
+      cairo_line_to(cr, w * 0.46, w * 0.64);
+      cairo_line_to(cr, w * 0.68, w * 0.38);
+      SetColor(cr, colour);
+      cairo_set_line_width(cr, width);
+      cairo_stroke(cr);
+    }
+  }));
+  // The hue slider's track: the colour wheel unrolled, red at both ends.
+  out.push_back(Make("hue_bar", 360, 24, [](cairo_t* cr, int w, int h) {
+    cairo_pattern_t* wheel = cairo_pattern_create_linear(0, 0, w, 0);
+    const double stops[][3] = {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}};
+    for (int i = 0; i < 7; ++i)
+      cairo_pattern_add_color_stop_rgb(wheel, i / 6.0, stops[i][0], stops[i][1], stops[i][2]);
+    RoundedRect(cr, 1, 1, w - 2, h - 2, (h - 2) / 2.0);
+    cairo_set_source(cr, wheel);
+    cairo_fill(cr);
+    cairo_pattern_destroy(wheel);
   }));
   out.push_back(Make("color_draw", 100, 100, IconButton(ctx.icons, "artist-palette")));
   for (const auto& row : ctx.filepath)

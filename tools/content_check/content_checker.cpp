@@ -453,6 +453,8 @@ void CheckStory(Checker& c) {
     if (linesPerLevel[level.ID] == 0)
       c.Problem(levels.file, line, what + " has no dialogue in " + c.pack.plot.file);
     c.RequireThumb(levels.file, line, "choosescene", level.dialogSene, what + " dialogue background");
+    c.RequireThumb(levels.file, line, "choosescene", level.dressSene, what + " dressing scene");
+    c.RequireThumb(levels.file, line, "choosescene", level.evaluateSene, what + " judging scene");
     c.RequireThumb(levels.file, line, "choosescene", level.coverSene, what + " cover");
     c.RequireThumb(levels.file, line, "colorscene", level.colorSene, what + " map colour art");
   }

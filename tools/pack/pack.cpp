@@ -27,6 +27,7 @@ platform::SpriteToWrite ToSprite(const NamedImage& named) {
   s.pivot_x = static_cast<float>((named.image.width / 2.0 - t.offset_x) / t.pixels.width);
   s.pivot_y = static_cast<float>((named.image.height / 2.0 - t.offset_y) / t.pixels.height);
   s.image = std::move(t.pixels);
+  s.compression = named.compression;
   return s;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bundle/png_codec.h"
 #include "platform/bundle/sprite_bundle.h"
 
 namespace pack {
@@ -23,6 +24,7 @@ Trimmed TrimToVisible(const platform::RgbaImage& image);
 struct NamedImage {
   std::string name;
   platform::RgbaImage image;  // the full, untrimmed picture
+  platform::PngCompression compression = platform::PngCompression::kSmall;
 };
 
 // "<data>/item/<lower-case name>.bytes" and "<data>/thumb/<lower-case atlas>.bytes".

@@ -16,6 +16,7 @@
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/focus_navigator.h"
 
 namespace platform {
 namespace {
@@ -127,12 +128,15 @@ void Engine::RunFrame() {
   if (!draw && scene.dirty()) {
     drawList_.Clear();
     scene.BuildDrawList(drawList_);
+    FocusNavigator::Get().AppendRing(drawList_, backend_->screenHeight());
     scene.ClearDirty();
   }
   if (draw) {
     IRenderDevice& device = backend_->device();
     drawList_.Clear();
     scene.BuildDrawList(drawList_);
+    // The focus ring over everything, drawn by the engine for any screen.
+    FocusNavigator::Get().AppendRing(drawList_, backend_->screenHeight());
     if (capture) {
       if (auto* sdl = dynamic_cast<SdlRenderDevice*>(&device)) sdl->RequestReadBack();
     }

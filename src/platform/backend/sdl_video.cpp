@@ -153,10 +153,20 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const Config& config, std::string* erro
   video->device_ = std::make_unique<SdlRenderDevice>(video->renderer_);
   // Text input starts only when an input field asks for it.
   SDL_StopTextInput();
+  if (config.gamepads) {
+    auto gamepads = std::make_unique<SdlGamepads>();
+    std::string why;
+    if (gamepads->Start(&why)) {
+      video->gamepads_ = std::move(gamepads);
+    } else {
+      Log(why + "; playing without a gamepad");
+    }
+  }
   return video;
 }
 
 SdlVideo::~SdlVideo() {
+  gamepads_.reset();
   device_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -252,6 +262,7 @@ void TranslateSdlEvents(SdlVideo& video, BackendEvents& out) {
 
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (SdlGamepads* pads = video.gamepads(); pads != nullptr && pads->Translate(event, out)) continue;
     switch (event.type) {
       case SDL_QUIT:
         out.quit = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/sdl_gamepads.h"
 #include "platform/backend/sdl_render_device.h"
 
 struct SDL_Window;
@@ -24,6 +25,9 @@ class SdlVideo {
     int height = 720;
     bool resizable = false;
     bool vsync = false;
+    // Game controllers as input, plugged in and out while the game runs. Headless runs leave the
+    // machine's controllers alone: their input is what the script says.
+    bool gamepads = false;
     std::string title;
   };
   // Null (and `error` set) when video, the window or every renderer fails.
@@ -55,6 +59,8 @@ class SdlVideo {
   // press to its release (then free again); -1 for a finger that never pressed.
   int PointerForFinger(std::int64_t finger, FingerPhase phase);
   bool SetClipboardText(const std::string& utf8);
+  // Null when controllers are not wanted or SDL could not start them.
+  SdlGamepads* gamepads() { return gamepads_.get(); }
 
  private:
   SdlVideo() = default;
@@ -62,6 +68,7 @@ class SdlVideo {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderDevice> device_;
+  std::unique_ptr<SdlGamepads> gamepads_;
   std::string rendererName_;
   void (*glFinish_)() = nullptr;  // Null for SDL's software renderer.
 };

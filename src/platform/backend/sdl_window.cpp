@@ -20,6 +20,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const BackendOptions& o
   config.height = options.height;
   config.resizable = true;
   config.vsync = true;
+  config.gamepads = true;
   config.title = options.title;
   auto video = SdlVideo::Open(config, error);
   if (!video) return nullptr;

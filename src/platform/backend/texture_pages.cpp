@@ -73,11 +73,13 @@ DrawSource TexturePages::Use(Placement& placement) {
 }
 
 TexturePages::Page* TexturePages::NewPage() {
-  if (pages_.size() >= kMaxPages) return nullptr;
+  if (pages_.size() >= kMaxPages || cannotMakePages_) return nullptr;
   SDL_Texture* handle =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
   if (!handle) {
+    // Logged once: from now on every texture draws from its own, as without pages.
     Log(std::string("render: cannot make a texture page: ") + SDL_GetError());
+    cannotMakePages_ = true;
     return nullptr;
   }
   SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
@@ -116,14 +118,16 @@ void TexturePages::Upload(const Texture& texture, const Placement& placement, co
   if (outWidth <= 0 || outHeight <= 0) return;
   scratch_.resize(static_cast<std::size_t>(outWidth) * outHeight * 4);
   const std::uint8_t* pixels = texture.pixels().data();
+  // Columns of the cell map onto the texture's columns one to one, except the rim, which
+  // repeats the edge column next to it.
+  const int innerBegin = std::max(x0, kRim), innerEnd = std::min(x1, w + kRim);
   for (int y = y0; y < y1; ++y) {
     const int sourceRow = std::clamp(y - kRim, 0, h - 1);
     std::uint8_t* out = scratch_.data() + static_cast<std::size_t>(y - y0) * outWidth * 4;
     const std::uint8_t* row = pixels + static_cast<std::size_t>(sourceRow) * w * 4;
-    for (int x = x0; x < x1; ++x) {
-      const int sourceColumn = std::clamp(x - kRim, 0, w - 1);
-      std::copy(row + sourceColumn * 4, row + sourceColumn * 4 + 4, out + (x - x0) * 4);
-    }
+    if (x0 < kRim) std::copy(row, row + 4, out);
+    std::copy(row + (innerBegin - kRim) * 4, row + (innerEnd - kRim) * 4, out + (innerBegin - x0) * 4);
+    if (x1 > w + kRim) std::copy(row + (w - 1) * 4, row + w * 4, out + (x1 - 1 - x0) * 4);
   }
   const SDL_Rect rect{placement.cell.x + x0, placement.cell.y + y0, outWidth, outHeight};
   SDL_UpdateTexture(placement.page->handle, &rect, scratch_.data(), outWidth * 4);

@@ -95,6 +95,7 @@ class TexturePages {
   std::uint64_t frame_ = 1;
   std::uint64_t lastRebuild_ = 0;
   std::uint64_t rebuilds_ = 0;
+  bool cannotMakePages_ = false;
   std::size_t pagesUsed_ = 0;  // By the frame being planned.
   long long areaDrawn_ = 0;    // Cells of the textures it drew.
   std::vector<std::unique_ptr<Page>> pages_;

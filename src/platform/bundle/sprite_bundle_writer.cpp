@@ -68,7 +68,7 @@ bool WriteSpriteBundle(const std::string& path, const std::vector<SpriteToWrite>
     }
     if (s.encoding == SpriteEncoding::kPng) {
       std::string png_error;
-      auto png = EncodePng(img, &png_error);
+      auto png = EncodePng(img, &png_error, s.compression);
       if (!png) {
         SetError(error, what + ": " + png_error);
         return false;

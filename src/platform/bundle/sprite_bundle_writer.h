@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bundle/png_codec.h"
 #include "platform/bundle/sprite_bundle.h"
 
 namespace platform {
@@ -18,6 +19,9 @@ struct SpriteToWrite {
   int canvas_width = 0;  // 0 means "the image's own size"
   int canvas_height = 0;
   SpriteEncoding encoding = SpriteEncoding::kPng;
+  // For kPng: kFast for big opaque pictures the build draws many of (the level scenes), where the
+  // default's time matters more than its smaller file.
+  PngCompression compression = PngCompression::kSmall;
 };
 
 // Writes the bundle atomically. Fails (with a one-line `error`) on duplicate or empty names,

@@ -15,6 +15,8 @@ struct InputState {
   Vec2 scrollDelta;
   float pinch = 1.0f;
   std::vector<Touch> touches;
+  std::vector<int> pads;                  // Connected, by the backend's id.
+  std::vector<PadButton> padButtonsDown;  // This frame.
 };
 
 InputState& SharedInputState() {
@@ -52,6 +54,13 @@ int Input::touchCount() {
 float Input::pinchFactor() {
   return SharedInputState().pinch;
 }
+int Input::gamepadCount() {
+  return static_cast<int>(SharedInputState().pads.size());
+}
+bool Input::GetPadButtonDown(PadButton button) {
+  const auto& down = SharedInputState().padButtonsDown;
+  return std::find(down.begin(), down.end(), button) != down.end();
+}
 
 Touch Input::GetTouch(int index) {
   const auto& touches = SharedInputState().touches;
@@ -65,6 +74,7 @@ void Input::BeginFrame() {
   s.buttonUp = false;
   s.scrollDelta = {};
   s.pinch = 1.0f;
+  s.padButtonsDown.clear();
   std::erase_if(s.touches, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
@@ -113,6 +123,12 @@ void Input::Feed(const InputEvent& event) {
           if (!e.ctrl) s.scrollDelta += e.delta;
         } else if constexpr (std::is_same_v<E, Pinch>) {
           if (e.factor > 0) s.pinch *= e.factor;
+        } else if constexpr (std::is_same_v<E, PadButtonDown>) {
+          s.padButtonsDown.push_back(e.button);
+        } else if constexpr (std::is_same_v<E, PadConnected>) {
+          if (std::find(s.pads.begin(), s.pads.end(), e.pad) == s.pads.end()) s.pads.push_back(e.pad);
+        } else if constexpr (std::is_same_v<E, PadDisconnected>) {
+          std::erase(s.pads, e.pad);
         }
       },
       event);

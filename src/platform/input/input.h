@@ -32,6 +32,9 @@ class Input {
   static int touchCount();
   static Touch GetTouch(int index);  // A default touch if `index` is out of range.
   static float pinchFactor();        // Product of this frame's pinches (1: none).
+  // Game controllers plugged in now, and whether a pad button went down this frame.
+  static int gamepadCount();
+  static bool GetPadButtonDown(PadButton button);
 
   // Frame step 2, before the frame's events.
   static void BeginFrame();

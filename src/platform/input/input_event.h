@@ -2,6 +2,7 @@
 // (screen pixels, origin bottom-left, y up). Pointer id 0 is the mouse or the first finger.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -46,7 +47,26 @@ struct TextEditing {
   int cursor = 0;
 };
 
+// clang-format off
+enum class PadButton : std::uint8_t {
+  A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight,
+};
+// clang-format on
+// A gamepad button went down on pad `pad` (the backend's id for that controller).
+struct PadButtonDown {
+  int pad = 0;
+  PadButton button = PadButton::A;
+};
+// A controller was plugged in (or was there at start) / pulled out.
+struct PadConnected {
+  int pad = 0;
+  std::string name;
+};
+struct PadDisconnected {
+  int pad = 0;
+};
+
 using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, Wheel, Pinch, KeyDown, TextInput,
-                                TextEditing>;
+                                TextEditing, PadButtonDown, PadConnected, PadDisconnected>;
 
 }  // namespace platform

@@ -11,10 +11,12 @@
 #include "platform/bundle/png_codec.h"
 #include "platform/bundle/png_write_queue.h"
 #include "platform/fs/file_io.h"
+#include "platform/input/gamepad.h"
 #include "platform/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/script/scene_probe.h"
+#include "platform/ui/focus_navigator.h"
 
 namespace platform {
 namespace {
@@ -400,6 +402,12 @@ void ScriptRunner::RegisterBuiltins() {
     if (key.key == Key::Unknown) return ScriptStep::Fail("unknown key \"" + name + "\"");
     return InputOverFrames({{std::move(key)}});
   });
+  builtins_.emplace_back("pad", [this](const ScriptArgs& a) {
+    if (auto e = Arity(a, 1, "a gamepad button name"); !e.empty()) return ScriptStep::Fail(e);
+    auto button = PadButtonFromName(a.words[0]);
+    if (!button) return ScriptStep::Fail("unknown gamepad button \"" + a.words[0] + "\"");
+    return InputOverFrames({{PadButtonDown{0, *button}}});
+  });
   builtins_.emplace_back("type", [this](const ScriptArgs& a) {
     if (a.words.empty()) return ScriptStep::Fail("type expects a text");
     return InputOverFrames({{TextInput{a.Rest()}}});
@@ -460,6 +468,22 @@ void ScriptRunner::RegisterBuiltins() {
     if (!node) return ScriptStep::Fail(error);
     if (node->activeInHierarchy()) return ScriptStep::Done();
     return ScriptStep::Fail("node \"" + a.words[0] + "\" is not active");
+  });
+  builtins_.emplace_back("expect-focus", [findNode](const ScriptArgs& a) {
+    if (auto e = Arity(a, 1, "a node path"); !e.empty()) return ScriptStep::Fail(e);
+    std::string error;
+    Node* node = findNode(a.words[0], &error);
+    if (!node) return ScriptStep::Fail(error);
+    const FocusNavigator& navigator = FocusNavigator::Get();
+    if (navigator.ringShown() && navigator.focused() == node) return ScriptStep::Done();
+    Node* focused = navigator.ringShown() ? navigator.focused() : nullptr;
+    // The form the other commands take: from the scene root's children.
+    const std::string root = Scene::Get().root()->name() + "/";
+    std::string at = focused ? focused->Path() : std::string();
+    if (at.starts_with(root)) at.erase(0, root.size());
+    return ScriptStep::Fail("the focus ring is " +
+                            (focused ? "on \"" + at + "\"" : std::string("not shown")) + ", not on \"" +
+                            a.words[0] + "\"");
   });
   builtins_.emplace_back("dump-tree", [findNode](const ScriptArgs& a) {
     if (a.words.size() > 1) return ScriptStep::Fail("dump-tree takes at most a node path");

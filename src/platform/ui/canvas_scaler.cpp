@@ -15,6 +15,12 @@ bool Near(float a, float b) {
   return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(b));
 }
 
+// The player's interface scale, shared by every scaler (there is one screen).
+float& InterfaceScale() {
+  static float scale = 1.0f;
+  return scale;
+}
+
 bool UnderAnotherScaler(const Node* node) {
   for (const Node* n = node->parent(); n; n = n->parent()) {
     if (auto* s = n->GetComponent<CanvasScaler>(); s && s->isActiveAndEnabled()) return true;
@@ -61,9 +67,20 @@ float CanvasScaler::ScaleFor(Vec2 screen, Vec2 reference, float match, ScreenMat
 }
 
 float CanvasScaler::ScaleFor(int screenWidth, int screenHeight) const {
-  if (mode_ == ScaleMode::ConstantPixelSize) return constantScale_ > 0 ? constantScale_ : 1.0f;
+  if (mode_ == ScaleMode::ConstantPixelSize)
+    return (constantScale_ > 0 ? constantScale_ : 1.0f) * InterfaceScale();
   return ScaleFor(Vec2{static_cast<float>(screenWidth), static_cast<float>(screenHeight)},
-                  referenceResolution_, match_, matchMode_);
+                  referenceResolution_, match_, matchMode_) *
+         InterfaceScale();
+}
+
+void CanvasScaler::SetInterfaceScale(float scale) {
+  InterfaceScale() = std::isfinite(scale) ? std::clamp(scale, kMinInterfaceScale, kMaxInterfaceScale) : 1.0f;
+  ApplyAll();
+}
+
+float CanvasScaler::interfaceScale() {
+  return InterfaceScale();
 }
 
 void CanvasScaler::Apply() {

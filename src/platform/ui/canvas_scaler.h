@@ -8,6 +8,10 @@
 //                       reference rect leaves the screen, however wide or tall the window;
 //   Shrink              max(screenW / refW, screenH / refH): at most the reference size.
 // A scaler under another scaler's node has no effect, as a nested canvas follows its parent.
+//
+// The interface scale is the player's own factor on top of every scaler's (1 by default): above 1
+// everything is drawn larger (a small screen, a high-DPI one seen from afar), below 1 smaller, and
+// the canvas rect shrinks or grows to match so that anchored layouts still reach the edges.
 #pragma once
 
 #include "platform/math/geometry.h"
@@ -34,8 +38,15 @@ class CanvasScaler : public Component {
   float constantScaleFactor() const { return constantScale_; }
   void SetConstantScaleFactor(float scale);
 
-  // The scale for a screen of this size with the current settings.
+  // The scale for a screen of this size with the current settings (the interface scale included).
   float ScaleFor(int screenWidth, int screenHeight) const;
+
+  static constexpr float kMinInterfaceScale = 0.5f;
+  static constexpr float kMaxInterfaceScale = 2.0f;
+  // Sets the interface scale for every scaler, clamped to the range above (a value that is no
+  // number is 1), and applies it at once.
+  static void SetInterfaceScale(float scale);
+  static float interfaceScale();
   static float ScaleFor(Vec2 screen, Vec2 reference, float match,
                         ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight);
 

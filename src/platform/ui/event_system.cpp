@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <type_traits>
 
+#include "platform/input/gamepad.h"
 #include "platform/input/input.h"
+#include "platform/log.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask.h"
 
@@ -111,8 +115,17 @@ void EventSystem::Dispatch(const InputEvent& event) {
           OnWheel(e);
         } else if constexpr (std::is_same_v<E, Pinch>) {
           BroadcastPinch(e);
+        } else if constexpr (std::is_same_v<E, KeyDown>) {
+          OnKey(e);
+        } else if constexpr (std::is_same_v<E, PadButtonDown>) {
+          // A pad button is the key it stands for, so screens that answer keys answer the pad.
+          if (auto key = KeyForPadButton(e.button)) OnKey(*key);
+        } else if constexpr (std::is_same_v<E, PadConnected>) {
+          Log("gamepad: \"" + e.name + "\" connected (pad " + std::to_string(e.pad) + ")");
+        } else if constexpr (std::is_same_v<E, PadDisconnected>) {
+          Log("gamepad: pad " + std::to_string(e.pad) + " disconnected");
         } else {
-          // Keys and text go to the selection.
+          // Text goes to the selection.
           Node* target = selected();
           if (!target || !target->activeInHierarchy()) return;
           const NodePtr keep = target->shared_from_this();
@@ -120,9 +133,7 @@ void EventSystem::Dispatch(const InputEvent& event) {
             Component* c = target->components()[i].get();
             auto* handler = c->enabled() ? dynamic_cast<IKeyboardHandler*>(c) : nullptr;
             if (!handler) continue;
-            if constexpr (std::is_same_v<E, KeyDown>) {
-              handler->OnKeyDown(e);
-            } else if constexpr (std::is_same_v<E, TextInput>) {
+            if constexpr (std::is_same_v<E, TextInput>) {
               handler->OnTextInput(e);
             } else {
               handler->OnTextEditing(e);
@@ -131,6 +142,19 @@ void EventSystem::Dispatch(const InputEvent& event) {
         }
       },
       event);
+}
+
+void EventSystem::OnKey(const KeyDown& e) {
+  // The selection's own keys first; what none of its handlers used is navigation.
+  if (Node* target = selected(); target != nullptr && target->activeInHierarchy()) {
+    const NodePtr keep = target->shared_from_this();
+    for (std::size_t i = 0; i < target->components().size() && !target->isDestroyed(); ++i) {
+      Component* c = target->components()[i].get();
+      auto* handler = c->enabled() ? dynamic_cast<IKeyboardHandler*>(c) : nullptr;
+      if (handler != nullptr && handler->OnKeyDown(e) == KeyUse::Used) return;
+    }
+  }
+  if (auto command = NavCommandForKey(e)) FocusNavigator::Get().Run(*command);
 }
 
 void EventSystem::OnPinch(const Pinch& e) {
@@ -167,6 +191,8 @@ void EventSystem::OnPointerDown(const PointerDown& e) {
     OnPointerUp({e.pointerId, state->lastPosition});
     state = &StateFor(e.pointerId);
   }
+  // A real pointer takes over from the keys: the ring hides until the next navigation key.
+  if (e.pointerId != kNavigatorPointerId) FocusNavigator::Get().HideRing();
   Node* hit = Raycast(e.position);
   DeselectUnless(hit);
 

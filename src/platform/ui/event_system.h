@@ -5,7 +5,9 @@
 // A click is a press and a release on the same click handler with no drag in between; a drag
 // starts once the pointer moved dragThreshold pixels from the press. Wheel events go to the
 // nearest IScrollHandler, pinches (and ctrl+wheel) to the pinch listeners, keys and text to the
-// selected node's IKeyboardHandler components. Every event also updates the polled Input state.
+// selected node's IKeyboardHandler components; a key none of them used goes to the focus
+// navigator, and a gamepad button arrives as the key it stands for (gamepad.h). Every event also
+// updates the polled Input state.
 #pragma once
 
 #include <cstdint>
@@ -86,6 +88,7 @@ class EventSystem {
   void OnPointerUp(const PointerUp& e);
   void OnWheel(const Wheel& e);
   void OnPinch(const Pinch& e);
+  void OnKey(const KeyDown& e);
   void BroadcastPinch(const Pinch& e);
   void DeselectUnless(Node* hit);
 

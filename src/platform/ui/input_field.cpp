@@ -5,9 +5,9 @@
 #include "platform/input/text_input.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
-#include "platform/text/utf8.h"
 
 namespace platform {
 namespace {
@@ -173,10 +173,13 @@ void InputField::OnTextEditing(const TextEditing& event) {
   Refresh();
 }
 
-void InputField::OnKeyDown(const KeyDown& event) {
-  if (!focused_ || !IsInteractable()) return;
+KeyUse InputField::OnKeyDown(const KeyDown& event) {
+  if (!focused_ || !IsInteractable()) return KeyUse::Ignored;
+  // While the player types, every key but Tab is the field's (Space is a blank, not a press);
+  // Tab moves on to the next widget.
+  if (event.key == Key::Tab) return KeyUse::Ignored;
   if (event.key == Key::Backspace) {
-    if (!composition_.empty()) return;  // The IME edits its own composition.
+    if (!composition_.empty()) return KeyUse::Used;  // The IME edits its own composition.
     std::string shorter = text_;
     if (utf8::EraseLastCharacter(shorter)) {
       blinkTime_ = 0;
@@ -191,6 +194,7 @@ void InputField::OnKeyDown(const KeyDown& event) {
   } else if (event.key == Key::Escape) {
     DeactivateInputField();
   }
+  return KeyUse::Used;
 }
 
 void InputField::Update(float deltaTime) {

@@ -57,7 +57,7 @@ class InputField : public Selectable,
   void OnPointerClick(PointerEventData& event) override;
   void OnSelect() override;
   void OnDeselect() override;
-  void OnKeyDown(const KeyDown& event) override;
+  KeyUse OnKeyDown(const KeyDown& event) override;
   void OnTextInput(const TextInput& event) override;
   void OnTextEditing(const TextEditing& event) override;
   std::unique_ptr<Component> Clone() const override;

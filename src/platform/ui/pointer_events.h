@@ -68,11 +68,16 @@ class ISelectHandler {
   virtual void OnDeselect() {}
 };
 
-// Keyboard input for the selected node (input fields).
+// Whether a key handler acted on a key. A key no handler of the selection used goes on to the
+// focus navigator (Tab, arrows, Return, Escape: see focus_navigator.h), so a screen's own keys
+// win over the generic ones only where the screen uses them.
+enum class KeyUse { Ignored, Used };
+
+// Keyboard input for the selected node (input fields, a screen's own keys).
 class IKeyboardHandler {
  public:
   virtual ~IKeyboardHandler() = default;
-  virtual void OnKeyDown(const KeyDown& /*event*/) {}
+  virtual KeyUse OnKeyDown(const KeyDown& /*event*/) { return KeyUse::Ignored; }
   virtual void OnTextInput(const TextInput& /*event*/) {}
   virtual void OnTextEditing(const TextEditing& /*event*/) {}
 };

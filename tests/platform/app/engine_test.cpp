@@ -310,7 +310,10 @@ TEST_F(EngineTest, TouchFingersBecomePointersOfTheirOwn) {
 
 struct KeyJournal : Component, IKeyboardHandler {
   std::vector<Key> keys;
-  void OnKeyDown(const KeyDown& event) override { keys.push_back(event.key); }
+  KeyUse OnKeyDown(const KeyDown& event) override {
+    keys.push_back(event.key);
+    return KeyUse::Used;
+  }
 };
 
 // F11 is the window's own key: it never reaches the focused widget. A headless surface has no

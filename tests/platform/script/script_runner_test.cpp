@@ -44,7 +44,10 @@ class KeyRecorder : public Component, public IKeyboardHandler, public ISelectHan
  public:
   std::vector<KeyDown> keys;
   std::string typed;
-  void OnKeyDown(const KeyDown& e) override { keys.push_back(e); }
+  KeyUse OnKeyDown(const KeyDown& e) override {
+    keys.push_back(e);
+    return KeyUse::Used;
+  }
   void OnTextInput(const TextInput& e) override { typed += e.utf8; }
 };
 

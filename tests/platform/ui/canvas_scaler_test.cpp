@@ -16,7 +16,10 @@ class CanvasScalerTest : public ::testing::Test {
     Scene::Get().Reset();
     Scene::Get().SetScreen(1280, 720, 96);
   }
-  void TearDown() override { Scene::Get().Reset(); }
+  void TearDown() override {
+    CanvasScaler::SetInterfaceScale(1.0f);
+    Scene::Get().Reset();
+  }
   CanvasScaler* AddCanvas(Node* parent, const char* name) {
     NodePtr n = Node::Create(name);
     parent->AddChild(n);
@@ -57,6 +60,39 @@ TEST_F(CanvasScalerTest, ScaleAndCanvasSizeAtSeveralScreens) {
   }
 }
 
+// The player's interface scale multiplies every scaler's own, at once and in either mode, and the
+// canvas still covers the screen exactly: larger means fewer reference units across it. Values
+// out of range are clamped and a value that is no number means 1.
+TEST_F(CanvasScalerTest, TheInterfaceScaleEnlargesEveryCanvasAndKeepsItOnTheScreen) {
+  CanvasScaler* byScreen = AddCanvas(Scene::Get().root(), "ByScreen");
+  CanvasScaler* constant = AddCanvas(Scene::Get().root(), "Constant");
+  constant->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+  constant->SetConstantScaleFactor(2);
+  Scene::Get().SetScreen(1920, 1080, 96);
+  Scene::Get().UpdateLayout();
+  CanvasScaler::SetInterfaceScale(1.2f);
+  EXPECT_NEAR(byScreen->node()->localScale().x, 1.2f, 1e-4f)
+      << "applied at once, before the next layout pass";
+  EXPECT_NEAR(byScreen->node()->rect().width, 1600, 1e-2f);
+  EXPECT_NEAR(byScreen->node()->rect().height, 900, 1e-2f);
+  EXPECT_NEAR(constant->ScaleFor(1920, 1080), 2.4f, 1e-4f);
+  const Rect world = byScreen->node()->worldRect();
+  EXPECT_NEAR(world.width, 1920, 1e-2f);
+  EXPECT_NEAR(world.height, 1080, 1e-2f);
+
+  const std::pair<float, float> clamped[] = {{0.8f, 0.8f},
+                                             {0.1f, CanvasScaler::kMinInterfaceScale},
+                                             {9.0f, CanvasScaler::kMaxInterfaceScale},
+                                             {-1.0f, CanvasScaler::kMinInterfaceScale},
+                                             {std::nanf(""), 1.0f},
+                                             {INFINITY, 1.0f}};
+  for (auto [asked, got] : clamped) {
+    CanvasScaler::SetInterfaceScale(asked);
+    EXPECT_EQ(CanvasScaler::interfaceScale(), got) << asked;
+    EXPECT_NEAR(byScreen->ScaleFor(1920, 1080), got, 1e-4f) << asked;
+  }
+}
+
 // Expand keeps the whole reference rect on screen at any aspect ratio: the canvas is never
 // narrower or shorter than 1920x1080, so a button anchored to an edge or placed in the reference
 // rect stays inside the window. Matching the width alone lets a wide window cut the canvas short.
@@ -64,7 +100,8 @@ TEST_F(CanvasScalerTest, ExpandKeepsTheReferenceRectInsideTheWindowAtExtremeAspe
   struct Case {
     int width, height;
   };
-  const Case cases[] = {{800, 450}, {1200, 400}, {3000, 300}, {400, 1600}, {1280, 720}, {1920, 1080}, {801, 1}};
+  const Case cases[] = {{800, 450},  {1200, 400},  {3000, 300}, {400, 1600},
+                        {1280, 720}, {1920, 1080}, {801, 1}};
   CanvasScaler* scaler = AddCanvas(Scene::Get().root(), "Canvas");
   scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
   Node* canvas = scaler->node();

@@ -46,7 +46,10 @@ struct Focusable : Component, ISelectHandler, IKeyboardHandler, IPointerDownHand
   void OnPointerDown(PointerEventData&) override { EventSystem::Get().SetSelected(node()); }
   void OnSelect() override { log->push_back("select"); }
   void OnDeselect() override { log->push_back("deselect"); }
-  void OnKeyDown(const KeyDown& e) override { log->push_back("key:" + std::string(KeyName(e.key))); }
+  KeyUse OnKeyDown(const KeyDown& e) override {
+    log->push_back("key:" + std::string(KeyName(e.key)));
+    return KeyUse::Used;
+  }
   void OnTextInput(const TextInput& e) override { log->push_back("text:" + e.utf8); }
 };
 
@@ -224,7 +227,10 @@ TEST_F(EventSystemTest, DragPastThresholdCancelsTheClickAndReleasesTheButton) {
 TEST_F(EventSystemTest, HandlerDestroyingItsOwnNodeAtOnceIsSafe) {
   struct SelfDestruct : Component, IPointerClickHandler, IKeyboardHandler {
     void OnPointerClick(PointerEventData&) override { node()->DestroyImmediate(); }
-    void OnKeyDown(const KeyDown&) override { node()->DestroyImmediate(); }
+    KeyUse OnKeyDown(const KeyDown&) override {
+      node()->DestroyImmediate();
+      return KeyUse::Used;
+    }
   };
   Node* a = Box(root(), "A", {0, 0, 100, 100});
   a->AddComponent<SelfDestruct>();
