@@ -151,8 +151,13 @@ void DressPanel::BindButtons() {
   });
   Bind("UI/MenuPanel/BackButton", [this] { OnBack(); });
   // Escape closes an open column first, as a tap beside it does; with none open it is the back
-  // button's. A question or photo mode on screen answers Escape with its own close button.
+  // button's. A question or photo mode on screen answers Escape with its own close button. The
+  // background picker, over either, is closed before anything else.
   SetBackAction([this] {
+    if (isScenePickerOpen()) {
+      CloseScenePicker();
+      return platform::KeyUse::Used;
+    }
     const bool questionShown = (deleteTip_ != nullptr && deleteTip_->interactable()) ||
                                (recoverTip_ != nullptr && recoverTip_->interactable());
     if (wholeBodyView || questionShown || menuPanelMgr.menuPanelOrder == MenuPanelOrder::one)

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "story/level_details_panel.h"
 #include "story/level_tip_panel.h"
@@ -52,6 +53,13 @@ void LevelSelectPanel::Inited() {
   powerText_ = FindWidget<platform::Text>("Top/Power/Text");
 
   BuildEntries();
+  auto* scroll = FindWidget<platform::ScrollRect>(kScrollPath);
+  paging_ = std::make_unique<LevelMapPaging>(scroll, FindNode(kContentPath), FindNode(kBackArrowPath),
+                                             FindNode(kForwardArrowPath));
+  Bind(kBackArrowPath, [this] { paging_->Turn(PageDirection::Back); });
+  Bind(kForwardArrowPath, [this] { paging_->Turn(PageDirection::Forward); });
+  if (scroll != nullptr)
+    scroll->onValueChanged.AddListener([this](platform::Vec2) { paging_->UpdateArrows(); });
   coinListener_ = EventCenter::AddListener<int>(
       EventType::Coin, [this](int coins) { SetCoinText(coins); }, this);
   listening_ = true;
@@ -93,6 +101,8 @@ void LevelSelectPanel::OnShow(const PanelParams&) {
   if (!tutorialPointed_ && GuideEntry::IsRunning()) {
     tutorialPointed_ = true;
     PointTutorialAtSecondLevel();
+  } else if (!items_.empty()) {
+    paging_->Show(LevelMapPaging::NextChapter(items_));
   }
   GameData& data = CommonData::Instance().GameData();
   if (powerText_ != nullptr) powerText_->SetText(std::to_string(data.PowerCount()));

@@ -221,7 +221,9 @@ void Guide::UpdatePassRule() {
     platform::FocusNavigator::Get().Unconfine();
   } else {
     platform::NodePtr target = targetNode_.lock();
-    platform::FocusNavigator::Get().ConfineTo(node(), target.get());
+    GuideMaskGraphic* mask = mask_;
+    platform::FocusNavigator::Get().ConfineTo(
+        node(), target.get(), [mask]() -> std::optional<platform::Vec2> { return mask->HoleCenterWorld(); });
   }
 }
 

@@ -14,6 +14,7 @@
 #include "dress/dress_scene_choice.h"
 #include "dress_panel_fixture.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "support/log_capture.h"
 
@@ -77,6 +78,12 @@ TEST_F(DressPanelTest, FreeDressingRemembersThePickedRoomBackground) {
   EXPECT_EQ(PrefsStore::Instance().TryGetInt(DressSceneChoice::kFreeDressBackgroundKey), picked);
   Press(panel->FindNode("ScreenPanel/ScenePicker/Close"));
   EXPECT_FALSE(panel->isScenePickerOpen());
+  // Escape closes the open picker and nothing else; the next Escape leaves as the back button does.
+  Press(panel->FindNode("UI/MenuPanel/SceneButton"));
+  platform::EventSystem::Get().Dispatch(platform::KeyDown{platform::Key::Escape});
+  RunFrame();
+  EXPECT_FALSE(panel->isScenePickerOpen());
+  EXPECT_TRUE(IsOpen("DressPanel"));
   Close();
 
   OpenStore();  // a later run of the game

@@ -25,7 +25,7 @@ namespace {
 
 using testsupport::RunFrame;
 
-// The level map and the level windows on the shipped levels (1 open from the start, 2-8 not),
+// The level map and the level windows on the shipped levels (1 open from the start, 2-12 not),
 // with the tutorial over unless a test says otherwise.
 class LevelScreensTest : public testsupport::GameScreenTest {
  protected:
@@ -220,6 +220,43 @@ TEST_F(LevelScreensTest, CoinChangesReachTheMapAndTheWindowUntilTheyClose) {
   PanelController::Instance().Close<LevelSelectPanel>();
   RunFrame();
   Data().SetCoinCount(5);  // Nobody listens any more.
+}
+
+// The row of chapters is wider than the map: it opens on the chapter to play next, and its arrows
+// turn a page of whole entries, each shown only while the row goes on that way.
+TEST_F(LevelScreensTest, TheMapOpensOnTheNextChapterAndItsArrowsTurnPages) {
+  auto wholeInView = [](LevelSelectPanel* map, int level) {
+    const platform::Rect view = map->FindNode("LevelMenu/bg/ScrollRect/ViewPort")->worldRect();
+    const platform::Rect entry = Entry(map, level)->worldRect();
+    return entry.xMin() >= view.xMin() - 1 && entry.xMax() <= view.xMax() + 1;
+  };
+  const int last = static_cast<int>(CommonData::Instance().Dic_PlotLevelData.size());
+  ASSERT_GT(last, 8);
+
+  LevelSelectPanel* map = OpenMap();  // A new player: only the first chapter is open.
+  EXPECT_TRUE(wholeInView(map, 1));
+  EXPECT_FALSE(wholeInView(map, last));
+  EXPECT_FALSE(Shown(map, LevelSelectPanel::kBackArrowPath));
+  EXPECT_TRUE(Shown(map, LevelSelectPanel::kForwardArrowPath));
+  for (int turns = 0; Shown(map, LevelSelectPanel::kForwardArrowPath) && turns < last; ++turns) {
+    Press(map->FindNode(LevelSelectPanel::kForwardArrowPath));
+  }
+  EXPECT_TRUE(wholeInView(map, last)) << "the arrow stops at the end of the row";
+  EXPECT_TRUE(Shown(map, LevelSelectPanel::kBackArrowPath));
+  PanelController::Instance().Close<LevelSelectPanel>();
+  RunFrame();
+
+  // All but the last chapter won: the map opens on the last one, its start button in view.
+  for (int level = 1; level <= last; ++level) Data().SetUnLockLevel(level);
+  for (int level = 1; level < last; ++level) Data().SetSuccessedLevel(level, 2);
+  map = OpenMap();
+  EXPECT_TRUE(wholeInView(map, last));
+  EXPECT_FALSE(Shown(map, LevelSelectPanel::kForwardArrowPath));
+  for (int turns = 0; Shown(map, LevelSelectPanel::kBackArrowPath) && turns < last; ++turns) {
+    Press(map->FindNode(LevelSelectPanel::kBackArrowPath));
+  }
+  EXPECT_TRUE(wholeInView(map, 1));
+  EXPECT_TRUE(Shown(map, LevelSelectPanel::kForwardArrowPath));
 }
 
 TEST_F(LevelScreensTest, TheReminderListsTheWholeDialogueAndTheWantedLabels) {

@@ -89,6 +89,27 @@ void ArchedWindow(cairo_t* cr, double x, double y, double w, double h, Rgb sky, 
   cairo_stroke(cr);
 }
 
+// A hall's wall down to the floor, with a raised panel every `step`.
+void HallWall(cairo_t* cr, Rgb base, Rgb panel, double floor_y, double step, double inset, double top) {
+  cairo_rectangle(cr, 0, 0, W, floor_y);
+  Fill(cr, base);
+  for (double x = 0; x < W; x += step) cairo_rectangle(cr, x + inset, top, step - 2 * inset, floor_y - top);
+  Fill(cr, panel);
+}
+
+// `count` tall arched windows onto a starry night, 520 high.
+void NightWindows(cairo_t* cr, int count, double x0, double step, double y, double w, Rgb frame) {
+  for (int i = 0; i < count; ++i) {
+    double x = x0 + i * step;
+    ArchedWindow(cr, x, y, w, 520, Hex("26306E"), frame);
+    cairo_save(cr);
+    cairo_rectangle(cr, x + 8, y + 8, w - 16, 504);
+    cairo_clip(cr);
+    Sparkles(cr, W, H, y + 20, y + 500, 40, Hex("FFF6C0"));
+    cairo_restore(cr);
+  }
+}
+
 void Column(cairo_t* cr, double x, double top, double bottom, double w, Rgb c) {
   cairo_rectangle(cr, x - w / 2, top, w, bottom - top);
   FillOutlined(cr, c, 5);
@@ -293,21 +314,8 @@ void RainyCafe(cairo_t* cr, const IconSet& icons) {
 
 void MoonlitBallroom(cairo_t* cr, const IconSet& icons) {
   const double floor_y = H * 0.7;
-  cairo_rectangle(cr, 0, 0, W, floor_y);
-  Fill(cr, Hex("3A2E6A"));
-  for (double x = 0; x < W; x += 240) {
-    cairo_rectangle(cr, x + 20, 60, 200, floor_y - 60);
-    Fill(cr, Hex("433678"));
-  }
-  for (int i = 0; i < 3; ++i) {
-    double x = 330 + i * 560;
-    ArchedWindow(cr, x, 120, 240, 520, Hex("26306E"), Hex("C8B8F0"));
-    cairo_save(cr);
-    cairo_rectangle(cr, x + 8, 128, 224, 504);
-    cairo_clip(cr);
-    Sparkles(cr, W, H, 140, 600, 40, Hex("FFF6C0"));
-    cairo_restore(cr);
-  }
+  HallWall(cr, Hex("3A2E6A"), Hex("433678"), floor_y, 240, 20, 60);
+  NightWindows(cr, 3, 330, 560, 120, 240, Hex("C8B8F0"));
   Icons(cr, icons, {{"full-moon", {920, 200, 140}}});
   for (double x : {200.0, 790.0, 1350.0, 1880.0}) Column(cr, x, 40, floor_y, 70, Hex("8A7AC8"));
   CheckerFloor(cr, floor_y, Hex("5A4A98"), Hex("2E2560"));
@@ -427,22 +435,9 @@ void PhotoStudio(cairo_t* cr, const IconSet& icons) {
 
 void PalaceHall(cairo_t* cr, const IconSet& icons) {
   const double floor_y = H * 0.7;
-  cairo_rectangle(cr, 0, 0, W, floor_y);
-  Fill(cr, Hex("B8384E"));
-  for (double x = 0; x < W; x += 180) {
-    cairo_rectangle(cr, x + 30, 80, 120, floor_y - 80);
-    Fill(cr, Hex("C8485E"));
-  }
+  HallWall(cr, Hex("B8384E"), Hex("C8485E"), floor_y, 180, 30, 80);
   // Tall windows onto the night, between gold columns.
-  for (int i = 0; i < 4; ++i) {
-    double x = 150 + i * 460;
-    ArchedWindow(cr, x, 140, 200, 520, Hex("26306E"), Hex("F2C84A"));
-    cairo_save(cr);
-    cairo_rectangle(cr, x + 8, 148, 184, 504);
-    cairo_clip(cr);
-    Sparkles(cr, W, H, 160, 640, 40, Hex("FFF6C0"));
-    cairo_restore(cr);
-  }
+  NightWindows(cr, 4, 150, 460, 140, 200, Hex("F2C84A"));
   for (double x : {60.0, 530.0, 990.0, 1450.0, 1870.0}) Column(cr, x, 30, floor_y, 80, Hex("F2D27A"));
   // Gold crown moulding.
   cairo_rectangle(cr, 0, 0, W, 40);

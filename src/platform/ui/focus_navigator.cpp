@@ -76,10 +76,6 @@ Node* FocusableWidgetAt(Node* node) {
   return nullptr;
 }
 
-bool SameOrNested(const Node* a, const Node* b) {
-  return a == b || a->IsChildOf(b) || b->IsChildOf(a);
-}
-
 void SortReadingOrder(std::vector<Node*>& widgets) {
   struct Placed {
     Node* node;
@@ -175,6 +171,7 @@ struct FocusNavigator::Gathered {
   std::vector<Node*> widgets;   // Of the front-most scope, in Tab order.
   std::vector<Node*> drawn;     // The same, front-most first.
   FocusScope* scope = nullptr;  // That scope (null: widgets outside any scope).
+  bool confined = false;        // Under the tutorial's mask: only its widget.
 };
 
 FocusNavigator& FocusNavigator::Get() {
@@ -187,10 +184,14 @@ FocusNavigator::Gathered FocusNavigator::Gather() {
     Node* widget;
     int scopeOrder;  // Draw order of its scope's node; -1 outside any scope.
     FocusScope* scope;
+    int order;  // Its own draw order.
   };
   std::vector<Found> found;
   const Rect screen = Scene::Get().root()->worldRect();
   int order = 0;
+  // The tutorial's mask confines what lies below it; what is drawn over it stays the player's.
+  const NodePtr confiner = Confined() ? confiner_.lock() : nullptr;
+  int confinerOrder = std::numeric_limits<int>::max();
   std::vector<const RectMask*> masks;
   // Draw order is depth-first, children in order; what a hidden or scaled-away subtree holds
   // cannot be pressed.
@@ -198,6 +199,7 @@ FocusNavigator::Gathered FocusNavigator::Gather() {
     if (!node.activeSelf()) return;
     if (node.localScale().x == 0 || node.localScale().y == 0) return;
     ++order;
+    if (&node == confiner.get()) confinerOrder = order;
     if (const CanvasGroup* group = node.role<CanvasGroup>(); group && group->enabled()) {
       alpha = group->GroupAlpha(alpha);
     }
@@ -214,7 +216,7 @@ FocusNavigator::Gathered FocusNavigator::Gather() {
           std::any_of(masks.begin(), masks.end(), [&](const RectMask* m) { return !m->Contains(centre); }) ||
           (mask && !mask->Contains(centre));
       if (!masked && screen.Contains(centre) && ShowsOnScreen(node, alpha))
-        found.push_back({&node, scopeOrder, scope});
+        found.push_back({&node, scopeOrder, scope, order});
     }
     if (mask) masks.push_back(mask);
     for (const auto& child : node.children()) self(self, *child, alpha, scopeOrder, scope);
@@ -227,27 +229,31 @@ FocusNavigator::Gathered FocusNavigator::Gather() {
                    [](const Found& a, const Found& b) { return a.scopeOrder > b.scopeOrder; });
   Gathered result;
   EventSystem& events = EventSystem::Get();
+  const NodePtr target = confiner ? confinedTarget_.lock() : nullptr;
+  // Below the mask only the highlighted widget: the target's own, else the one it lies in.
+  Node* targetWidget = target ? FocusableWidgetAt(target.get()) : nullptr;
   for (std::size_t i = 0; i < found.size();) {
     std::size_t end = i;
     std::vector<Node*> reachable;
+    bool belowMask = false;
     while (end < found.size() && found[end].scopeOrder == found[i].scopeOrder) {
       Node* widget = found[end].widget;
-      if (FocusableWidgetAt(events.Raycast(WidgetCentre(*widget))) == widget) reachable.push_back(widget);
+      const bool under = confiner != nullptr && found[end].order < confinerOrder;
+      const bool allowed = !under || widget == targetWidget;
+      if (allowed && FocusableWidgetAt(events.Raycast(PressPoint(*widget))) == widget) {
+        reachable.push_back(widget);
+        belowMask = belowMask || under;
+      }
       ++end;
     }
     if (!reachable.empty()) {
       result.scope = found[i].scope;
+      result.confined = belowMask;
       result.drawn.assign(reachable.rbegin(), reachable.rend());
       result.widgets = std::move(reachable);
       break;
     }
     i = end;
-  }
-  if (Confined()) {
-    Node* target = confinedTarget_.lock().get();
-    auto outside = [target](Node* w) { return target == nullptr || !SameOrNested(w, target); };
-    std::erase_if(result.widgets, outside);
-    std::erase_if(result.drawn, outside);
   }
   SortReadingOrder(result.widgets);
   return result;
@@ -296,14 +302,17 @@ void FocusNavigator::HideRing() {
   Scene::Get().MarkDirty();
 }
 
-void FocusNavigator::ConfineTo(Node* confiner, Node* target) {
+void FocusNavigator::ConfineTo(Node* confiner, Node* target,
+                               std::function<std::optional<Vec2>()> pressPoint) {
   confiner_ = confiner ? confiner->weak_from_this() : NodeWeak{};
   confinedTarget_ = target ? target->weak_from_this() : NodeWeak{};
+  pressPoint_ = std::move(pressPoint);
 }
 
 void FocusNavigator::Unconfine() {
   confiner_.reset();
   confinedTarget_.reset();
+  pressPoint_ = nullptr;
 }
 
 bool FocusNavigator::Confined() const {
@@ -420,8 +429,21 @@ bool FocusNavigator::Move(NavCommand command, const std::vector<Node*>& candidat
   return true;
 }
 
+Vec2 FocusNavigator::PressPoint(Node& widget) const {
+  // The mask's hole may lie over a part of its widget only (the background beside the character).
+  if (pressPoint_ && Confined()) {
+    NodePtr target = confinedTarget_.lock();
+    std::optional<Vec2> point =
+        target && FocusableWidgetAt(target.get()) == &widget ? pressPoint_() : std::nullopt;
+    std::vector<Node*> hits;
+    if (point) EventSystem::Get().RaycastAll(*point, hits);
+    if (!hits.empty() && FocusableWidgetAt(hits.front()) == &widget) return *point;
+  }
+  return WidgetCentre(widget);
+}
+
 bool FocusNavigator::Press(Node* widget) {
-  const Vec2 centre = WidgetCentre(*widget);
+  const Vec2 centre = PressPoint(*widget);
   EventSystem& events = EventSystem::Get();
   events.Dispatch(PointerDown{kNavigatorPointerId, centre});
   events.Dispatch(PointerUp{kNavigatorPointerId, centre});
@@ -429,7 +451,7 @@ bool FocusNavigator::Press(Node* widget) {
 }
 
 bool FocusNavigator::Back(const Gathered& gathered) {
-  if (!Confined() && gathered.scope != nullptr && gathered.scope->backAction) {
+  if (!gathered.confined && gathered.scope != nullptr && gathered.scope->backAction) {
     // A copy: the action may close the panel that holds the scope.
     auto action = gathered.scope->backAction;
     if (action() == KeyUse::Used) return true;
@@ -445,12 +467,20 @@ void FocusNavigator::AppendRing(DrawList& list, int screenHeight) const {
   if (widget == nullptr) return;
   // A window opened over the widget hides the ring; the next key finds the window's widgets.
   std::vector<Node*> hits;
-  EventSystem::Get().RaycastAll(WidgetCentre(*widget), hits);
+  EventSystem::Get().RaycastAll(PressPoint(*widget), hits);
   if (hits.empty() || FocusableWidgetAt(hits.front()) != widget) return;
-  const Rect r = WidgetBounds(*widget);
   const float h = float(screenHeight);
   // Thick enough to see on a phone-sized window, a dark edge outside so it shows on light art.
   const float width = std::max(2.0f, std::round(h / 180.0f));
+  // A widget as large as the screen (a background) gets its ring just inside the screen's edge.
+  const Rect bounds = WidgetBounds(*widget);
+  const Rect screen = Scene::Get().root()->worldRect();
+  const float inset = 3 * width;
+  const float x0 = std::max(bounds.xMin(), screen.xMin() + inset),
+              x1 = std::min(bounds.xMax(), screen.xMax() - inset);
+  const float y0 = std::max(bounds.yMin(), screen.yMin() + inset),
+              y1 = std::min(bounds.yMax(), screen.yMax() - inset);
+  const Rect r = x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : bounds;
   auto band = [&](float grow, float thickness, Color color) {
     const float x0 = r.xMin() - grow - thickness, x1 = r.xMax() + grow + thickness;
     const float y0 = h - (r.yMax() + grow + thickness), y1 = h - (r.yMin() - grow - thickness);

@@ -17,6 +17,7 @@
 // by one widget, and only at its end does the ring leave it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -55,10 +56,13 @@ class FocusNavigator {
   // A pointer press: the ring hides until the next navigation key.
   void HideRing();
 
-  // While `confiner` is active, only `target` may take the ring or a press (the tutorial's mask
-  // and its highlighted widget); Escape goes back only if `target` is itself a back button.
-  // A null target confines to nothing; Unconfine() lifts it.
-  void ConfineTo(Node* confiner, Node* target);
+  // While `confiner` is active, of what lies below it only the widget of `target` (its own, or
+  // the one it lies in) may take the ring or a press: the tutorial's mask and its highlighted
+  // widget; a window drawn over the mask stays free. Escape goes back there only if that widget
+  // is itself a back button. `pressPoint`, when it gives one, is where that widget is pressed
+  // (the mask's hole, which may cover a part of it only); else its centre. A null target
+  // confines to nothing; Unconfine() lifts it.
+  void ConfineTo(Node* confiner, Node* target, std::function<std::optional<Vec2>()> pressPoint = {});
   void Unconfine();
 
   // The widgets the ring may visit now, in Tab order (reading order: rows top to bottom, each
@@ -76,6 +80,7 @@ class FocusNavigator {
   Gathered Gather();
   bool Move(NavCommand command, const std::vector<Node*>& candidates, const FocusScope* scope);
   bool Press(Node* widget);
+  Vec2 PressPoint(Node& widget) const;
   ScrollRect* ListAround(Node& widget, NavCommand command);
   bool ScrollTowards(ScrollRect& list, Node& widget, NavCommand command);
   bool Back(const Gathered& gathered);
@@ -88,6 +93,7 @@ class FocusNavigator {
   std::vector<std::pair<NodeWeak, NodeWeak>> remembered_;  // Each screen's last widget.
   NodeWeak confiner_;
   NodeWeak confinedTarget_;
+  std::function<std::optional<Vec2>()> pressPoint_;
   bool ringShown_ = false;
 };
 

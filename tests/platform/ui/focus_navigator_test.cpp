@@ -91,8 +91,9 @@ TEST_F(FocusNavigatorTest, ArrowsMoveToTheNeighbourInThatDirection) {
     const char* to;  // The same as `from`: nothing lies that way.
   };
   const Case cases[] = {
-      {"A", "Right", "B"}, {"B", "Left", "A"},  {"A", "Down", "C"},    {"C", "Up", "A"},   {"D", "Up", "B"},
-      {"C", "Right", "D"}, {"A", "Up", "Back"}, {"Back", "Down", "A"}, {"A", "Left", "Back"}, {"D", "Down", "D"},
+      {"A", "Right", "B"},   {"B", "Left", "A"},  {"A", "Down", "C"},  {"C", "Up", "A"},
+      {"D", "Up", "B"},      {"C", "Right", "D"}, {"A", "Up", "Back"}, {"Back", "Down", "A"},
+      {"A", "Left", "Back"}, {"D", "Down", "D"},
   };
   for (const Case& c : cases) {
     Focus(screen, c.from);
@@ -192,6 +193,11 @@ TEST_F(FocusNavigatorTest, TheTutorialMaskConfinesTheRingAndThePressToItsWidget)
   EXPECT_EQ(presses.count("Back"), 0u) << "no way back but the highlighted widget";
   Key("Return");
   EXPECT_EQ(presses, (std::map<std::string, int>{{"C", 1}}));
+  // A window drawn over the mask (the opening's skip button is) stays the player's.
+  Node* over = AddScope("Over");
+  AddButton("Skip", {1000, 600, 150, 60}, over);
+  EXPECT_EQ(Names(FocusNavigator::Get().Candidates()), (std::vector<std::string>{"Skip"}));
+  over->SetActive(false);
   // The mask gone (hidden between screens), everything is the player's again.
   mask->SetActive(false);
   EXPECT_EQ(FocusNavigator::Get().Candidates().size(), 5u);
