@@ -7,6 +7,7 @@
 //                                  wait is skipped on the virtual clock, so only work is timed.
 //                                  /0 decodes every picture again on each opening (the anchor),
 //                                  /1 reuses the pictures kept from the openings before.
+//   BM_DressPanelOpenGeneratedCatalogue  the same with 1,250 and 5,000 items in the catalogue
 //   BM_DressPanelFrameCpuWork      one frame of the open panel, our CPU work alone (time, input,
 //                                  routines, components, tweens, layout, draw list; no drawing),
 //                                  with an item column sliding in and out
@@ -156,6 +157,34 @@ void BM_DressPanelOpenToFirstFrame(benchmark::State& state) {
   loader->decodedSprites().SetByteBound(bound);
 }
 BENCHMARK(BM_DressPanelOpenToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same opening with the shipped items and then copies of them under new IDs, to `range(0)`
+// items in all: the cells in sight get nodes, the others none, so the time should hardly grow
+// with the catalogue. (The copies have no thumbnails of their own: their cells show none.)
+void BM_DressPanelOpenGeneratedCatalogue(benchmark::State& state) {
+  DressBench& bench = DressBench::Get();
+  auto& table = CommonData::Instance().DressTableData;
+  std::vector<std::pair<int, DressJsonObject>> shipped(table.begin(), table.end());
+  for (int i = 0; static_cast<int>(table.size()) < state.range(0); ++i) {
+    DressJsonObject copy = shipped[static_cast<std::size_t>(i) % shipped.size()].second;
+    copy.ID = 900000 + i;
+    table.Add(copy.ID, copy);
+  }
+  for (auto _ : state) {
+    if (bench.Open() == nullptr) {
+      state.SkipWithError("the dress panel did not open");
+      break;
+    }
+    bench.engine().RunFrame();
+    state.PauseTiming();
+    bench.Close();
+    state.ResumeTiming();
+  }
+  state.counters["items"] = double(table.size());
+  table.clear();
+  for (const auto& [id, record] : shipped) table.Add(id, record);
+}
+BENCHMARK(BM_DressPanelOpenGeneratedCatalogue)->Arg(1250)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The player browses: a column slides in, then out, every 30 frames.
 void Browse(DressPanel& panel, int frame) {

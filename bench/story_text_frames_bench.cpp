@@ -8,7 +8,12 @@
 //                                                        the same textures, grouped by texture and
 //                                                        clip in any order (raw_sdl_draw.h): the
 //                                                        cost floor of drawing them
-//   BM_DialogueFrameFull                                 the dialogue alone; "calls" per frame
+//   BM_LevelMapDrawnOverRaw, BM_DialogueBacklogDrawnOverRaw
+//                                                        the same two, a drawn frame and a raw one
+//                                                        in turn within one loop, so that both meet
+//                                                        the same load: "ratio" is the median
+//                                                        drawn frame over the median raw one
+//   BM_DialogueFrameFull / ...RawSdl                     the dialogue alone; "calls" per frame
 //   BM_LabelChangeUpload/0 and /1                        a label set to a new text each iteration:
 //                                                        "upload_bytes" per change against
 //                                                        "line_texture_bytes", what drawing the
@@ -18,7 +23,10 @@
 //                                                        time (CJK characters)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/game_panels.h"
 #include "bench_headless_game.h"
@@ -111,6 +119,54 @@ void RawFrames(benchmark::State& state) {
   state.counters["calls"] = double(raw.calls());
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                   values.end());
+  return values[values.size() / 2];
+}
+
+// Each iteration draws one whole engine frame and one raw frame of the quads of the frame
+// before it, and times them apart.
+void DrawnOverRaw(benchmark::State& state) {
+  TextFramesBench& bench = TextFramesBench::Get();
+  bench.engine().RunFrame();
+  RawSdlDraw raw(bench.engine().lastDrawList(), bench.device());
+  std::vector<double> drawn, rawTimes;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    platform::Scene::Get().MarkDirty();
+    bench.engine().RunFrame();
+    RawSdlDraw::Finish(bench.device());
+    const auto middle = Clock::now();
+    raw.DrawFrame();
+    const auto end = Clock::now();
+    drawn.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
+    rawTimes.push_back(std::chrono::duration<double, std::milli>(end - middle).count());
+  }
+  const double drawnMedian = Median(drawn), rawMedian = Median(rawTimes);
+  state.counters["drawn_ms"] = drawnMedian;
+  state.counters["raw_ms"] = rawMedian;
+  state.counters["ratio"] = rawMedian > 0 ? drawnMedian / rawMedian : 0;
+  state.counters["calls"] = double(bench.device().lastCallCount());
+  state.counters["raw_calls"] = double(raw.calls());
+}
+
+void BM_LevelMapDrawnOverRaw(benchmark::State& state) {
+  if (!TextFramesBench::Get().OpenLevelMap()) return state.SkipWithError("the level map did not open");
+  DrawnOverRaw(state);
+  TextFramesBench::Get().CloseLevelMap();
+}
+BENCHMARK(BM_LevelMapDrawnOverRaw)->Unit(benchmark::kMillisecond);
+
+void BM_DialogueBacklogDrawnOverRaw(benchmark::State& state) {
+  if (!TextFramesBench::Get().OpenDialogue(true)) return state.SkipWithError("the backlog did not open");
+  DrawnOverRaw(state);
+  TextFramesBench::Get().CloseDialogue();
+}
+BENCHMARK(BM_DialogueBacklogDrawnOverRaw)->Unit(benchmark::kMillisecond);
+
 void BM_LevelMapFrameFull(benchmark::State& state) {
   if (!TextFramesBench::Get().OpenLevelMap()) return state.SkipWithError("the level map did not open");
   DrawnFrames(state);
@@ -131,6 +187,13 @@ void BM_DialogueFrameFull(benchmark::State& state) {
   TextFramesBench::Get().CloseDialogue();
 }
 BENCHMARK(BM_DialogueFrameFull)->Unit(benchmark::kMillisecond);
+
+void BM_DialogueFrameRawSdl(benchmark::State& state) {
+  if (!TextFramesBench::Get().OpenDialogue(false)) return state.SkipWithError("the dialogue did not open");
+  RawFrames(state);
+  TextFramesBench::Get().CloseDialogue();
+}
+BENCHMARK(BM_DialogueFrameRawSdl)->Unit(benchmark::kMillisecond);
 
 void BM_DialogueBacklogFrameFull(benchmark::State& state) {
   if (!TextFramesBench::Get().OpenDialogue(true)) return state.SkipWithError("the backlog did not open");

@@ -41,13 +41,7 @@ DressItem::DressItem(platform::Node* cellNode, const DressJsonObject& record) : 
   if (cellNode == nullptr) {
     platform::Log(CellName(id()) + ": no cell node");
   } else {
-    cellNode_ = cellNode->weak_from_this();
-    bgImage = cellNode->GetComponent<platform::Image>();
-    if (auto* button = cellNode->GetComponent<platform::Button>()) {
-      clickListener_ = button->onClick.AddListener([this] { OnItemClick(); });
-    } else {
-      platform::Log(CellName(id()) + ": the cell has no button");
-    }
+    AttachNode(cellNode);
   }
   BuildLabels();
   BuildPicture();
@@ -55,11 +49,64 @@ DressItem::DressItem(platform::Node* cellNode, const DressJsonObject& record) : 
   ApplyOfferKind();
 }
 
+DressItem::DressItem(const DressJsonObject& record) : m_table(record) {
+  ApplyOfferKind();
+}
+
 DressItem::~DressItem() {
+  if (onGone) onGone(*this);
   // The node may outlive the registry by a frame; its button must not call into a gone cell.
+  Unbind();
+}
+
+void DressItem::AttachNode(platform::Node* cellNode) {
+  cellNode_ = cellNode->weak_from_this();
+  bgImage = cellNode->GetComponent<platform::Image>();
+  if (auto* button = cellNode->GetComponent<platform::Button>()) {
+    clickListener_ = button->onClick.AddListener([this] { OnItemClick(); });
+  } else {
+    platform::Log(CellName(id()) + ": the cell has no button");
+  }
+}
+
+void DressItem::Unbind() {
   if (platform::Node* node = cellNode()) {
     if (auto* button = node->GetComponent<platform::Button>()) button->onClick.RemoveListener(clickListener_);
   }
+  clickListener_ = 0;
+  cellNode_.reset();
+  bgImage = nullptr;
+  leftLabelText = nullptr;
+  rightLabelText = nullptr;
+  adsIcon_ = {};
+  coinItem_ = {};
+  tryItem_ = {};
+  newGo_ = {};
+}
+
+void DressItem::Bind(platform::Node* cellNode) {
+  Unbind();
+  if (cellNode == nullptr) return;
+  AttachNode(cellNode);
+  // The node may have shown another cell: what that one turned on is turned off first.
+  for (const char* side : {"LabelLeft", "LabelRight"}) {
+    if (platform::Node* tag = cellNode->Find(side)) tag->SetActive(false);
+  }
+  BuildLabels();
+  BuildPicture();
+  BuildRarity();
+  cellNode->SetActive(shown_);
+  ShowBadges();
+  SetBackground(selected_ ? "dressItemSelect" : "dressItemUnSelect");
+}
+
+void DressItem::ShowBadges() {
+  const bool free = m_table.isShowStore == 0;
+  const bool coin = m_table.isShowStore == 1;
+  if (platform::Node* badge = AdsIcon()) badge->SetActive(free && isLocked);
+  if (platform::Node* badge = TryItem()) badge->SetActive(free && isLocked);
+  if (platform::Node* badge = CoinItem()) badge->SetActive(coin && isLocked);
+  if (platform::Node* badge = New_go()) badge->SetActive(newShown_);
 }
 
 platform::Node* DressItem::cellNode() const {
@@ -122,6 +169,9 @@ void DressItem::BuildPicture() {
   const PathJsonObject* path = CommonData::Instance().DressPath.Find(static_cast<int>(slot()));
   platform::SpritePtr sprite = path ? SpriteFrom(path->picName, std::to_string(id())) : nullptr;
   if (sprite == nullptr) {
+    // Said once per cell, however often a recycled column shows it.
+    if (pictureReported_) return;
+    pictureReported_ = true;
     platform::Log(CellName(id()) + ": no thumbnail for slot " + SlotName(slot()) + " (" +
                   std::to_string(static_cast<int>(slot())) + ") item " + std::to_string(id()));
     return;
@@ -168,7 +218,10 @@ void DressItem::Lock(bool show) {
   const CommonData& common = CommonData::Instance();
   const bool tiedToOtherLevel = common.dressType != DressType::FreeDom && m_table.appearPlot != 0 &&
                                 m_table.appearPlot != common.currentSaveID;
-  if (platform::Node* node = cellNode()) node->SetActive(show && !tiedToOtherLevel);
+  const bool wasShown = shown_;
+  shown_ = show && !tiedToOtherLevel;
+  if (platform::Node* node = cellNode()) node->SetActive(shown_);
+  if (shown_ != wasShown && onShownChanged) onShownChanged(*this);
 }
 
 void DressItem::SetAdsItem(bool locked) {
@@ -188,17 +241,23 @@ void DressItem::SetAdsItem(bool locked) {
 }
 
 void DressItem::SetNew(bool on) {
+  newShown_ = on;
   if (platform::Node* badge = New_go()) badge->SetActive(on);
 }
 
 bool DressItem::IsNewShown() {
+  if (cellNode() == nullptr) return newShown_;
   platform::Node* badge = New_go();
   return badge != nullptr && badge->activeSelf();
 }
 
 void DressItem::SetAdsItemSetAsFirstSibling() {
   if (CommonData::Instance().dressType != DressType::FreeDom) return;
-  if (platform::Node* node = cellNode()) node->SetAsFirstSibling();
+  if (onMoveToFront) {
+    onMoveToFront(*this);
+  } else if (platform::Node* node = cellNode()) {
+    node->SetAsFirstSibling();
+  }
 }
 
 void DressItem::SetBackground(const char* spriteName) {
@@ -208,11 +267,13 @@ void DressItem::SetBackground(const char* spriteName) {
 }
 
 void DressItem::OnSelect() {
+  selected_ = true;
   SetBackground("dressItemSelect");
   if (DressLayers::sink) DressLayers::sink->CreateItem(id());
 }
 
 void DressItem::OnDisSelect() {
+  selected_ = false;
   SetBackground("dressItemUnSelect");
   if (DressLayers::sink) DressLayers::sink->RemoveItem(id());
 }

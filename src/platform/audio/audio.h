@@ -1,6 +1,6 @@
-// Background music through SDL2_mixer. When no audio device can be opened (CI, a headless
-// server) that is logged once and the game runs silent: the calls still keep track of what
-// should be playing, so game logic behaves the same with or without sound.
+// Background music and short sound effects through SDL2_mixer. When no audio device can be opened (CI, a
+// headless server) that is logged once and the game runs silent: the calls still keep track of what should be
+// playing, so game logic behaves the same with or without sound.
 //
 // The device opens on the first music request, or, while opening is held back (the game holds
 // it during its launch), when HoldDevice(false) is called: opening a device, or finding there is
@@ -36,12 +36,25 @@ class Audio {
   static void SetMusicVolume(float volume);
   static float MusicVolume();
 
+  // Plays the short sound `path` (WAV, OGG, ...) once over the music, at the effects volume; it is
+  // read on its first use and kept. Several may sound at once. Without a device nothing is heard
+  // (the missing device is the one line already logged); a file that is not there or cannot be
+  // read is logged once and false each time. Effects are not heard while the device is held.
+  static bool PlayEffect(const std::string& path);
+  // How loud the effects play, 0 to 1 (the default); clamped, kept while no device is open.
+  static void SetEffectVolume(float volume);
+  static float EffectVolume();
+  // The effects started since the process began or the last Shutdown (tests; counted with or
+  // without a device).
+  static int effectsStarted();
+
   // While held, music requests are remembered without opening the device; releasing the hold
   // opens it if music is wanted and starts that music.
   static void HoldDevice(bool hold);
 
-  // End of the process: halts the music and leaves the device to the process exit. Closing it
-  // would wait for the audio thread's next buffer (about 0.1 s) for nothing.
+  // End of the process: halts the music and the effects, frees them, and leaves the device to
+  // the process exit. Closing it would wait for the audio thread's next buffer (about 0.1 s) for
+  // nothing.
   static void EndOfProcess();
   // Closes the device and frees the music (tests, a full reset); the hold is released.
   static void Shutdown();

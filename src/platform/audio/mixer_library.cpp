@@ -47,6 +47,11 @@ Loaded LoadOnce() {
   Bind(handle, "Mix_HaltMusic", m.HaltMusic, e);
   Bind(handle, "Mix_VolumeMusic", m.VolumeMusic, e);
   Bind(handle, "Mix_PlayingMusic", m.PlayingMusic, e);
+  Bind(handle, "Mix_LoadWAV_RW", m.LoadWAV_RW, e);
+  Bind(handle, "Mix_FreeChunk", m.FreeChunk, e);
+  Bind(handle, "Mix_PlayChannelTimed", m.PlayChannelTimed, e);
+  Bind(handle, "Mix_Volume", m.Volume, e);
+  Bind(handle, "Mix_HaltChannel", m.HaltChannel, e);
   loaded.ok = e.empty();
   // The handle stays open: the mixer's audio thread runs its code until the process ends.
   return loaded;

@@ -22,6 +22,12 @@ struct MixerLibrary {
   int (*HaltMusic)() = nullptr;
   int (*PlayingMusic)() = nullptr;
   int (*VolumeMusic)(int volume) = nullptr;
+  // Short sounds: loaded whole into memory and mixed over the music on a free channel.
+  Mix_Chunk* (*LoadWAV_RW)(SDL_RWops* source, int freeSource) = nullptr;
+  void (*FreeChunk)(Mix_Chunk* chunk) = nullptr;
+  int (*PlayChannelTimed)(int channel, Mix_Chunk* chunk, int loops, int ticks) = nullptr;
+  int (*Volume)(int channel, int volume) = nullptr;
+  int (*HaltChannel)(int channel) = nullptr;
 
   // The loaded library, kept for the rest of the process; null (and `error` set to one line)
   // when it or one of its functions cannot be found. Later calls give the first answer.

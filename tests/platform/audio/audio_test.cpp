@@ -164,12 +164,49 @@ TEST_F(AudioTest, ANewTrackStartsOnceTheOldOneHasFadedOut) {
   }
 }
 
-TEST_F(AudioTest, EndOfProcessStopsTheMusic) {
+// Effects sound over the music and leave it playing; a missing or unreadable effect is logged once
+// however often it is asked for; the volume is clamped and kept.
+TEST_F(AudioTest, EffectsPlayOverTheMusicAndABadOneIsLoggedOnce) {
+  const std::string music = dir_.str() + "/bgm.wav";
+  const std::string tap = dir_.str() + "/tap.wav";
+  ASSERT_TRUE(WriteFileAtomic(music, SilentWav()));
+  ASSERT_TRUE(WriteFileAtomic(tap, SilentWav()));
+  ASSERT_TRUE(Audio::PlayMusic(music, true));
+  const int before = Audio::effectsStarted();
+  EXPECT_TRUE(Audio::PlayEffect(tap));
+  EXPECT_TRUE(Audio::PlayEffect(tap));
+  EXPECT_EQ(Audio::effectsStarted(), before + 2);
+  EXPECT_TRUE(Audio::IsPlaying()) << "the music goes on under an effect";
+
+  testsupport::LogCapture log;
+  const std::string missing = dir_.str() + "/missing.wav";
+  EXPECT_FALSE(Audio::PlayEffect(missing));
+  EXPECT_FALSE(Audio::PlayEffect(missing));
+  EXPECT_EQ(log.Count("missing.wav"), 1);
+  if (Audio::hasDevice()) {
+    const std::string junk = dir_.str() + "/junk.wav";
+    ASSERT_TRUE(WriteFileAtomic(junk, std::string("no sound in here")));
+    EXPECT_FALSE(Audio::PlayEffect(junk));
+    EXPECT_FALSE(Audio::PlayEffect(junk));
+    EXPECT_EQ(log.Count("junk.wav"), 1);
+  }
+  Audio::SetEffectVolume(3.0f);
+  EXPECT_EQ(Audio::EffectVolume(), 1.0f);
+  Audio::SetEffectVolume(0.25f);
+  EXPECT_EQ(Audio::EffectVolume(), 0.25f);
+  Audio::SetEffectVolume(1.0f);
+}
+
+// Also frees the effects it read (the leak check at exit finds any left), and an effect asked for
+// afterwards is read again.
+TEST_F(AudioTest, EndOfProcessStopsTheMusicAndFreesTheEffects) {
   const std::string path = dir_.str() + "/bgm.wav";
   ASSERT_TRUE(WriteFileAtomic(path, SilentWav()));
   ASSERT_TRUE(Audio::PlayMusic(path, true));
+  ASSERT_TRUE(Audio::PlayEffect(path));
   Audio::EndOfProcess();
   EXPECT_FALSE(Audio::IsPlaying());
+  EXPECT_TRUE(Audio::PlayEffect(path));
 }
 
 TEST_F(AudioTest, WithoutADeviceItIsLoggedOnceAndTheGameRunsSilent) {
@@ -186,7 +223,9 @@ TEST_F(AudioTest, WithoutADeviceItIsLoggedOnceAndTheGameRunsSilent) {
   Audio::StopMusic();
   EXPECT_FALSE(Audio::IsPlaying());
   EXPECT_TRUE(Audio::PlayMusic(path, false));
+  EXPECT_TRUE(Audio::PlayEffect(path)) << "an effect is silent too, without a line of its own";
   EXPECT_EQ(log.Count("no audio device"), 1);
+  EXPECT_EQ(log.Count("bgm.wav"), 0);
   Audio::Shutdown();
   if (previous) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
