@@ -250,8 +250,21 @@ void Put32(std::ofstream& out, std::uint32_t v) {
   Put16(out, static_cast<std::uint16_t>(v >> 16));
 }
 
+// An effect is cut where its buffer ends, while its last note may still ring: stopping a wave
+// mid-swing clicks, so the last few milliseconds fade to silence.
+void FadeOutTail(Mix& mix) {
+  const int tail = std::min(mix.size(), kRate / 100);
+  for (int i = 0; i < tail; ++i) {
+    const double gain = double(i) / tail;
+    const int at = mix.size() - 1 - i;
+    mix.left[at] *= gain;
+    mix.right[at] *= gain;
+  }
+}
+
 // Normalises the mix to `peakLevel` of full scale and writes it.
-int WriteWav(const Mix& mix, const std::string& wav_path, double peakLevel) {
+int WriteWav(Mix mix, const std::string& wav_path, double peakLevel) {
+  if (!mix.wraps) FadeOutTail(mix);
   double peak = 0;
   for (int i = 0; i < mix.size(); ++i)
     peak = std::max({peak, std::fabs(mix.left[i]), std::fabs(mix.right[i])});

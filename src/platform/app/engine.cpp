@@ -2,6 +2,7 @@
 
 #include "platform/app/clipboard.h"
 #include "platform/app/frame_steps.h"
+#include "platform/audio/audio.h"
 #include "platform/backend/sdl_render_device.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"
@@ -156,6 +157,7 @@ void Engine::RunFrame() {
 
   // 11. End of frame.
   scheduler.RunEndOfFrame();
+  Audio::Update();
   ++framesRun_;
   backend_->EndFrame(draw);
 }

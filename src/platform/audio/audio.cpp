@@ -27,6 +27,9 @@ struct AudioState {
   const MixerLibrary* mixer = nullptr;  // Set while the device is open.
   std::optional<Request> wanted;        // Asked to play and not stopped.
   Mix_Music* music = nullptr;
+  Mix_Music* next = nullptr;  // Read and waiting for `music` to fade out.
+  bool nextLoops = true;
+  int fadeMs = 350;
   float volume = 1.0f;
   float effectVolume = 1.0f;
   std::map<std::string, Mix_Chunk*> effects;  // Read once, kept until Shutdown.
@@ -82,24 +85,47 @@ void FreeMusic() {
     s.mixer->FreeMusic(s.music);
     s.music = nullptr;
   }
+  if (s.next) {
+    s.mixer->FreeMusic(s.next);
+    s.next = nullptr;
+  }
 }
 
-bool StartOnDevice(const Request& request) {
+bool FadeIn(Mix_Music* music, bool loop, const std::string& path) {
   AudioState& s = State();
-  FreeMusic();
-  s.music = s.mixer->LoadMUS(request.path.c_str());
-  if (!s.music) {
-    Log("audio: cannot play " + request.path + ": " + SDL_GetError());
-    s.wanted.reset();
-    return false;
-  }
-  if (s.mixer->PlayMusic(s.music, request.loop ? -1 : 1) != 0) {
-    Log("audio: cannot play " + request.path + ": " + SDL_GetError());
+  s.music = music;
+  if (s.mixer->FadeInMusic(s.music, loop ? -1 : 1, s.fadeMs) != 0) {
+    Log("audio: cannot play " + path + ": " + SDL_GetError());
     FreeMusic();
     s.wanted.reset();
     return false;
   }
   return true;
+}
+
+// Music that plays fades out before the new one fades in (Update starts it): a cut mid-phrase
+// clicks. The new file is read at once, so a file that cannot be decoded is found out now.
+bool StartOnDevice(const Request& request) {
+  AudioState& s = State();
+  Mix_Music* music = s.mixer->LoadMUS(request.path.c_str());
+  if (!music) {
+    Log("audio: cannot play " + request.path + ": " + SDL_GetError());
+    FreeMusic();
+    s.wanted.reset();
+    return false;
+  }
+  if (s.next) {
+    s.mixer->FreeMusic(s.next);
+    s.next = nullptr;
+  }
+  if (s.music && s.fadeMs > 0 && s.mixer->PlayingMusic() != 0) {
+    s.mixer->FadeOutMusic(s.fadeMs);
+    s.next = music;
+    s.nextLoops = request.loop;
+    return true;
+  }
+  FreeMusic();
+  return FadeIn(music, request.loop, request.path);
 }
 
 }  // namespace
@@ -126,7 +152,24 @@ void Audio::StopMusic() {
 bool Audio::IsPlaying() {
   AudioState& s = State();
   if (!s.mixer) return s.wanted.has_value();
-  return s.music && s.mixer->PlayingMusic() != 0;
+  return s.next != nullptr || (s.music && s.mixer->PlayingMusic() != 0);
+}
+
+void Audio::SetMusicFade(int milliseconds) {
+  State().fadeMs = std::max(0, milliseconds);
+}
+
+bool Audio::IsFadingOut() {
+  return State().next != nullptr;
+}
+
+void Audio::Update() {
+  AudioState& s = State();
+  if (!s.mixer || !s.next || s.mixer->PlayingMusic() != 0) return;
+  Mix_Music* next = s.next;
+  s.next = nullptr;
+  FreeMusic();
+  FadeIn(next, s.nextLoops, s.wanted ? s.wanted->path : std::string());
 }
 
 bool Audio::hasDevice() {

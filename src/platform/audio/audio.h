@@ -16,13 +16,20 @@ class Audio {
  public:
   // Starts `path` (OGG, WAV, ...) from the beginning, replacing what plays; false (and a log line
   // naming the file) if the file cannot be played. `loop` repeats it for ever. A file that is
-  // there but cannot be decoded is only found out once the device is open.
+  // there but cannot be decoded is only found out once the device is open. With a device the
+  // music fades in, and music already playing first fades out (Update starts the new one).
   static bool PlayMusic(const std::string& path, bool loop = true);
   static void StopMusic();
   // Music was started and neither stopped nor (when not looping, with a device) finished.
   static bool IsPlaying();
   // True when a device is open and sound is actually heard.
   static bool hasDevice();
+  // How long the music fades in and out, 350 ms by default; 0 cuts at once.
+  static void SetMusicFade(int milliseconds);
+  // Once a frame: starts the music waiting for the old one to fade out.
+  static void Update();
+  // An older track still fades out before the newest one starts.
+  static bool IsFadingOut();
 
   // How loud the music plays, 0 (mute) to 1 (full, the default); out-of-range values are
   // clamped. Kept while no device is open and applied when one opens.

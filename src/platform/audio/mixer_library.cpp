@@ -42,6 +42,8 @@ Loaded LoadOnce() {
   Bind(handle, "Mix_LoadMUS", m.LoadMUS, e);
   Bind(handle, "Mix_FreeMusic", m.FreeMusic, e);
   Bind(handle, "Mix_PlayMusic", m.PlayMusic, e);
+  Bind(handle, "Mix_FadeInMusic", m.FadeInMusic, e);
+  Bind(handle, "Mix_FadeOutMusic", m.FadeOutMusic, e);
   Bind(handle, "Mix_HaltMusic", m.HaltMusic, e);
   Bind(handle, "Mix_VolumeMusic", m.VolumeMusic, e);
   Bind(handle, "Mix_PlayingMusic", m.PlayingMusic, e);

@@ -15,6 +15,10 @@ struct MixerLibrary {
   Mix_Music* (*LoadMUS)(const char* file) = nullptr;
   void (*FreeMusic)(Mix_Music* music) = nullptr;
   int (*PlayMusic)(Mix_Music* music, int loops) = nullptr;
+  // Fading music is mixed by the audio thread; starting or freeing music while another fades out
+  // waits for that fade, so the caller lets it end first.
+  int (*FadeInMusic)(Mix_Music* music, int loops, int ms) = nullptr;
+  int (*FadeOutMusic)(int ms) = nullptr;
   int (*HaltMusic)() = nullptr;
   int (*PlayingMusic)() = nullptr;
   int (*VolumeMusic)(int volume) = nullptr;

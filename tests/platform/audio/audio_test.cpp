@@ -5,9 +5,11 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "platform/fs/file_io.h"
@@ -118,6 +120,48 @@ TEST_F(AudioTest, HeldDeviceOpensOnReleaseWithTheMusicStillWanted) {
   Audio::HoldDevice(false);
   EXPECT_FALSE(Audio::hasDevice());
   EXPECT_FALSE(Audio::IsPlaying());
+}
+
+// A switch of track never blocks the game: the old track fades out on the audio thread and the
+// frame that finds it quiet starts the new one. Whatever happens meanwhile wins over the wait.
+TEST_F(AudioTest, ANewTrackStartsOnceTheOldOneHasFadedOut) {
+  const std::string first = dir_.str() + "/first.wav", second = dir_.str() + "/second.wav";
+  ASSERT_TRUE(WriteFileAtomic(first, SilentWav()));
+  ASSERT_TRUE(WriteFileAtomic(second, SilentWav()));
+  Audio::SetMusicFade(20);
+  ASSERT_TRUE(Audio::PlayMusic(first, true));
+  ASSERT_TRUE(Audio::PlayMusic(second, true));
+  EXPECT_TRUE(Audio::IsPlaying());
+  EXPECT_EQ(Audio::IsFadingOut(), Audio::hasDevice());
+  if (Audio::hasDevice()) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (Audio::IsFadingOut() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Audio::Update();
+    }
+    EXPECT_FALSE(Audio::IsFadingOut());
+  }
+  EXPECT_TRUE(Audio::IsPlaying());
+
+  // Asked again and again during a fade, then stopped: nothing is left to start.
+  ASSERT_TRUE(Audio::PlayMusic(first, true));
+  ASSERT_TRUE(Audio::PlayMusic(second, true));
+  Audio::StopMusic();
+  Audio::Update();
+  EXPECT_FALSE(Audio::IsPlaying());
+  EXPECT_FALSE(Audio::IsFadingOut());
+
+  // A file that cannot be decoded is found out at the request, not when the fade ends.
+  if (Audio::hasDevice()) {
+    const std::string junk = dir_.str() + "/junk.ogg";
+    ASSERT_TRUE(WriteFileAtomic(junk, std::string("not music at all")));
+    ASSERT_TRUE(Audio::PlayMusic(first, true));
+    testsupport::LogCapture log;
+    EXPECT_FALSE(Audio::PlayMusic(junk, true));
+    EXPECT_TRUE(log.Contains("junk.ogg"));
+    EXPECT_FALSE(Audio::IsPlaying());
+    EXPECT_FALSE(Audio::IsFadingOut());
+  }
 }
 
 // Effects sound over the music and leave it playing; a missing or unreadable effect is logged once
