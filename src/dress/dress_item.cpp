@@ -59,13 +59,19 @@ DressItem::~DressItem() {
   Unbind();
 }
 
+void DressItem::Report(const std::string& line) const {
+  // What is wrong with a cell's data or layout is said once, however often a recycled column
+  // shows the cell again.
+  if (!reported_) platform::Log(line);
+}
+
 void DressItem::AttachNode(platform::Node* cellNode) {
   cellNode_ = cellNode->weak_from_this();
   bgImage = cellNode->GetComponent<platform::Image>();
   if (auto* button = cellNode->GetComponent<platform::Button>()) {
     clickListener_ = button->onClick.AddListener([this] { OnItemClick(); });
   } else {
-    platform::Log(CellName(id()) + ": the cell has no button");
+    Report(CellName(id()) + ": the cell has no button");
   }
 }
 
@@ -98,6 +104,7 @@ void DressItem::Bind(platform::Node* cellNode) {
   cellNode->SetActive(shown_);
   ShowBadges();
   SetBackground(selected_ ? "dressItemSelect" : "dressItemUnSelect");
+  reported_ = true;
 }
 
 void DressItem::ShowBadges() {
@@ -118,7 +125,7 @@ platform::Node* DressItem::FindChild(const char* path) const {
   platform::Node* node = cellNode();
   if (node == nullptr) return nullptr;
   platform::Node* child = node->Find(path);
-  if (child == nullptr) platform::Log(CellName(id()) + ": the cell has no node \"" + path + "\"");
+  if (child == nullptr) Report(CellName(id()) + ": the cell has no node \"" + path + "\"");
   return child;
 }
 
@@ -132,8 +139,8 @@ void DressItem::BuildLabels() {
   for (std::size_t i = 0; i < filled; ++i) {
     const Labelattributes* label = CommonData::Instance().Dic_Labelattributes.TryFind(labelIds[i]);
     if (label == nullptr) {
-      platform::Log(CellName(id()) + ": label " + std::to_string(labelIds[i]) + " has no row in " +
-                    CommonData::Instance().Dic_Labelattributes.Name() + "; its tag is left out");
+      Report(CellName(id()) + ": label " + std::to_string(labelIds[i]) + " has no row in " +
+             CommonData::Instance().Dic_Labelattributes.Name() + "; its tag is left out");
       continue;
     }
     platform::Node* side = FindChild(sides[i]);
@@ -143,13 +150,13 @@ void DressItem::BuildLabels() {
       if (platform::SpritePtr sprite = SpriteFrom(kCommonAtlas, label->picTag)) {
         image->SetSprite(std::move(sprite));
       } else {
-        platform::Log(CellName(id()) + ": no label sprite \"" + label->picTag + "\" in \"common\"");
+        Report(CellName(id()) + ": no label sprite \"" + label->picTag + "\" in \"common\"");
       }
     }
     platform::Node* textNode = side->Find("Text");
     auto* text = textNode ? textNode->GetComponent<platform::Text>() : nullptr;
     if (text == nullptr) {
-      platform::Log(CellName(id()) + ": " + sides[i] + " has no text");
+      Report(CellName(id()) + ": " + sides[i] + " has no text");
       continue;
     }
     *sideTexts[i] = text;
@@ -157,8 +164,8 @@ void DressItem::BuildLabels() {
     if (auto colour = ParseHtmlColour("#" + label->colorStroke)) {
       text->SetColor(*colour);
     } else {
-      platform::Log("Table/Labelattributes: label " + std::to_string(label->ID) + " has colour \"" +
-                    label->colorStroke + "\", not six hexadecimal digits");
+      Report("Table/Labelattributes: label " + std::to_string(label->ID) + " has colour \"" +
+             label->colorStroke + "\", not six hexadecimal digits");
     }
   }
 }
@@ -169,11 +176,8 @@ void DressItem::BuildPicture() {
   const PathJsonObject* path = CommonData::Instance().DressPath.Find(static_cast<int>(slot()));
   platform::SpritePtr sprite = path ? SpriteFrom(path->picName, std::to_string(id())) : nullptr;
   if (sprite == nullptr) {
-    // Said once per cell, however often a recycled column shows it.
-    if (pictureReported_) return;
-    pictureReported_ = true;
-    platform::Log(CellName(id()) + ": no thumbnail for slot " + SlotName(slot()) + " (" +
-                  std::to_string(static_cast<int>(slot())) + ") item " + std::to_string(id()));
+    Report(CellName(id()) + ": no thumbnail for slot " + SlotName(slot()) + " (" +
+           std::to_string(static_cast<int>(slot())) + ") item " + std::to_string(id()));
     return;
   }
   if (image) image->SetSprite(std::move(sprite));
@@ -187,8 +191,8 @@ void DressItem::BuildRarity() {
   platform::Node* stars = starGroup->Find("ScrollView/Viewport/Content");
   const int starCount = stars ? static_cast<int>(stars->childCount()) : 0;
   if (m_table.isRare > starCount || m_table.isRare < 0) {
-    platform::Log(CellName(id()) + ": rarity " + std::to_string(m_table.isRare) + " but the cell has " +
-                  std::to_string(starCount) + " stars");
+    Report(CellName(id()) + ": rarity " + std::to_string(m_table.isRare) + " but the cell has " +
+           std::to_string(starCount) + " stars");
   }
   for (int i = 0; i < starCount; ++i)
     stars->child(static_cast<std::size_t>(i))->SetActive(i < m_table.isRare);

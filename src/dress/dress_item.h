@@ -95,6 +95,7 @@ class DressItem {
   void ApplyOfferKind();
   void SetBackground(const char* spriteName);
   void AttachNode(platform::Node* cellNode);
+  void Report(const std::string& line) const;
   void ShowBadges();
 
   platform::NodeWeak cellNode_;
@@ -103,7 +104,7 @@ class DressItem {
   bool shown_ = true;
   bool newShown_ = false;
   bool selected_ = false;
-  bool pictureReported_ = false;
+  bool reported_ = false;  // Its problems have been said (see Report).
 };
 
 }  // namespace atelier

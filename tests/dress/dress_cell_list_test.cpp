@@ -9,6 +9,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "support/log_capture.h"
 
 namespace atelier::testing {
 namespace {
@@ -152,6 +153,24 @@ TEST_F(DressCellListTest, HiddenCellsTakeNoRowAndACellMovedToTheFrontComesFirst)
   Unbound(13100);
   Frame();
   EXPECT_EQ(ChildNames(), (std::vector<std::string>{"Item13100"}));
+}
+
+// A cell whose picture is missing says so once, however often it scrolls out of sight and back.
+TEST_F(DressCellListTest, ACellsProblemIsSaidOnceAcrossItsNodes) {
+  loader_->missing.insert("slot11/14000");
+  testsupport::LogCapture log;
+  for (int i = 0; i < 40; ++i) Unbound(14000 + i);
+  for (int pass = 0; pass < 3; ++pass) {
+    content->SetAnchoredPosition({0, 0});
+    Frame();
+    ASSERT_NE(CellOf(14000)->cellNode(), nullptr);
+    content->SetAnchoredPosition({0, 10 + 30 * kRowPitch});
+    Frame();
+    ASSERT_EQ(CellOf(14000)->cellNode(), nullptr);
+  }
+  int said = 0;
+  for (const std::string& line : log.lines()) said += line.find("no thumbnail") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(said, 1);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/focus_navigator.h"
+#include "platform/ui/input_field.h"
 
 namespace platform {
 namespace {
@@ -34,6 +35,7 @@ Engine::~Engine() {
     if (current) {
       TextInputHost::SetService(nullptr);
       Clipboard::SetBackend(nullptr);
+      InputField::SetPasteSource(nullptr);
     }
     drawList_.Clear();
     backend_.reset();
@@ -52,6 +54,7 @@ bool Engine::Start(const EngineOptions& options, std::string* error) {
   // Text input and the clipboard are the backend's from now on.
   TextInputHost::SetService(backend_.get());
   Clipboard::SetBackend(backend_.get());
+  InputField::SetPasteSource([] { return Clipboard::Get(); });
   currentEngine = this;
   SyncScreen();
   InstallUiFont();
