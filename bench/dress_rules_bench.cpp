@@ -124,8 +124,9 @@ std::vector<DressJsonObject> GeneratedItems(int count) {
   return items;
 }
 
-// One panel build's worth of cells: an instance of the cell layout per record in one column per
-// slot, registered, then the unlock registry released.
+// A node for every cell: an instance of the cell layout per record in one column per slot,
+// registered, then the unlock registry released. (The panel itself builds nodes only for the
+// cells in sight, dress_cell_list.h; this is what the catalogue would cost without that.)
 void BuildCells(const platform::LayoutTemplate& layout, const std::vector<DressJsonObject>& items,
                 platform::Node& columns) {
   DressData& registry = DressData::Instance();

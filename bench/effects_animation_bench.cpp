@@ -39,8 +39,9 @@ void ResetEngine() {
 
 class Silent : public MusicOutput {
  public:
-  void Play() override {}
+  void Play(MusicTrack) override {}
   void Stop() override {}
+  void PlayEffect(SoundEffect) override {}
 };
 
 // A new burst at a new point every frame, from the shipped effect layout.

@@ -55,19 +55,32 @@ atelier_art_family(levels levels DEPENDS ${art_table}/passcontent.json)
 atelier_art_family(diary diary)
 atelier_art_family(promo promo)
 
-# Background music: synthesised as WAV, encoded as OGG Vorbis by sox.
+# Music and sound effects: synthesised as WAV, encoded as OGG Vorbis by sox. Each piece is one
+# command, so they are made in parallel and only a changed generator makes them again.
 find_program(ATELIER_SOX sox)
-set(bgm ${ATELIER_DATA_DIR}/audio/bgm.ogg)
 if(ATELIER_SOX)
-  add_custom_command(OUTPUT ${bgm}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${ATELIER_DATA_DIR}/audio
-    COMMAND atelier-artgen music --out ${art_stamps}/bgm.wav
-    COMMAND ${ATELIER_SOX} ${art_stamps}/bgm.wav -C 4 ${bgm}
-    DEPENDS atelier-artgen
-    COMMENT "Background music" VERBATIM)
-  list(APPEND art_outputs ${bgm})
+  foreach(piece IN ITEMS "music|home|bgm_home" "music|story|bgm_story" "music|judging|bgm_judging"
+                         "sound|tap|sfx_tap" "sound|puton|sfx_puton" "sound|star|sfx_star" "sound|reward|sfx_reward")
+    string(REPLACE "|" ";" piece "${piece}")
+    list(GET piece 0 kind)
+    list(GET piece 1 name)
+    list(GET piece 2 file)
+    if(kind STREQUAL "music")
+      set(choice --track)
+    else()
+      set(choice --effect)
+    endif()
+    set(ogg ${ATELIER_DATA_DIR}/audio/${file}.ogg)
+    add_custom_command(OUTPUT ${ogg}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${ATELIER_DATA_DIR}/audio ${art_stamps}
+      COMMAND atelier-artgen ${kind} ${choice} ${name} --out ${art_stamps}/${file}.wav
+      COMMAND ${ATELIER_SOX} ${art_stamps}/${file}.wav -C 4 ${ogg}
+      DEPENDS atelier-artgen
+      COMMENT "Sound: ${file}" VERBATIM)
+    list(APPEND art_outputs ${ogg})
+  endforeach()
 else()
-  message(STATUS "sox not found: no background music in the data folder")
+  message(STATUS "sox not found: no music or sound effects in the data folder")
 endif()
 
 set(credits ${ATELIER_DATA_DIR}/credits.txt)

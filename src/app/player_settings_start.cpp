@@ -15,6 +15,7 @@ namespace atelier {
 void ApplyStoredPlayerSettings() {
   const PlayerSettings settings = PlayerSettings::Read(PrefsStore::Instance());
   platform::Audio::SetMusicVolume(static_cast<float>(settings.musicVolumePercent) / 100.0f);
+  platform::Audio::SetEffectVolume(static_cast<float>(settings.musicVolumePercent) / 100.0f);
   platform::CanvasScaler::SetInterfaceScale(static_cast<float>(settings.interfaceScalePercent) / 100.0f);
   platform::Engine* engine = platform::Engine::Current();
   if (engine == nullptr || engine->isHeadless()) return;

@@ -13,6 +13,7 @@
 #include "platform/time/random.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widget_tweens.h"
 
@@ -37,29 +38,60 @@ void RewindAndKill(const platform::Node* node) {
 
 }  // namespace
 
-std::string BackgroundMusicPath() {
-  return platform::Paths::ContentDir() + "/audio/bgm.ogg";
+std::string MusicTrackFile(MusicTrack track) {
+  switch (track) {
+    case MusicTrack::Home:
+      return "bgm_home.ogg";
+    case MusicTrack::Story:
+      return "bgm_story.ogg";
+    case MusicTrack::Judging:
+      return "bgm_judging.ogg";
+  }
+  return "bgm_home.ogg";
 }
 
-AudioMusicOutput::AudioMusicOutput(std::string trackPath) : trackPath_(std::move(trackPath)) {}
+std::string SoundEffectFile(SoundEffect effect) {
+  switch (effect) {
+    case SoundEffect::Tap:
+      return "sfx_tap.ogg";
+    case SoundEffect::PutOn:
+      return "sfx_puton.ogg";
+    case SoundEffect::Star:
+      return "sfx_star.ogg";
+    case SoundEffect::Reward:
+      return "sfx_reward.ogg";
+  }
+  return "sfx_tap.ogg";
+}
 
-void AudioMusicOutput::Play() {
-  if (!platform::FileExists(trackPath_)) {
-    if (!reportedMissing_)
-      platform::Log("CommonObject: no background music at " + trackPath_ + ", running silent");
-    reportedMissing_ = true;
+std::string AudioFolder() {
+  return platform::Paths::ContentDir() + "/audio";
+}
+
+AudioMusicOutput::AudioMusicOutput(std::string audioFolder) : folder_(std::move(audioFolder)) {}
+
+void AudioMusicOutput::Play(MusicTrack track) {
+  const std::string path = (folder_.empty() ? AudioFolder() : folder_) + "/" + MusicTrackFile(track);
+  if (!platform::FileExists(path)) {
+    if (reportedMissing_.insert(track).second)
+      platform::Log("CommonObject: no background music at " + path + ", running silent");
+    platform::Audio::StopMusic();
     return;
   }
-  platform::Audio::PlayMusic(trackPath_, true);
+  platform::Audio::PlayMusic(path, true);
 }
 
 void AudioMusicOutput::Stop() {
   platform::Audio::StopMusic();
 }
 
+void AudioMusicOutput::PlayEffect(SoundEffect effect) {
+  platform::Audio::PlayEffect((folder_.empty() ? AudioFolder() : folder_) + "/" + SoundEffectFile(effect));
+}
+
 CommonObject::CommonObject(std::function<bool()> musicSwitch, std::unique_ptr<MusicOutput> music)
     : musicSwitch_(std::move(musicSwitch)), music_(std::move(music)) {
-  if (!music_) music_ = std::make_unique<AudioMusicOutput>(BackgroundMusicPath());
+  if (!music_) music_ = std::make_unique<AudioMusicOutput>();
 }
 
 CommonObject::~CommonObject() {
@@ -89,11 +121,30 @@ void CommonObject::Forget() {
 }
 
 void CommonObject::SetBGSwitch(bool on) {
+  musicOn_ = on;
   if (on) {
-    music_->Play();
+    music_->Play(track_);
   } else {
     music_->Stop();
   }
+}
+
+void CommonObject::SetTrack(MusicTrack track) {
+  if (track == track_) return;
+  track_ = track;
+  if (musicOn_) music_->Play(track_);
+}
+
+void CommonObject::PlaySound(SoundEffect effect) {
+  if (musicOn_) music_->PlayEffect(effect);
+}
+
+void CommonObject::ShowTrack(MusicTrack track) {
+  if (_instance != nullptr) _instance->SetTrack(track);
+}
+
+void CommonObject::Sound(SoundEffect effect) {
+  if (_instance != nullptr) _instance->PlaySound(effect);
 }
 
 void CommonObject::InsClickPtc(platform::Node* parent) {
@@ -198,6 +249,8 @@ CommonObject* WireCommonObject(platform::Node* sceneRoot, LaunchSteps& steps,
   platform::NodePtr holder = platform::Node::Create("CommonObject");
   CommonObject* common = holder->AddComponent<CommonObject>(std::move(musicSwitch), std::move(music));
   sceneRoot->AddChild(std::move(holder));
+  // Every button press is heard as a tap (while music is on).
+  platform::Button::SetClickFeedback([] { CommonObject::Sound(SoundEffect::Tap); });
   steps.InsClickPtc = [](platform::Node* canvasTips) {
     if (CommonObject::_instance != nullptr) CommonObject::_instance->InsClickPtc(canvasTips);
   };

@@ -1,13 +1,18 @@
 // The start scene's shared object: it plays the background music while the music flag is on
 // (and follows the Music event), and draws a burst of rings and particles wherever the player
-// touches or clicks. Reached through `_instance`.
+// touches or clicks. Reached through `_instance`. The music is the current screen's track (home,
+// the story's map and dialogues, judging), and the short effects (a tap, an item put on, a star,
+// a reward) sound only while the music flag is on, so the one switch silences the game.
 //
 //   WireCommonObject(sceneRoot, launch->steps, [] { return musicFlag; });  // start scene
+//   CommonObject::ShowTrack(MusicTrack::Judging);  // a screen opens
+//   CommonObject::Sound(SoundEffect::Star);
 //   CommonObject::_instance->SetActive(false);  // no burst in a screenshot
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,29 +30,40 @@ class Image;
 
 namespace atelier {
 
-// Where the background music goes: the sound device, or a recorder in tests.
+// The music of a kind of screen.
+enum class MusicTrack { Home, Story, Judging };
+// The short sounds of the game.
+enum class SoundEffect { Tap, PutOn, Star, Reward };
+
+// Where the music and the effects go: the sound device, or a recorder in tests.
 class MusicOutput {
  public:
   virtual ~MusicOutput() = default;
-  virtual void Play() = 0;  // From the start, looping.
+  virtual void Play(MusicTrack track) = 0;  // From the start, looping, in place of what plays.
   virtual void Stop() = 0;
+  virtual void PlayEffect(SoundEffect effect) = 0;
 };
 
-// The game's track through platform::Audio, looping. A missing track is reported once and the
-// game stays silent.
+// The game's tracks and effects through platform::Audio, from <content>/audio/. Each missing track
+// is reported once and its screens stay silent; a missing effect is reported once by the engine.
 class AudioMusicOutput : public MusicOutput {
  public:
-  explicit AudioMusicOutput(std::string trackPath);
-  void Play() override;
+  // `audioFolder`: the folder of the files; the data folder's "audio" when empty.
+  explicit AudioMusicOutput(std::string audioFolder = {});
+  void Play(MusicTrack track) override;
   void Stop() override;
+  void PlayEffect(SoundEffect effect) override;
 
  private:
-  std::string trackPath_;
-  bool reportedMissing_ = false;
+  std::string folder_;
+  std::set<MusicTrack> reportedMissing_;  // Each missing track is named once.
 };
 
-// <content>/audio/bgm.ogg.
-std::string BackgroundMusicPath();
+// The file names under the audio folder ("bgm_home.ogg", "sfx_tap.ogg", ...).
+std::string MusicTrackFile(MusicTrack track);
+std::string SoundEffectFile(SoundEffect effect);
+// <content>/audio.
+std::string AudioFolder();
 
 class CommonObject : public platform::Component {
  public:
@@ -69,6 +85,15 @@ class CommonObject : public platform::Component {
 
   // Plays the music when on, stops it when off.
   void SetBGSwitch(bool on);
+  // The screen's track: played at once when it differs from the one playing and music is on,
+  // and remembered for when music comes back on.
+  void SetTrack(MusicTrack track);
+  MusicTrack track() const { return track_; }
+  // An effect, while music is on.
+  void PlaySound(SoundEffect effect);
+  // The same through _instance, for the screens; nothing before the launch made the object.
+  static void ShowTrack(MusicTrack track);
+  static void Sound(SoundEffect effect);
   // Builds the click effect ("Effect/clickPtc") under `parent`, parked off screen until the
   // first touch. Called once by the launch.
   void InsClickPtc(platform::Node* parent);
@@ -96,6 +121,8 @@ class CommonObject : public platform::Component {
 
   std::function<bool()> musicSwitch_;
   std::unique_ptr<MusicOutput> music_;
+  MusicTrack track_ = MusicTrack::Home;
+  bool musicOn_ = false;
   ListenerHandle<bool> musicListener_;
   bool listening_ = false;
 

@@ -41,13 +41,7 @@ DressItem::DressItem(platform::Node* cellNode, const DressJsonObject& record) : 
   if (cellNode == nullptr) {
     platform::Log(CellName(id()) + ": no cell node");
   } else {
-    cellNode_ = cellNode->weak_from_this();
-    bgImage = cellNode->GetComponent<platform::Image>();
-    if (auto* button = cellNode->GetComponent<platform::Button>()) {
-      clickListener_ = button->onClick.AddListener([this] { OnItemClick(); });
-    } else {
-      platform::Log(CellName(id()) + ": the cell has no button");
-    }
+    AttachNode(cellNode);
   }
   BuildLabels();
   BuildPicture();
@@ -55,11 +49,71 @@ DressItem::DressItem(platform::Node* cellNode, const DressJsonObject& record) : 
   ApplyOfferKind();
 }
 
+DressItem::DressItem(const DressJsonObject& record) : m_table(record) {
+  ApplyOfferKind();
+}
+
 DressItem::~DressItem() {
+  if (onGone) onGone(*this);
   // The node may outlive the registry by a frame; its button must not call into a gone cell.
+  Unbind();
+}
+
+void DressItem::Report(const std::string& line) const {
+  // What is wrong with a cell's data or layout is said once, however often a recycled column
+  // shows the cell again.
+  if (!reported_) platform::Log(line);
+}
+
+void DressItem::AttachNode(platform::Node* cellNode) {
+  cellNode_ = cellNode->weak_from_this();
+  bgImage = cellNode->GetComponent<platform::Image>();
+  if (auto* button = cellNode->GetComponent<platform::Button>()) {
+    clickListener_ = button->onClick.AddListener([this] { OnItemClick(); });
+  } else {
+    Report(CellName(id()) + ": the cell has no button");
+  }
+}
+
+void DressItem::Unbind() {
   if (platform::Node* node = cellNode()) {
     if (auto* button = node->GetComponent<platform::Button>()) button->onClick.RemoveListener(clickListener_);
   }
+  clickListener_ = 0;
+  cellNode_.reset();
+  bgImage = nullptr;
+  leftLabelText = nullptr;
+  rightLabelText = nullptr;
+  adsIcon_ = {};
+  coinItem_ = {};
+  tryItem_ = {};
+  newGo_ = {};
+}
+
+void DressItem::Bind(platform::Node* cellNode) {
+  Unbind();
+  if (cellNode == nullptr) return;
+  AttachNode(cellNode);
+  // The node may have shown another cell: what that one turned on is turned off first.
+  for (const char* side : {"LabelLeft", "LabelRight"}) {
+    if (platform::Node* tag = cellNode->Find(side)) tag->SetActive(false);
+  }
+  BuildLabels();
+  BuildPicture();
+  BuildRarity();
+  cellNode->SetActive(shown_);
+  ShowBadges();
+  SetBackground(selected_ ? "dressItemSelect" : "dressItemUnSelect");
+  reported_ = true;
+}
+
+void DressItem::ShowBadges() {
+  const bool free = m_table.isShowStore == 0;
+  const bool coin = m_table.isShowStore == 1;
+  if (platform::Node* badge = AdsIcon()) badge->SetActive(free && isLocked);
+  if (platform::Node* badge = TryItem()) badge->SetActive(free && isLocked);
+  if (platform::Node* badge = CoinItem()) badge->SetActive(coin && isLocked);
+  if (platform::Node* badge = New_go()) badge->SetActive(newShown_);
 }
 
 platform::Node* DressItem::cellNode() const {
@@ -71,7 +125,7 @@ platform::Node* DressItem::FindChild(const char* path) const {
   platform::Node* node = cellNode();
   if (node == nullptr) return nullptr;
   platform::Node* child = node->Find(path);
-  if (child == nullptr) platform::Log(CellName(id()) + ": the cell has no node \"" + path + "\"");
+  if (child == nullptr) Report(CellName(id()) + ": the cell has no node \"" + path + "\"");
   return child;
 }
 
@@ -85,8 +139,8 @@ void DressItem::BuildLabels() {
   for (std::size_t i = 0; i < filled; ++i) {
     const Labelattributes* label = CommonData::Instance().Dic_Labelattributes.TryFind(labelIds[i]);
     if (label == nullptr) {
-      platform::Log(CellName(id()) + ": label " + std::to_string(labelIds[i]) + " has no row in " +
-                    CommonData::Instance().Dic_Labelattributes.Name() + "; its tag is left out");
+      Report(CellName(id()) + ": label " + std::to_string(labelIds[i]) + " has no row in " +
+             CommonData::Instance().Dic_Labelattributes.Name() + "; its tag is left out");
       continue;
     }
     platform::Node* side = FindChild(sides[i]);
@@ -96,13 +150,13 @@ void DressItem::BuildLabels() {
       if (platform::SpritePtr sprite = SpriteFrom(kCommonAtlas, label->picTag)) {
         image->SetSprite(std::move(sprite));
       } else {
-        platform::Log(CellName(id()) + ": no label sprite \"" + label->picTag + "\" in \"common\"");
+        Report(CellName(id()) + ": no label sprite \"" + label->picTag + "\" in \"common\"");
       }
     }
     platform::Node* textNode = side->Find("Text");
     auto* text = textNode ? textNode->GetComponent<platform::Text>() : nullptr;
     if (text == nullptr) {
-      platform::Log(CellName(id()) + ": " + sides[i] + " has no text");
+      Report(CellName(id()) + ": " + sides[i] + " has no text");
       continue;
     }
     *sideTexts[i] = text;
@@ -110,8 +164,8 @@ void DressItem::BuildLabels() {
     if (auto colour = ParseHtmlColour("#" + label->colorStroke)) {
       text->SetColor(*colour);
     } else {
-      platform::Log("Table/Labelattributes: label " + std::to_string(label->ID) + " has colour \"" +
-                    label->colorStroke + "\", not six hexadecimal digits");
+      Report("Table/Labelattributes: label " + std::to_string(label->ID) + " has colour \"" +
+             label->colorStroke + "\", not six hexadecimal digits");
     }
   }
 }
@@ -122,8 +176,8 @@ void DressItem::BuildPicture() {
   const PathJsonObject* path = CommonData::Instance().DressPath.Find(static_cast<int>(slot()));
   platform::SpritePtr sprite = path ? SpriteFrom(path->picName, std::to_string(id())) : nullptr;
   if (sprite == nullptr) {
-    platform::Log(CellName(id()) + ": no thumbnail for slot " + SlotName(slot()) + " (" +
-                  std::to_string(static_cast<int>(slot())) + ") item " + std::to_string(id()));
+    Report(CellName(id()) + ": no thumbnail for slot " + SlotName(slot()) + " (" +
+           std::to_string(static_cast<int>(slot())) + ") item " + std::to_string(id()));
     return;
   }
   if (image) image->SetSprite(std::move(sprite));
@@ -137,8 +191,8 @@ void DressItem::BuildRarity() {
   platform::Node* stars = starGroup->Find("ScrollView/Viewport/Content");
   const int starCount = stars ? static_cast<int>(stars->childCount()) : 0;
   if (m_table.isRare > starCount || m_table.isRare < 0) {
-    platform::Log(CellName(id()) + ": rarity " + std::to_string(m_table.isRare) + " but the cell has " +
-                  std::to_string(starCount) + " stars");
+    Report(CellName(id()) + ": rarity " + std::to_string(m_table.isRare) + " but the cell has " +
+           std::to_string(starCount) + " stars");
   }
   for (int i = 0; i < starCount; ++i)
     stars->child(static_cast<std::size_t>(i))->SetActive(i < m_table.isRare);
@@ -168,7 +222,10 @@ void DressItem::Lock(bool show) {
   const CommonData& common = CommonData::Instance();
   const bool tiedToOtherLevel = common.dressType != DressType::FreeDom && m_table.appearPlot != 0 &&
                                 m_table.appearPlot != common.currentSaveID;
-  if (platform::Node* node = cellNode()) node->SetActive(show && !tiedToOtherLevel);
+  const bool wasShown = shown_;
+  shown_ = show && !tiedToOtherLevel;
+  if (platform::Node* node = cellNode()) node->SetActive(shown_);
+  if (shown_ != wasShown && onShownChanged) onShownChanged(*this);
 }
 
 void DressItem::SetAdsItem(bool locked) {
@@ -188,17 +245,23 @@ void DressItem::SetAdsItem(bool locked) {
 }
 
 void DressItem::SetNew(bool on) {
+  newShown_ = on;
   if (platform::Node* badge = New_go()) badge->SetActive(on);
 }
 
 bool DressItem::IsNewShown() {
+  if (cellNode() == nullptr) return newShown_;
   platform::Node* badge = New_go();
   return badge != nullptr && badge->activeSelf();
 }
 
 void DressItem::SetAdsItemSetAsFirstSibling() {
   if (CommonData::Instance().dressType != DressType::FreeDom) return;
-  if (platform::Node* node = cellNode()) node->SetAsFirstSibling();
+  if (onMoveToFront) {
+    onMoveToFront(*this);
+  } else if (platform::Node* node = cellNode()) {
+    node->SetAsFirstSibling();
+  }
 }
 
 void DressItem::SetBackground(const char* spriteName) {
@@ -208,11 +271,13 @@ void DressItem::SetBackground(const char* spriteName) {
 }
 
 void DressItem::OnSelect() {
+  selected_ = true;
   SetBackground("dressItemSelect");
   if (DressLayers::sink) DressLayers::sink->CreateItem(id());
 }
 
 void DressItem::OnDisSelect() {
+  selected_ = false;
   SetBackground("dressItemUnSelect");
   if (DressLayers::sink) DressLayers::sink->RemoveItem(id());
 }

@@ -1,8 +1,13 @@
 // One cell of the dress panel's item columns, built from a clothing record: its picture, rarity
 // stars, label tags, offer badges and "new" badge, whether it is shown (the level tie), its worn
 // and not-worn looks, and what a tap on it does.
+//
+// A cell keeps what it shows as its own state, so that it need not have a node all the time: a
+// long column builds nodes only for the cells in sight (DressCellList) and binds them to other
+// cells as it scrolls. Everything a cell is asked to do is kept and shown again when it is bound.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "data/table_records.h"
@@ -21,12 +26,26 @@ class DressItem {
   // Builds the cell on `cellNode` (an instance of "Prefabs/Dress/DressItem") and registers it in
   // the unlock registry of DressData when its offer kind is not plain free.
   DressItem(platform::Node* cellNode, const DressJsonObject& record);
+  // A cell without a node yet (a column of recycled nodes binds one when the cell comes into sight).
+  explicit DressItem(const DressJsonObject& record);
   ~DressItem();
   DressItem(const DressItem&) = delete;
   DressItem& operator=(const DressItem&) = delete;
 
-  // The cell's root node, or null once the node is gone.
+  // The cell's root node, or null when it has none (gone, or not in sight in a recycled column).
   platform::Node* cellNode() const;
+  // Shows this cell on `cellNode` (an instance of the cell layout that may have shown another
+  // cell): picture, tags, stars, badges, look and the tap. Unbind lets the node go.
+  void Bind(platform::Node* cellNode);
+  void Unbind();
+  // Whether the cell is offered in its column (Lock), with or without a node.
+  bool IsShown() const { return shown_; }
+  bool IsSelected() const { return selected_; }
+
+  // Set by a recycled column: told when the cell is shown or hidden, or moved to the front.
+  std::function<void(DressItem&)> onShownChanged;
+  std::function<void(DressItem&)> onMoveToFront;
+  std::function<void(DressItem&)> onGone;  // from the destructor
   platform::Image* bgImage = nullptr;
   DressJsonObject m_table;
   bool isLocked = false;
@@ -75,10 +94,17 @@ class DressItem {
   void BuildRarity();
   void ApplyOfferKind();
   void SetBackground(const char* spriteName);
+  void AttachNode(platform::Node* cellNode);
+  void Report(const std::string& line) const;
+  void ShowBadges();
 
   platform::NodeWeak cellNode_;
   Cached adsIcon_, coinItem_, tryItem_, newGo_;
   platform::ListenerHandle clickListener_ = 0;
+  bool shown_ = true;
+  bool newShown_ = false;
+  bool selected_ = false;
+  bool reported_ = false;  // Its problems have been said (see Report).
 };
 
 }  // namespace atelier

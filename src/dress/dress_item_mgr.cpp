@@ -1,4 +1,5 @@
 #include "dress/dress_item_mgr.h"
+#include "core/common_object.h"
 
 #include <string>
 #include <utility>
@@ -58,6 +59,12 @@ void DressItemMgr::OnClickDressItem(DressItem& cell) {
     ClearByType(slot);
     return;
   }
+  // A tap on a cell not worn puts it on, and that is heard; a second tap takes it off.
+  const WornSet& worn = DressData::Instance().DressThumbItemDict;
+  const auto bySlot = worn.find(slot);
+  const bool wornNow = bySlot != worn.end() && bySlot->second.count(cell.subSlot()) != 0 &&
+                       bySlot->second.at(cell.subSlot()) == &cell;
+  if (!wornNow) CommonObject::Sound(SoundEffect::PutOn);
   TakeOffOtherSlotsHolding(DressData::Instance().DressThumbItemDict, slot, cell.subSlot());
   GameLanuch::StartCoroutine(ApplyRoutine(&cell), "ApplyRoutine");
 }

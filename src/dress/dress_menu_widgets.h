@@ -99,6 +99,8 @@ class DressVerticalItem {
   BigEquipType slot;
   platform::CanvasGroup* canvasGroup = nullptr;
   platform::Text* title = nullptr;
+  // The column's cells, recycled as it scrolls (on the column's node).
+  class DressCellList* cells = nullptr;
   platform::Node* node() const;
   platform::Node* content() const;  // "Viewport/Mask/Content"
 

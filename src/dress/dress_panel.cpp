@@ -117,6 +117,7 @@ void DressPanel::Inited() {
     found->second->SetSelected(false);
   }
   data.ReleaseUnlockRegistry();
+  BindCellsInSight();
   SetTexts();
   PlaceX(RoleTransform, DressPanelPlaces::kRoleOffset);
   FitRoleToHeight();

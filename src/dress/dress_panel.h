@@ -198,6 +198,8 @@ class DressPanel : public PanelBase {
   void BuildMenus();
   void BuildItemColumns();
   void BuildCells();
+  // Nodes for the cells in sight of every item column, before the first frame.
+  void BindCellsInSight();
   void WireMenuPanelMgr();
   void HideColumnsAndOpen(int entryId, bool secondLevel);
 

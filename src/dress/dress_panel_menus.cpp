@@ -9,6 +9,7 @@
 #include "data/common_data.h"
 #include "data/language_manager.h"
 #include "dress/custom_color.h"
+#include "dress/dress_cell_list.h"
 #include "dress/dress_data.h"
 #include "dress/dress_guide_hooks.h"
 #include "dress/dress_item.h"
@@ -129,6 +130,8 @@ void DressPanel::BuildItemColumns() {
     const auto slot = static_cast<BigEquipType>(slotValue);
     auto column = std::make_unique<DressVerticalItem>(raw, slot);
     if (column->title) column->title->SetText(language.Text(row.languageId));
+    column->cells = raw->AddComponent<DressCellList>();
+    column->cells->Configure(column->content(), raw->Find("Viewport/Mask"), cellTemplate_);
     Helper::SetActive(column->canvasGroup, true);
     data.DressVerticalGroup[slot] = column.get();
     itemColumns_.push_back(std::move(column));
@@ -137,18 +140,26 @@ void DressPanel::BuildItemColumns() {
 
 void DressPanel::BuildCells() {
   DressData& data = DressData::Instance();
+  if (!cellTemplate_) {
+    platform::Log("DressPanel: cannot build an item cell");
+    return;
+  }
+  // Every cell exists from here on; nodes are built for those in sight (BindCellsInSight).
   for (const auto& [id, record] : CommonData::Instance().DressTableData) {
     auto column = data.DressVerticalGroup.find(record.BigEquipTypeID);
-    platform::Node* content = column != data.DressVerticalGroup.end() ? column->second->content() : nullptr;
-    if (content == nullptr) {
+    DressCellList* cells = column != data.DressVerticalGroup.end() ? column->second->cells : nullptr;
+    if (cells == nullptr || column->second->content() == nullptr) {
       platform::Log("DressPanel: item " + std::to_string(id) + " has no column for slot " +
                     std::to_string(static_cast<int>(record.BigEquipTypeID)));
       continue;
     }
-    platform::Node* raw =
-        AddFromTemplate(cellTemplate_, content, "Item" + std::to_string(id), "an item cell");
-    if (raw == nullptr) return;
-    data.AddCell(std::make_unique<DressItem>(raw, record));
+    cells->Add(data.AddCell(std::make_unique<DressItem>(record)));
+  }
+}
+
+void DressPanel::BindCellsInSight() {
+  for (const auto& column : itemColumns_) {
+    if (column->cells != nullptr) column->cells->Refresh();
   }
 }
 

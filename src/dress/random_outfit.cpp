@@ -17,8 +17,7 @@ namespace {
 constexpr std::uint32_t kWeightPerWantedLabel = 3;
 
 bool IsOffered(const DressItem& cell) {
-  const platform::Node* node = cell.cellNode();
-  return node != nullptr && node->activeSelf();
+  return cell.IsShown();
 }
 
 bool IsDeleteCell(const DressItem& cell) {

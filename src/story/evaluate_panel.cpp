@@ -1,4 +1,5 @@
 #include "story/evaluate_panel.h"
+#include "core/common_object.h"
 
 #include <algorithm>
 #include <cmath>
@@ -524,6 +525,7 @@ void EvaluatePanel::FillRewardEntries() {
 }
 
 void EvaluatePanel::OnShow(const PanelParams&) {
+  CommonObject::ShowTrack(MusicTrack::Judging);
   if (EvaluateRole::Instance != nullptr) EvaluateRole::Instance->CreateRole(levelId_);
   FillRewardEntries();
   if (starCount <= 2) SetActive(Reward_RewardSpecialItem, false);

@@ -1,4 +1,5 @@
 #include "story/evaluate_star_reveal.h"
+#include "core/common_object.h"
 
 #include <algorithm>
 #include <utility>
@@ -61,6 +62,7 @@ void starFxController::Update(float deltaTime) {
     return;
   }
   ShowEffect(progress);
+  CommonObject::Sound(SoundEffect::Star);
   ++progress;
 }
 

@@ -1,4 +1,5 @@
 #include "story/home_panel.h"
+#include "core/common_object.h"
 
 #include <utility>
 
@@ -86,6 +87,7 @@ void HomePanel::Inited() {
 }
 
 void HomePanel::OnShow(const PanelParams&) {
+  CommonObject::ShowTrack(MusicTrack::Home);
   CommonData& common = CommonData::Instance();
   common.currentSaveID = kMainRoleSaveID;
   platform::Node* roleNode = RoleTransform ? RoleTransform->Find("HomeRole") : nullptr;

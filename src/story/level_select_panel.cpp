@@ -1,4 +1,5 @@
 #include "story/level_select_panel.h"
+#include "core/common_object.h"
 
 #include <string>
 #include <vector>
@@ -97,6 +98,7 @@ void LevelSelectPanel::PointTutorialAtSecondLevel() {
 }
 
 void LevelSelectPanel::OnShow(const PanelParams&) {
+  CommonObject::ShowTrack(MusicTrack::Story);
   // The tutorial finds the map through the panel registry, which holds it from the first showing.
   if (!tutorialPointed_ && GuideEntry::IsRunning()) {
     tutorialPointed_ = true;

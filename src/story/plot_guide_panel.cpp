@@ -1,4 +1,5 @@
 #include "story/plot_guide_panel.h"
+#include "core/common_object.h"
 
 #include <utility>
 #include <vector>
@@ -73,6 +74,7 @@ void PlotGuidePanel::Inited() {
 }
 
 void PlotGuidePanel::OnShow(const PanelParams& para) {
+  CommonObject::ShowTrack(MusicTrack::Story);
   if (command_ || left_) return;
   script_ = PanelParamReader(typeName(), para).GetOptional<PlotScript>(0).value_or(PlotScript::Level);
   std::vector<PlotJsonItem> lines;

@@ -1,4 +1,5 @@
 #include "story/reward_panel.h"
+#include "core/common_object.h"
 
 #include <charconv>
 
@@ -68,6 +69,7 @@ void RewardPanel::OpenAnimation() {
 }
 
 void RewardPanel::OnShow(const PanelParams& para) {
+  CommonObject::Sound(SoundEffect::Reward);
   // Without the item list it shows none.
   const std::optional<std::string> text = PanelParamReader(typeName(), para).Get<std::string>(0);
   std::vector<std::string> ids = text ? SplitIds(*text) : std::vector<std::string>{};

@@ -144,7 +144,9 @@ void SettingsPanel::OnVolume(int stepPercent) {
   PrefsStore& store = PrefsStore::Instance();
   const int percent = std::clamp(PlayerSettings::Read(store).musicVolumePercent + stepPercent, 0, 100);
   PlayerSettings::WriteMusicVolume(store, percent);
+  // One volume for the music and the effects: the player hears them as one sound.
   platform::Audio::SetMusicVolume(static_cast<float>(percent) / 100.0f);
+  platform::Audio::SetEffectVolume(static_cast<float>(percent) / 100.0f);
   ShowValues();
 }
 

@@ -10,12 +10,14 @@
 #include "base/event_center.h"
 #include "core/asset_bundle_loader.h"
 #include "core/loader_manager.h"
+#include "platform/audio/audio.h"
 #include "platform/fs/paths.h"
 #include "platform/input/input.h"
 #include "platform/layout/layout.h"
 #include "platform/scene/scene.h"
 #include "platform/time/random.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
@@ -36,14 +38,15 @@ struct MusicLog {
 class RecordingMusic : public MusicOutput {
  public:
   explicit RecordingMusic(MusicLog* log) : log_(log) {}
-  void Play() override {
-    log_->calls.push_back("play");
+  void Play(MusicTrack track) override {
+    log_->calls.push_back("play " + MusicTrackFile(track));
     log_->playing = true;
   }
   void Stop() override {
     log_->calls.push_back("stop");
     log_->playing = false;
   }
+  void PlayEffect(SoundEffect effect) override { log_->calls.push_back("effect " + SoundEffectFile(effect)); }
 
  private:
   MusicLog* log_;
@@ -139,13 +142,61 @@ TEST_F(CommonObjectTest, AReloadedSceneKeepsTheNewObjectAsInstance) {
 
 TEST_F(CommonObjectTest, AMissingTrackIsReportedOnceAndStaysSilent) {
   testsupport::TempDir dir;
-  AudioMusicOutput output((dir.path() / "audio/bgm.ogg").string());
+  AudioMusicOutput output((dir.path() / "audio").string());
   testsupport::LogCapture log;
-  output.Play();
-  output.Play();
+  output.Play(MusicTrack::Home);
+  output.Play(MusicTrack::Judging);
+  output.Play(MusicTrack::Home);
+  output.Play(MusicTrack::Judging);
+  output.PlayEffect(SoundEffect::Tap);
   output.Stop();
-  EXPECT_EQ(log.Count("CommonObject: no background music at"), 1);
-  EXPECT_EQ(BackgroundMusicPath(), platform::Paths::ContentDir() + "/audio/bgm.ogg");
+  // Each missing file named once, so a second one is not hidden behind the first.
+  EXPECT_EQ(log.Count("CommonObject: no background music at"), 2);
+  EXPECT_EQ(log.Count("bgm_judging.ogg"), 1);
+  EXPECT_FALSE(platform::Audio::IsPlaying());
+  EXPECT_EQ(AudioFolder(), platform::Paths::ContentDir() + "/audio");
+}
+
+// The screen's track plays while music is on and waits while it is off; the effects sound only
+// while music is on, so the one stored switch silences the game.
+TEST_F(CommonObjectTest, TracksAndEffectsFollowTheScreenAndTheMusicSwitch) {
+  Create(true);
+  EXPECT_EQ(music_.calls, (std::vector<std::string>{"play bgm_home.ogg"}));
+  CommonObject::ShowTrack(MusicTrack::Story);
+  CommonObject::ShowTrack(MusicTrack::Story);  // the same screen again: no restart
+  CommonObject::Sound(SoundEffect::PutOn);
+  CommonObject::ShowTrack(MusicTrack::Judging);
+  CommonObject::Sound(SoundEffect::Star);
+  CommonObject::Sound(SoundEffect::Reward);
+  EXPECT_EQ(music_.calls, (std::vector<std::string>{"play bgm_home.ogg", "play bgm_story.ogg",
+                                                    "effect sfx_puton.ogg", "play bgm_judging.ogg",
+                                                    "effect sfx_star.ogg", "effect sfx_reward.ogg"}));
+  music_.calls.clear();
+  EventCenter::Broadcast<bool>(EventType::Music, false);
+  CommonObject::ShowTrack(MusicTrack::Story);
+  CommonObject::Sound(SoundEffect::Tap);
+  EXPECT_EQ(music_.calls, (std::vector<std::string>{"stop"}));
+  EventCenter::Broadcast<bool>(EventType::Music, true);
+  EXPECT_EQ(music_.calls, (std::vector<std::string>{"stop", "play bgm_story.ogg"})) << "the screen's track";
+
+  // Every button press is a tap.
+  music_.calls.clear();
+  platform::NodePtr node = platform::Node::Create("Button");
+  auto* button = node->AddComponent<platform::Button>();
+  platform::Scene::Get().root()->AddChild(node);
+  ASSERT_TRUE(button->Click());
+  EXPECT_EQ(music_.calls, (std::vector<std::string>{"effect sfx_tap.ogg"}));
+  platform::Button::SetClickFeedback(nullptr);
+}
+
+// Started off, nothing is heard until the switch goes on, and then the track of the screen now.
+TEST_F(CommonObjectTest, StartedSilentTheSwitchBringsTheCurrentScreensTrack) {
+  Create(false);
+  CommonObject::ShowTrack(MusicTrack::Judging);
+  CommonObject::Sound(SoundEffect::Star);
+  EXPECT_EQ(music_.calls, (std::vector<std::string>{"stop"}));
+  EventCenter::Broadcast<bool>(EventType::Music, true);
+  EXPECT_EQ(music_.calls, (std::vector<std::string>{"stop", "play bgm_judging.ogg"}));
 }
 
 TEST_F(CommonObjectTest, ClickEffectIsBuiltUnderTheTipsLayerOffScreen) {

@@ -39,6 +39,7 @@
 #include "platform/ui/text.h"
 #include "support/game_screen_test.h"
 #include "support/log_capture.h"
+#include "support/sound_recorder.h"
 
 namespace atelier {
 namespace {
@@ -508,6 +509,19 @@ TEST_F(DressPanelTest, CoinTextFollowsTheCoinTotal) {
 // The panel's labels (tips, buttons, photo mode, slot names): each shows a text, and each changes
 // with the player's language, so none is left empty or written into the layout. The category bar
 // and the item columns are checked with their tables above; the coin count is a number.
+// A tap that puts an item on is heard; the tap that takes it off again is only a tap.
+TEST_F(DressPanelTest, PuttingAnItemOnIsHeard) {
+  testsupport::HeardSounds heard;
+  DressPanel* panel = Open(DressType::FreeDom, DressOpenType::Edit, 10000);
+  ASSERT_NE(panel, nullptr);
+  constexpr int kCoat = 8004;
+  Tap(kCoat);
+  EXPECT_EQ(heard.Count("effect sfx_puton.ogg"), 1);
+  Tap(kCoat);
+  RunFrames(3);
+  EXPECT_EQ(heard.Count("effect sfx_puton.ogg"), 1) << "taking it off is no putting on";
+}
+
 TEST_F(DressPanelTest, EveryLabelShowsATextInThePlayersLanguage) {
   auto labels = [this](int languageRow) {
     LanguageManager::SetInstance(nullptr);

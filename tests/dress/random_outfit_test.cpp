@@ -93,7 +93,7 @@ TEST_F(RandomOutfitTest, EverySeedInEveryModeObeysTheSlotRules) {
       for (DressItem* cell : AllWorn()) {
         worn.push_back(cell->id());
         EXPECT_TRUE(DressItemMgr::WornElsewhereWithSubSlotOf(*cell).empty()) << cell->id();
-        EXPECT_TRUE(cell->cellNode()->activeSelf()) << cell->id() << " is not offered in this mode";
+        EXPECT_TRUE(cell->IsShown()) << cell->id() << " is not offered in this mode";
         const PathJsonObject* path = CommonData::Instance().DressPath.TryFind(static_cast<int>(cell->slot()));
         if (path != nullptr) EXPECT_NE(cell->id(), path->DeleteID);
       }

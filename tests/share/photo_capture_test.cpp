@@ -28,8 +28,9 @@ using platform::Vec2;
 
 class SilentMusic : public MusicOutput {
  public:
-  void Play() override {}
+  void Play(MusicTrack) override {}
   void Stop() override {}
+  void PlayEffect(SoundEffect) override {}
 };
 
 // Records what would be started; every process ends at once with status 0.

@@ -19,6 +19,7 @@
 #include "story/story_ending.h"
 #include "support/game_screen_test.h"
 #include "support/log_capture.h"
+#include "support/sound_recorder.h"
 
 namespace atelier {
 namespace {
@@ -151,6 +152,15 @@ TEST_F(EvaluatePanelTest, AOneStarWinPaysOnceAndAPaidUpgradeGrantsTheSpecialItem
   RunFrame();
   EXPECT_FALSE(IsOpen("EvaluatePanel"));
   EXPECT_EQ(testsupport::StandInPanel::opened, std::vector<std::string>{"LevelSelectPanel"});
+}
+
+// Judging has its own music, and each star that appears is heard.
+TEST_F(EvaluatePanelTest, JudgingPlaysItsTrackAndEachStarIsHeard) {
+  testsupport::HeardSounds heard;
+  EvaluatePanel* panel = PlayWin();
+  ASSERT_EQ(panel->starCount, 1);
+  EXPECT_EQ(heard.LastTrack(), "bgm_judging.ogg");
+  EXPECT_EQ(heard.Count("effect sfx_star.ogg"), 1);
 }
 
 TEST_F(EvaluatePanelTest, ALevelWithThreeStarsOffersNoUpgradeAndPaysNothingAgain) {

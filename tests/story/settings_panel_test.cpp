@@ -65,11 +65,13 @@ TEST_F(SettingsPanelTest, VolumeStepsAreStoredAppliedAndStopAtTheEnds) {
   for (int press = 0; press < 3; ++press) Press(panel->FindNode("bg/Volume/Down"));
   EXPECT_EQ(Store().GetInt(PlayerSettings::kMusicVolumeKey, -1), 70);
   EXPECT_FLOAT_EQ(platform::Audio::MusicVolume(), 0.7f);
+  EXPECT_FLOAT_EQ(platform::Audio::EffectVolume(), 0.7f) << "the effects follow the one volume";
   EXPECT_EQ(Shown(panel, "bg/Volume/Value"), "70%");
   for (int press = 0; press < 12; ++press) Press(panel->FindNode("bg/Volume/Down"));
   EXPECT_EQ(Store().GetInt(PlayerSettings::kMusicVolumeKey, -1), 0);
   EXPECT_FLOAT_EQ(platform::Audio::MusicVolume(), 0.0f);
   platform::Audio::SetMusicVolume(1.0f);
+  platform::Audio::SetEffectVolume(1.0f);
 }
 
 TEST_F(SettingsPanelTest, TextSpeedGoesRoundTheSpeedsAndTheDialogueReadsEach) {

@@ -3,7 +3,8 @@
 //     family: items | room | thumbs | interface | levels | diary
 //   atelier-artgen --sheet OUT.png --content DIR [--icons ICONS_JSON]
 //   atelier-artgen --cast OUT.png --content DIR   (every portrait, and every emote on the player's)
-//   atelier-artgen music --out BGM.wav
+//   atelier-artgen music --track home|story|judging --out BGM.wav
+//   atelier-artgen sound --effect tap|puton|star|reward --out SFX.wav
 //   atelier-artgen appicon --out ICON_DIR [--icons ICONS_JSON]   (the desktop icon, hicolor sizes)
 //   atelier-artgen --contact OUT.png BUNDLE...   (every sprite of the bundles, labelled)
 #include <cstdio>
@@ -23,14 +24,16 @@ int Usage() {
       "usage: atelier-artgen items|room|thumbs|interface|levels|diary|promo --content DIR --out DATA_DIR\n"
       "                      [--icons ICONS_JSON] [--part K/N] [--stamp FILE]\n"
       "       atelier-artgen --sheet OUT.png --content DIR [--icons ICONS_JSON]\n"
-      "       atelier-artgen --cast OUT.png --content DIR\n");
+      "       atelier-artgen --cast OUT.png --content DIR\n"
+      "       atelier-artgen music --track home|story|judging --out OUT.wav\n"
+      "       atelier-artgen sound --effect tap|puton|star|reward --out OUT.wav\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string family, content, out, icons, stamp, sheet, cast;
+  std::string family, content, out, icons, stamp, sheet, cast, piece;
   if (argc >= 3 && std::string(argv[1]) == "--contact")
     return artgen::MakeContactSheet(argv[2], std::vector<std::string>(argv + 3, argv + argc));
   int part = 0, parts = 1;
@@ -54,6 +57,8 @@ int main(int argc, char** argv) {
       ok = value(sheet);
     else if (arg == "--cast")
       ok = value(cast);
+    else if (arg == "--track" || arg == "--effect")
+      ok = value(piece);
     else if (arg == "--part") {
       std::string p;
       ok = value(p) && std::sscanf(p.c_str(), "%d/%d", &part, &parts) == 2 && parts > 0 && part >= 0 &&
@@ -75,10 +80,10 @@ int main(int argc, char** argv) {
     if (rc == 0 && !stamp.empty()) std::ofstream(stamp) << family << "\n";
     return rc;
   }
-  if (family == "music") {
+  if (family == "music" || family == "sound") {
     // Needs no content: `--out` names the WAV file.
-    if (out.empty()) return Usage();
-    int rc = artgen::MakeMusic(out);
+    if (out.empty() || piece.empty()) return Usage();
+    int rc = family == "music" ? artgen::MakeMusic(piece, out) : artgen::MakeSoundEffect(piece, out);
     if (rc == 0 && !stamp.empty()) std::ofstream(stamp) << family << "\n";
     return rc;
   }

@@ -1,5 +1,5 @@
-// The background tune: a small music-box synthesiser that writes one seamless loop as WAV
-// (the build turns it into OGG Vorbis).
+// The game's music and sound effects: a small synthesiser that writes each piece as WAV (the
+// build turns them into OGG Vorbis). The tracks are seamless loops.
 #pragma once
 
 #include <string>
@@ -7,6 +7,10 @@
 namespace artgen {
 
 // Writes 16-bit stereo PCM at 44.1 kHz; returns a process exit code.
-int MakeMusic(const std::string& wav_path);
+// track: "home" (the home screen and the wardrobe), "story" (the level map and the dialogues),
+// "judging" (the evaluation).
+int MakeMusic(const std::string& track, const std::string& wav_path);
+// effect: "tap", "puton", "star", "reward".
+int MakeSoundEffect(const std::string& effect, const std::string& wav_path);
 
 }  // namespace artgen

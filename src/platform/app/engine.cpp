@@ -2,6 +2,7 @@
 
 #include "platform/app/clipboard.h"
 #include "platform/app/frame_steps.h"
+#include "platform/audio/audio.h"
 #include "platform/backend/sdl_render_device.h"
 #include "platform/fs/file_io.h"
 #include "platform/fs/paths.h"
@@ -17,6 +18,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/focus_navigator.h"
+#include "platform/ui/input_field.h"
 
 namespace platform {
 namespace {
@@ -33,6 +35,7 @@ Engine::~Engine() {
     if (current) {
       TextInputHost::SetService(nullptr);
       Clipboard::SetBackend(nullptr);
+      InputField::SetPasteSource(nullptr);
     }
     drawList_.Clear();
     backend_.reset();
@@ -51,6 +54,7 @@ bool Engine::Start(const EngineOptions& options, std::string* error) {
   // Text input and the clipboard are the backend's from now on.
   TextInputHost::SetService(backend_.get());
   Clipboard::SetBackend(backend_.get());
+  InputField::SetPasteSource([] { return Clipboard::Get(); });
   currentEngine = this;
   SyncScreen();
   InstallUiFont();
@@ -153,6 +157,7 @@ void Engine::RunFrame() {
 
   // 11. End of frame.
   scheduler.RunEndOfFrame();
+  Audio::Update();
   ++framesRun_;
   backend_->EndFrame(draw);
 }

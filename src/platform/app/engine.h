@@ -7,7 +7,8 @@
 //   4 Scene components, then   8 Scene::FlushDestroyed      11 Scheduler::RunEndOfFrame
 //     Scheduler updates
 //
-// Headless runs step a virtual clock of exactly 1/60 s per frame.
+// The draw ends with the keyboard's focus ring (focus_navigator.h) over everything, so every
+// screen shows it the same way. Headless runs step a virtual clock of exactly 1/60 s per frame.
 #pragma once
 
 #include <cstdint>

@@ -42,9 +42,16 @@ Loaded LoadOnce() {
   Bind(handle, "Mix_LoadMUS", m.LoadMUS, e);
   Bind(handle, "Mix_FreeMusic", m.FreeMusic, e);
   Bind(handle, "Mix_PlayMusic", m.PlayMusic, e);
+  Bind(handle, "Mix_FadeInMusic", m.FadeInMusic, e);
+  Bind(handle, "Mix_FadeOutMusic", m.FadeOutMusic, e);
   Bind(handle, "Mix_HaltMusic", m.HaltMusic, e);
   Bind(handle, "Mix_VolumeMusic", m.VolumeMusic, e);
   Bind(handle, "Mix_PlayingMusic", m.PlayingMusic, e);
+  Bind(handle, "Mix_LoadWAV_RW", m.LoadWAV_RW, e);
+  Bind(handle, "Mix_FreeChunk", m.FreeChunk, e);
+  Bind(handle, "Mix_PlayChannelTimed", m.PlayChannelTimed, e);
+  Bind(handle, "Mix_Volume", m.Volume, e);
+  Bind(handle, "Mix_HaltChannel", m.HaltChannel, e);
   loaded.ok = e.empty();
   // The handle stays open: the mixer's audio thread runs its code until the process ends.
   return loaded;

@@ -44,7 +44,34 @@ std::optional<PadButton> PadButtonFromSdl(Uint8 button) {
   }
 }
 
+bool IsDirection(PadButton button) {
+  return button == PadButton::DpadUp || button == PadButton::DpadDown || button == PadButton::DpadLeft ||
+         button == PadButton::DpadRight;
+}
+
 }  // namespace
+
+void SdlGamepads::Hold(Pad& pad, PadButton button, bool down) {
+  if (!IsDirection(button)) return;
+  if (!down) {
+    pad.held.erase(button);
+    return;
+  }
+  const std::uint32_t now = clock_ ? clock_() : SDL_GetTicks();
+  pad.held[button] = now + kRepeatDelayMs;
+}
+
+void SdlGamepads::Repeat(BackendEvents& out) {
+  const std::uint32_t now = clock_ ? clock_() : SDL_GetTicks();
+  for (auto& [id, pad] : pads_) {
+    for (auto& [button, next] : pad.held) {
+      // One repeat per poll at most: a stalled frame does not let a burst of them through.
+      if (static_cast<std::int32_t>(now - next) < 0) continue;
+      out.input.push_back(PadButtonDown{id, button});
+      next = now + kRepeatEveryMs;
+    }
+  }
+}
 
 bool SdlGamepads::Start(std::string* error) {
   if (started_) return true;
@@ -76,7 +103,7 @@ void SdlGamepads::Add(int deviceIndex, BackendEvents& out) {
     SDL_GameControllerClose(controller);
     return;
   }
-  pads_[id] = Pad{controller};
+  pads_[id].controller = controller;
   const char* name = SDL_GameControllerName(controller);
   out.input.push_back(PadConnected{id, name ? name : "controller"});
 }
@@ -91,16 +118,21 @@ void SdlGamepads::Remove(int instanceId, BackendEvents& out) {
 
 void SdlGamepads::Lean(Pad& pad, int instanceId, bool horizontal, int value, BackendEvents& out) {
   int& lean = horizontal ? pad.leanX : pad.leanY;
+  auto button = [horizontal](int direction) {
+    return horizontal ? (direction > 0 ? PadButton::DpadRight : PadButton::DpadLeft)
+                      : (direction > 0 ? PadButton::DpadDown : PadButton::DpadUp);
+  };
   if (lean != 0 && value > -kLeanRelease && value < kLeanRelease) {
+    Hold(pad, button(lean), false);
     lean = 0;
     return;
   }
   const int direction = value >= kLeanPress ? 1 : value <= -kLeanPress ? -1 : 0;
   if (direction == 0 || direction == lean) return;
+  if (lean != 0) Hold(pad, button(lean), false);
   lean = direction;
-  const PadButton button = horizontal ? (direction > 0 ? PadButton::DpadRight : PadButton::DpadLeft)
-                                      : (direction > 0 ? PadButton::DpadDown : PadButton::DpadUp);
-  out.input.push_back(PadButtonDown{instanceId, button});
+  Hold(pad, button(direction), true);
+  out.input.push_back(PadButtonDown{instanceId, button(direction)});
 }
 
 bool SdlGamepads::Translate(const SDL_Event& event, BackendEvents& out) {
@@ -111,15 +143,16 @@ bool SdlGamepads::Translate(const SDL_Event& event, BackendEvents& out) {
     case SDL_CONTROLLERDEVICEREMOVED:
       Remove(event.cdevice.which, out);
       return true;
-    case SDL_CONTROLLERBUTTONDOWN: {
-      if (pads_.count(event.cbutton.which) == 0) return true;
-      if (auto button = PadButtonFromSdl(event.cbutton.button)) {
-        out.input.push_back(PadButtonDown{event.cbutton.which, *button});
-      }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      auto found = pads_.find(event.cbutton.which);
+      auto button = PadButtonFromSdl(event.cbutton.button);
+      if (found == pads_.end() || !button) return true;
+      const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+      Hold(found->second, *button, down);
+      if (down) out.input.push_back(PadButtonDown{event.cbutton.which, *button});
       return true;
     }
-    case SDL_CONTROLLERBUTTONUP:
-      return true;
     case SDL_CONTROLLERAXISMOTION: {
       auto found = pads_.find(event.caxis.which);
       if (found == pads_.end()) return true;

@@ -339,6 +339,7 @@ void TranslateSdlEvents(SdlVideo& video, BackendEvents& out) {
         break;
     }
   }
+  if (SdlGamepads* pads = video.gamepads()) pads->Repeat(out);
 }
 
 }  // namespace platform

@@ -1,8 +1,21 @@
 #include "platform/ui/button.h"
 
 #include <typeinfo>
+#include <utility>
 
 namespace platform {
+namespace {
+
+std::function<void()>& ClickFeedback() {
+  static std::function<void()> feedback;
+  return feedback;
+}
+
+}  // namespace
+
+void Button::SetClickFeedback(std::function<void()> feedback) {
+  ClickFeedback() = std::move(feedback);
+}
 
 void Button::Awake() {
   // A plain button only answers the pointer: an idle frame need not visit the hundreds of them
@@ -12,6 +25,7 @@ void Button::Awake() {
 
 bool Button::Click() {
   if (!IsInteractable() || gateClosed_) return false;
+  if (const std::function<void()>& feedback = ClickFeedback()) feedback();
   onClick.Invoke();
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/input/edit_chord.h"
 #include "platform/input/text_input.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
@@ -173,8 +174,25 @@ void InputField::OnTextEditing(const TextEditing& event) {
   Refresh();
 }
 
+namespace {
+
+std::function<std::string()>& PasteSource() {
+  static std::function<std::string()> source;
+  return source;
+}
+
+}  // namespace
+
+void InputField::SetPasteSource(std::function<std::string()> source) {
+  PasteSource() = std::move(source);
+}
+
 KeyUse InputField::OnKeyDown(const KeyDown& event) {
   if (!focused_ || !IsInteractable()) return KeyUse::Ignored;
+  if (EditChordOf(event) == EditChord::Paste) {
+    if (PasteSource() && composition_.empty()) Append(PasteSource()());
+    return KeyUse::Used;
+  }
   // While the player types, every key but Tab is the field's (Space is a blank, not a press);
   // Tab moves on to the next widget.
   if (event.key == Key::Tab) return KeyUse::Ignored;

@@ -5,11 +5,15 @@
 // ends a single-line edit or starts a new line in MultiLineNewline. Losing the focus (a press
 // elsewhere, Return, Escape) ends the edit: onEndEdit gets the final text.
 //
+// ctrl+V while focused appends the text of the paste source (the system clipboard, which the
+// engine installs), cleaned and cut like typed text.
+//
 // The text shows in textComponent (a Text on a node path relative to this node); while the text
 // is empty the placeholder (another Text) shows instead. An IME composition in progress shows
 // after the text without being part of it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/pointer_events.h"
@@ -47,6 +51,9 @@ class InputField : public Selectable,
   void SetPlaceholder(Text* text);
   Text* textComponent();
   Text* placeholder();
+
+  // Where ctrl+V takes its text from, for every field; none (no pasting) while empty.
+  static void SetPasteSource(std::function<std::string()> source);
 
   bool isFocused() const { return focused_; }
   // Takes or gives up the keyboard focus (as a press on the field / elsewhere would).

@@ -5,9 +5,11 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "platform/fs/file_io.h"
@@ -120,12 +122,91 @@ TEST_F(AudioTest, HeldDeviceOpensOnReleaseWithTheMusicStillWanted) {
   EXPECT_FALSE(Audio::IsPlaying());
 }
 
-TEST_F(AudioTest, EndOfProcessStopsTheMusic) {
+// A switch of track never blocks the game: the old track fades out on the audio thread and the
+// frame that finds it quiet starts the new one. Whatever happens meanwhile wins over the wait.
+TEST_F(AudioTest, ANewTrackStartsOnceTheOldOneHasFadedOut) {
+  const std::string first = dir_.str() + "/first.wav", second = dir_.str() + "/second.wav";
+  ASSERT_TRUE(WriteFileAtomic(first, SilentWav()));
+  ASSERT_TRUE(WriteFileAtomic(second, SilentWav()));
+  Audio::SetMusicFade(20);
+  ASSERT_TRUE(Audio::PlayMusic(first, true));
+  ASSERT_TRUE(Audio::PlayMusic(second, true));
+  EXPECT_TRUE(Audio::IsPlaying());
+  EXPECT_EQ(Audio::IsFadingOut(), Audio::hasDevice());
+  if (Audio::hasDevice()) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (Audio::IsFadingOut() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Audio::Update();
+    }
+    EXPECT_FALSE(Audio::IsFadingOut());
+  }
+  EXPECT_TRUE(Audio::IsPlaying());
+
+  // Asked again and again during a fade, then stopped: nothing is left to start.
+  ASSERT_TRUE(Audio::PlayMusic(first, true));
+  ASSERT_TRUE(Audio::PlayMusic(second, true));
+  Audio::StopMusic();
+  Audio::Update();
+  EXPECT_FALSE(Audio::IsPlaying());
+  EXPECT_FALSE(Audio::IsFadingOut());
+
+  // A file that cannot be decoded is found out at the request, not when the fade ends.
+  if (Audio::hasDevice()) {
+    const std::string junk = dir_.str() + "/junk.ogg";
+    ASSERT_TRUE(WriteFileAtomic(junk, std::string("not music at all")));
+    ASSERT_TRUE(Audio::PlayMusic(first, true));
+    testsupport::LogCapture log;
+    EXPECT_FALSE(Audio::PlayMusic(junk, true));
+    EXPECT_TRUE(log.Contains("junk.ogg"));
+    EXPECT_FALSE(Audio::IsPlaying());
+    EXPECT_FALSE(Audio::IsFadingOut());
+  }
+}
+
+// Effects sound over the music and leave it playing; a missing or unreadable effect is logged once
+// however often it is asked for; the volume is clamped and kept.
+TEST_F(AudioTest, EffectsPlayOverTheMusicAndABadOneIsLoggedOnce) {
+  const std::string music = dir_.str() + "/bgm.wav";
+  const std::string tap = dir_.str() + "/tap.wav";
+  ASSERT_TRUE(WriteFileAtomic(music, SilentWav()));
+  ASSERT_TRUE(WriteFileAtomic(tap, SilentWav()));
+  ASSERT_TRUE(Audio::PlayMusic(music, true));
+  const int before = Audio::effectsStarted();
+  EXPECT_TRUE(Audio::PlayEffect(tap));
+  EXPECT_TRUE(Audio::PlayEffect(tap));
+  EXPECT_EQ(Audio::effectsStarted(), before + 2);
+  EXPECT_TRUE(Audio::IsPlaying()) << "the music goes on under an effect";
+
+  testsupport::LogCapture log;
+  const std::string missing = dir_.str() + "/missing.wav";
+  EXPECT_FALSE(Audio::PlayEffect(missing));
+  EXPECT_FALSE(Audio::PlayEffect(missing));
+  EXPECT_EQ(log.Count("missing.wav"), 1);
+  if (Audio::hasDevice()) {
+    const std::string junk = dir_.str() + "/junk.wav";
+    ASSERT_TRUE(WriteFileAtomic(junk, std::string("no sound in here")));
+    EXPECT_FALSE(Audio::PlayEffect(junk));
+    EXPECT_FALSE(Audio::PlayEffect(junk));
+    EXPECT_EQ(log.Count("junk.wav"), 1);
+  }
+  Audio::SetEffectVolume(3.0f);
+  EXPECT_EQ(Audio::EffectVolume(), 1.0f);
+  Audio::SetEffectVolume(0.25f);
+  EXPECT_EQ(Audio::EffectVolume(), 0.25f);
+  Audio::SetEffectVolume(1.0f);
+}
+
+// Also frees the effects it read (the leak check at exit finds any left), and an effect asked for
+// afterwards is read again.
+TEST_F(AudioTest, EndOfProcessStopsTheMusicAndFreesTheEffects) {
   const std::string path = dir_.str() + "/bgm.wav";
   ASSERT_TRUE(WriteFileAtomic(path, SilentWav()));
   ASSERT_TRUE(Audio::PlayMusic(path, true));
+  ASSERT_TRUE(Audio::PlayEffect(path));
   Audio::EndOfProcess();
   EXPECT_FALSE(Audio::IsPlaying());
+  EXPECT_TRUE(Audio::PlayEffect(path));
 }
 
 TEST_F(AudioTest, WithoutADeviceItIsLoggedOnceAndTheGameRunsSilent) {
@@ -142,7 +223,9 @@ TEST_F(AudioTest, WithoutADeviceItIsLoggedOnceAndTheGameRunsSilent) {
   Audio::StopMusic();
   EXPECT_FALSE(Audio::IsPlaying());
   EXPECT_TRUE(Audio::PlayMusic(path, false));
+  EXPECT_TRUE(Audio::PlayEffect(path)) << "an effect is silent too, without a line of its own";
   EXPECT_EQ(log.Count("no audio device"), 1);
+  EXPECT_EQ(log.Count("bgm.wav"), 0);
   Audio::Shutdown();
   if (previous) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);

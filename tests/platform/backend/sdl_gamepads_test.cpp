@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <variant>
 #include <vector>
 
@@ -95,6 +96,50 @@ TEST_F(SdlGamepadsTest, APlugPressLeanAndUnplugArriveAsEngineInput) {
   EXPECT_EQ(Only<PadConnected>(Poll()).size(), 1u);
   EXPECT_EQ(Input::gamepadCount(), 1);
   SDL_JoystickDetachVirtual(again);
+  Poll();
+}
+
+// A held direction repeats like a held arrow key, the stick's lean as well; letting go stops it.
+TEST_F(SdlGamepadsTest, AHeldDirectionRepeatsUntilItIsLetGo) {
+  std::uint32_t now = 1000;
+  pads.SetClock([&now] { return now; });
+  const int device = AttachController();
+  ASSERT_GE(device, 0) << SDL_GetError();
+  const auto connected = Only<PadConnected>(Poll());
+  ASSERT_EQ(connected.size(), 1u);
+  SDL_Joystick* joystick = SDL_JoystickFromInstanceID(connected[0].pad);
+  auto repeatsAt = [&](std::uint32_t at) {
+    now = at;
+    BackendEvents out;
+    pads.Repeat(out);
+    return Only<PadButtonDown>(out.input);
+  };
+
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1);
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+  EXPECT_EQ(Only<PadButtonDown>(Poll()).size(), 2u);
+  EXPECT_TRUE(repeatsAt(1000 + SdlGamepads::kRepeatDelayMs - 1).empty()) << "not before the delay";
+  auto repeats = repeatsAt(1000 + SdlGamepads::kRepeatDelayMs);
+  ASSERT_EQ(repeats.size(), 1u) << "A does not repeat";
+  EXPECT_EQ(repeats[0].button, PadButton::DpadDown);
+  EXPECT_TRUE(repeatsAt(1000 + SdlGamepads::kRepeatDelayMs + 50).empty());
+  EXPECT_EQ(repeatsAt(1000 + SdlGamepads::kRepeatDelayMs + SdlGamepads::kRepeatEveryMs).size(), 1u);
+  EXPECT_EQ(repeatsAt(5000).size(), 1u) << "one repeat per poll after a stall";
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0);
+  Poll();
+  EXPECT_TRUE(repeatsAt(9000).empty());
+
+  now = 10000;
+  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -30000);
+  EXPECT_EQ(Only<PadButtonDown>(Poll()).size(), 1u);
+  repeats = repeatsAt(10000 + SdlGamepads::kRepeatDelayMs);
+  ASSERT_EQ(repeats.size(), 1u);
+  EXPECT_EQ(repeats[0].button, PadButton::DpadUp);
+  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, 0);
+  Poll();
+  EXPECT_TRUE(repeatsAt(20000).empty());
+
+  SDL_JoystickDetachVirtual(device);
   Poll();
 }
 

@@ -41,6 +41,27 @@ TEST_F(ButtonTest, ClickRunsOnReleaseInsideOnly) {
   EXPECT_EQ(clicks, 1);
 }
 
+// The game's click feedback (its tap sound) runs once for each click that counts, before the
+// button's own action, and never for one that does not.
+TEST_F(ButtonTest, ClickFeedbackRunsForEveryClickThatCounts) {
+  std::vector<std::string> order;
+  Button::SetClickFeedback([&order] { order.push_back("feedback"); });
+  button->onClick.AddListener([&order] { order.push_back("action"); });
+  Tap({150, 140});
+  EXPECT_EQ(order, (std::vector<std::string>{"feedback", "action"}));
+  Tap({600, 500});  // beside the button
+  button->SetInteractable(false);
+  Tap({150, 140});
+  EXPECT_FALSE(button->Click());
+  EXPECT_EQ(order.size(), 2u);
+  button->SetInteractable(true);
+  EXPECT_TRUE(button->Click()) << "a click from code (a key press) sounds the same";
+  EXPECT_EQ(order.size(), 4u);
+  Button::SetClickFeedback(nullptr);
+  Tap({150, 140});
+  EXPECT_EQ(order.size(), 5u) << "only the action once the feedback is removed";
+}
+
 TEST_F(ButtonTest, IgnoredWhenNotInteractableOrDisabled) {
   button->SetInteractable(false);
   Tap({150, 140});

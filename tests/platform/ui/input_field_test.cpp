@@ -91,6 +91,28 @@ TEST_F(InputFieldTest, ControlCharactersAndBrokenBytesAreDropped) {
   EXPECT_EQ(field->text(), "abc");
 }
 
+// ctrl+V appends the paste source's text like typed text (cleaned, within the limit), only while
+// the field has the focus; without a source it does nothing.
+TEST_F(InputFieldTest, CtrlVPastesThePasteSourcesText) {
+  const KeyDown paste{platform::Key::V, true, false};
+  Send(paste);
+  EXPECT_EQ(field->text(), "");
+  Focus();
+  Send(paste);
+  EXPECT_EQ(field->text(), "") << "no source installed";
+  InputField::SetPasteSource([] { return std::string("#3380cc\n"); });
+  field->SetCharacterLimit(9);
+  Send(paste);
+  EXPECT_EQ(field->text(), "#3380cc");
+  Send(paste);
+  EXPECT_EQ(field->text(), "#3380cc#3") << "cut at the limit";
+  field->DeactivateInputField();
+  field->SetText("");
+  Send(paste);
+  EXPECT_EQ(field->text(), "") << "not focused";
+  InputField::SetPasteSource(nullptr);
+}
+
 TEST_F(InputFieldTest, ReturnOrATapElsewhereEndsTheEdit) {
   Focus();
   Type("one");
