@@ -254,20 +254,6 @@ void Band(cairo_t* cr, Rgb c, double width) {
   Stroke(cr, c, width);
 }
 
-void Bow(cairo_t* cr, double x, double y, double size, Rgb c) {
-  cairo_move_to(cr, x, y);
-  cairo_line_to(cr, x - size, y - size * 0.7);
-  cairo_line_to(cr, x - size, y + size * 0.7);
-  cairo_close_path(cr);
-  cairo_move_to(cr, x, y);
-  cairo_line_to(cr, x + size, y - size * 0.7);
-  cairo_line_to(cr, x + size, y + size * 0.7);
-  cairo_close_path(cr);
-  FillOutlined(cr, c, 3);
-  Ellipse(cr, x, y, size * 0.3, size * 0.3);
-  FillOutlined(cr, c, 3);
-}
-
 void Flower(cairo_t* cr, double x, double y, double r, Rgb petal, Rgb middle) {
   for (int i = 0; i < 5; ++i) {
     double an = i * 2 * M_PI / 5;

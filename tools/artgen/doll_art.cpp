@@ -465,6 +465,20 @@ void Ruffle(cairo_t* cr, double y, double half, Rgb c, double size) {
   }
 }
 
+void Bow(cairo_t* cr, double x, double y, double size, Rgb c) {
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, x - size, y - size * 0.7);
+  cairo_line_to(cr, x - size, y + size * 0.7);
+  cairo_close_path(cr);
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, x + size, y - size * 0.7);
+  cairo_line_to(cr, x + size, y + size * 0.7);
+  cairo_close_path(cr);
+  FillOutlined(cr, c, 3);
+  Ellipse(cr, x, y, size * 0.3, size * 0.3);
+  FillOutlined(cr, c, 3);
+}
+
 void SparkleDots(cairo_t* cr, double phase, double top, double bottom, double half) {
   // Four glints that light up in turn as the frames advance.
   const double spots[][2] = {{-0.6, 0.2}, {0.5, 0.35}, {-0.2, 0.7}, {0.7, 0.8}, {0.1, 0.5}};

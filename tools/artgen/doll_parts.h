@@ -59,6 +59,8 @@ void Collar(cairo_t* cr, Rgb c);
 void SailorCollar(cairo_t* cr, Rgb c);
 void Stripes(cairo_t* cr, double top, double bottom, Rgb c);
 void Ruffle(cairo_t* cr, double y, double half, Rgb c, double size = 12);
+// A bow of two triangles and a knot, `size` from the knot to each side.
+void Bow(cairo_t* cr, double x, double y, double size, Rgb c);
 // Glints that light up in turn as the frames of an animated item advance.
 void SparkleDots(cairo_t* cr, double phase, double top, double bottom, double half);
 void PantsPath(cairo_t* cr, double waist, double hem, double hem_half, double outer = 0);

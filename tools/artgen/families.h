@@ -30,8 +30,8 @@ int MakeLevelArt(const ArtContext& ctx, const std::string& data_dir);
 // "matrix_icon" (the app icon of every game of the studio's family, by identifier) and
 // "contact" (network icons and the logos "CN" and "EN" of the contact window).
 int MakePromoArt(const ArtContext& ctx, const std::string& data_dir);
-// Review sheets: `out` gets every thumbnail in a labelled grid, `out` with "_outfits" before
-// the extension the doll in each suit.
+// Review sheets: `out` gets every thumbnail in a labelled grid, slot by slot; `out` with "_" and a
+// slot's picName before the extension that slot alone, and with "_outfits" the doll in each suit.
 int MakeSheets(const ArtContext& ctx, const std::string& out);
 
 // Thumbnails of one dress slot, named by item ID.

@@ -92,15 +92,6 @@ bool Top(cairo_t* cr, const ItemLook& item) {
     PuffSleeves(cr, c);
     TopPath(cr, 515, 46, 10);
     FillOutlined(cr, c);
-    cairo_move_to(cr, 300, 380);
-    cairo_line_to(cr, 258, 356);
-    cairo_line_to(cr, 262, 404);
-    cairo_close_path(cr);
-    cairo_move_to(cr, 300, 380);
-    cairo_line_to(cr, 342, 356);
-    cairo_line_to(cr, 338, 404);
-    cairo_close_path(cr);
-    FillOutlined(cr, a, 3);
     cairo_move_to(cr, 294, 384);
     cairo_line_to(cr, 284, 440);
     cairo_line_to(cr, 296, 436);
@@ -108,8 +99,7 @@ bool Top(cairo_t* cr, const ItemLook& item) {
     cairo_line_to(cr, 318, 444);
     cairo_line_to(cr, 306, 440);
     FillOutlined(cr, a, 3);
-    Ellipse(cr, 300, 380, 10, 10);
-    FillOutlined(cr, a, 3);
+    Bow(cr, 300, 380, 42, a);
   } else if (s == "top_cami") {
     for (double x : {272.0, 328.0}) Line(cr, x, 366, x, 410, Darker(c, 0.85), 4);
     cairo_move_to(cr, 262, 404);

@@ -34,19 +34,15 @@ platform::RgbaImage DeleteThumb(int size) {
 platform::RgbaImage ItemPreview(const ArtContext& ctx, int id) {
   ItemLook look = ctx.Look(id);
   std::vector<int> under;
-  const auto row = ctx.dress_by_id.find(id);
-  const int sub = row == ctx.dress_by_id.end() ? 0 : row->second.value("SmallEquipType", 0);
   // Glasses, makeup and earrings read only on a face: alone, blush is a faint smudge in an empty cell.
   const bool on_face = look.slot == kFaceDress || (look.slot == kNeck && look.shape.rfind("ear_", 0) == 0);
   // Gloves likewise only read on arms.
   const bool on_arms = look.slot == kPackage && look.shape.rfind("glove_", 0) == 0;
   if (look.slot == kEye || look.slot == kBrow || look.slot == kMouth || on_face || on_arms) under = {4011};
   if (look.slot == kFrontHair || look.slot == kBackHair) under = {4011};
-  Canvas canvas(kBodyCanvasWidth, kBodyCanvasHeight);
   if (!under.empty()) {
     under.push_back(id);
-    Paint(canvas.cr(), RenderDressed(ctx, under, ctx.PreviewHair()), 0, 0);
-    platform::RgbaImage full = canvas.ToRgba();
+    platform::RgbaImage full = RenderDressed(ctx, under, ctx.PreviewHair());
     // Keep only the part of the head the item is about.
     int x0 = 150, y0 = 60, x1 = 450, y1 = 360;
     // Back hair behind the head and shoulders, so its length and shape read against them.
@@ -70,9 +66,9 @@ platform::RgbaImage ItemPreview(const ArtContext& ctx, int id) {
                 body.pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * body.width * 4, 0);
     return body;
   }
-  // A held bag without the hand that holds it: on its own the hand floats over the handle.
-  if (sub == ctx.HandSmall()) return RenderItemLayer(look, 0);
-  return RenderDressed(ctx, {id}, ctx.PreviewHair());
+  // Anything else is its own layer, untinted; a held bag without the hand that holds it (on its
+  // own the hand floats over the handle).
+  return RenderItemLayer(look, 0);
 }
 
 }  // namespace
