@@ -73,8 +73,8 @@ AudioMusicOutput::AudioMusicOutput(std::string audioFolder) : folder_(std::move(
 void AudioMusicOutput::Play(MusicTrack track) {
   const std::string path = (folder_.empty() ? AudioFolder() : folder_) + "/" + MusicTrackFile(track);
   if (!platform::FileExists(path)) {
-    if (!reportedMissing_) platform::Log("CommonObject: no background music at " + path + ", running silent");
-    reportedMissing_ = true;
+    if (reportedMissing_.insert(track).second)
+      platform::Log("CommonObject: no background music at " + path + ", running silent");
     platform::Audio::StopMusic();
     return;
   }

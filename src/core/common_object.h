@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,8 @@ class MusicOutput {
   virtual void PlayEffect(SoundEffect effect) = 0;
 };
 
-// The game's tracks and effects through platform::Audio, from <content>/audio/. A missing track
-// is reported once and the game stays silent; a missing effect is reported once by the engine.
+// The game's tracks and effects through platform::Audio, from <content>/audio/. Each missing track
+// is reported once and its screens stay silent; a missing effect is reported once by the engine.
 class AudioMusicOutput : public MusicOutput {
  public:
   // `audioFolder`: the folder of the files; the data folder's "audio" when empty.
@@ -55,7 +56,7 @@ class AudioMusicOutput : public MusicOutput {
 
  private:
   std::string folder_;
-  bool reportedMissing_ = false;
+  std::set<MusicTrack> reportedMissing_;  // Each missing track is named once.
 };
 
 // The file names under the audio folder ("bgm_home.ogg", "sfx_tap.ogg", ...).

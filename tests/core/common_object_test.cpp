@@ -146,9 +146,13 @@ TEST_F(CommonObjectTest, AMissingTrackIsReportedOnceAndStaysSilent) {
   testsupport::LogCapture log;
   output.Play(MusicTrack::Home);
   output.Play(MusicTrack::Judging);
+  output.Play(MusicTrack::Home);
+  output.Play(MusicTrack::Judging);
   output.PlayEffect(SoundEffect::Tap);
   output.Stop();
-  EXPECT_EQ(log.Count("CommonObject: no background music at"), 1);
+  // Each missing file named once, so a second one is not hidden behind the first.
+  EXPECT_EQ(log.Count("CommonObject: no background music at"), 2);
+  EXPECT_EQ(log.Count("bgm_judging.ogg"), 1);
   EXPECT_FALSE(platform::Audio::IsPlaying());
   EXPECT_EQ(AudioFolder(), platform::Paths::ContentDir() + "/audio");
 }
