@@ -89,7 +89,9 @@ class CommonObject : public platform::Component {
   // and remembered for when music comes back on.
   void SetTrack(MusicTrack track);
   MusicTrack track() const { return track_; }
-  // An effect, while music is on.
+  // An effect, while music is on. A tap sounds at the end of its frame, and not at all when
+  // another effect sounds in that frame: a press that makes its own sound (an item put on, the
+  // reward window) is heard as that sound, not as that sound over a click.
   void PlaySound(SoundEffect effect);
   // The same through _instance, for the screens; nothing before the launch made the object.
   static void ShowTrack(MusicTrack track);
@@ -123,6 +125,7 @@ class CommonObject : public platform::Component {
   std::unique_ptr<MusicOutput> music_;
   MusicTrack track_ = MusicTrack::Home;
   bool musicOn_ = false;
+  bool tapWaiting_ = false;
   ListenerHandle<bool> musicListener_;
   bool listening_ = false;
 

@@ -185,7 +185,22 @@ TEST_F(CommonObjectTest, TracksAndEffectsFollowTheScreenAndTheMusicSwitch) {
   auto* button = node->AddComponent<platform::Button>();
   platform::Scene::Get().root()->AddChild(node);
   ASSERT_TRUE(button->Click());
+  RunFrame();
   EXPECT_EQ(music_.calls, (std::vector<std::string>{"effect sfx_tap.ogg"}));
+
+  // A press with a sound of its own is heard as that sound alone; a press that switches the music
+  // off is silent.
+  music_.calls.clear();
+  auto putOn = button->onClick.AddListener([] { CommonObject::Sound(SoundEffect::PutOn); });
+  ASSERT_TRUE(button->Click());
+  RunFrame();
+  EXPECT_EQ(music_.calls, (std::vector<std::string>{"effect sfx_puton.ogg"}));
+  button->onClick.RemoveListener(putOn);
+  music_.calls.clear();
+  button->onClick.AddListener([] { EventCenter::Broadcast<bool>(EventType::Music, false); });
+  ASSERT_TRUE(button->Click());
+  RunFrame();
+  EXPECT_EQ(music_.calls, (std::vector<std::string>{"stop"}));
   platform::Button::SetClickFeedback(nullptr);
 }
 
