@@ -33,6 +33,7 @@
 #include "base/event_center.h"
 #include "bench_cpu_frame.h"
 #include "bench_data_folder.h"
+#include "bench_kept_pictures.h"
 #include "bench_memory.h"
 #include "core/asset_bundle_loader.h"
 #include "core/loader_manager.h"
@@ -131,45 +132,9 @@ class DressBench {
   platform::Engine engine_;
 };
 
-// Arg 0: the loader keeps no decoded sprite once the panel has closed (its decoded-sprite cache
-// bounded to nothing), so every opening decodes its pictures again, as it used to: the anchor.
-// Arg 1: the cache as the game has it.
-void BM_DressPanelOpenToFirstFrame(benchmark::State& state) {
+// Opens and draws the panel once per iteration; closing it is not timed.
+void TimeOpenings(benchmark::State& state) {
   DressBench& bench = DressBench::Get();
-  auto* loader = dynamic_cast<AssetBundleLoader*>(LoaderManager::Instance().loader.get());
-  if (loader == nullptr) {
-    state.SkipWithError("the game has no bundle loader");
-    return;
-  }
-  const std::size_t bound = loader->decodedSprites().byteBound();
-  if (state.range(0) == 0) loader->decodedSprites().SetByteBound(0);
-  for (auto _ : state) {
-    DressPanel* panel = bench.Open();
-    if (panel == nullptr) {
-      state.SkipWithError("the dress panel did not open");
-      break;
-    }
-    bench.engine().RunFrame();
-    state.PauseTiming();
-    bench.Close();
-    state.ResumeTiming();
-  }
-  loader->decodedSprites().SetByteBound(bound);
-}
-BENCHMARK(BM_DressPanelOpenToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// The same opening with the shipped items and then copies of them under new IDs, to `range(0)`
-// items in all: the cells in sight get nodes, the others none, so the time should hardly grow
-// with the catalogue. (The copies have no thumbnails of their own: their cells show none.)
-void BM_DressPanelOpenGeneratedCatalogue(benchmark::State& state) {
-  DressBench& bench = DressBench::Get();
-  auto& table = CommonData::Instance().DressTableData;
-  std::vector<std::pair<int, DressJsonObject>> shipped(table.begin(), table.end());
-  for (int i = 0; static_cast<int>(table.size()) < state.range(0); ++i) {
-    DressJsonObject copy = shipped[static_cast<std::size_t>(i) % shipped.size()].second;
-    copy.ID = 900000 + i;
-    table.Add(copy.ID, copy);
-  }
   for (auto _ : state) {
     if (bench.Open() == nullptr) {
       state.SkipWithError("the dress panel did not open");
@@ -180,6 +145,30 @@ void BM_DressPanelOpenGeneratedCatalogue(benchmark::State& state) {
     bench.Close();
     state.ResumeTiming();
   }
+}
+
+// Arg 0: the loader keeps no decoded sprite once the panel has closed, so every opening decodes
+// its pictures again, as it used to: the anchor. Arg 1: the pictures kept as the game keeps them.
+void BM_DressPanelOpenToFirstFrame(benchmark::State& state) {
+  DressBench::Get();
+  benchsupport::KeptPicturesScope kept(state, benchsupport::KeptPicturesScope::FromArg(state));
+  if (kept.ok()) TimeOpenings(state);
+}
+BENCHMARK(BM_DressPanelOpenToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same opening with the shipped items and then copies of them under new IDs, to `range(0)`
+// items in all: the cells in sight get nodes, the others none, so the time should hardly grow
+// with the catalogue. (The copies have no thumbnails of their own: their cells show none.)
+void BM_DressPanelOpenGeneratedCatalogue(benchmark::State& state) {
+  DressBench::Get();
+  auto& table = CommonData::Instance().DressTableData;
+  std::vector<std::pair<int, DressJsonObject>> shipped(table.begin(), table.end());
+  for (int i = 0; static_cast<int>(table.size()) < state.range(0); ++i) {
+    DressJsonObject copy = shipped[static_cast<std::size_t>(i) % shipped.size()].second;
+    copy.ID = 900000 + i;
+    table.Add(copy.ID, copy);
+  }
+  TimeOpenings(state);
   state.counters["items"] = double(table.size());
   table.clear();
   for (const auto& [id, record] : shipped) table.Add(id, record);

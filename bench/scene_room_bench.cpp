@@ -16,6 +16,8 @@
 //   BM_RoomPageRead                reading and decoding that file
 //   BM_RoomPageRebuildNodes        building the page's nodes from the read record (its five
 //                                  characters' files read as the editor does) and taking them down
+//   BM_RoomPanelOpenToFirstFrame   opening the editor until its first frame is drawn, /0 decoding
+//                                  every picture again (the anchor), /1 with the pictures kept
 //   BM_RoomPanelOpenCloseMemory    resident memory over 1,000 open/close cycles of the editor on
 //                                  the full page after a warm-up, undrawn (/0) and drawn once per
 //                                  opening (/1)
@@ -33,6 +35,7 @@
 #include "bench_data_folder.h"
 #include "bench_full_page.h"
 #include "bench_headless_game.h"
+#include "bench_kept_pictures.h"
 #include "bench_memory.h"
 #include "core/panel_controller.h"
 #include "data/local_data_manager.h"
@@ -275,6 +278,26 @@ void BM_RoomPageRebuildNodes(benchmark::State& state) {
   state.counters["elements"] = built;
 }
 BENCHMARK(BM_RoomPageRebuildNodes)->Unit(benchmark::kMillisecond);
+
+// Opening the editor on the full page and drawing its first frame; closing is not timed. Arg 0:
+// the loader keeps no decoded sprite once the editor has closed, so every opening decodes its
+// pictures again, as it used to (the anchor); arg 1: as the game keeps them.
+void BM_RoomPanelOpenToFirstFrame(benchmark::State& state) {
+  RoomBench& bench = RoomBench::Get();
+  benchsupport::KeptPicturesScope kept(state, benchsupport::KeptPicturesScope::FromArg(state));
+  if (!kept.ok()) return;
+  for (auto _ : state) {
+    if (bench.Open() == nullptr) {
+      state.SkipWithError("the editor did not open");
+      break;
+    }
+    bench.engine().RunFrame();
+    state.PauseTiming();
+    bench.Close();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RoomPanelOpenToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_RoomPanelOpenCloseMemory(benchmark::State& state) {
   const bool drawn = state.range(0) != 0;

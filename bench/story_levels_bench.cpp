@@ -16,8 +16,8 @@
 
 #include "app/game_panels.h"
 #include "bench_data_folder.h"
+#include "bench_kept_pictures.h"
 #include "bench_memory.h"
-#include "core/asset_bundle_loader.h"
 #include "core/assets_path.h"
 #include "core/loader_manager.h"
 #include "core/panel_controller.h"
@@ -135,21 +135,13 @@ BENCHMARK(BM_LevelMapBuild)
 void BM_LevelMapReopen(benchmark::State& state) {
   StoryBench& bench = StoryBench::Get();
   bench.UseLevels(0);
-  auto* loader = dynamic_cast<AssetBundleLoader*>(LoaderManager::Instance().loader.get());
-  if (loader == nullptr) {
-    state.SkipWithError("the game has no bundle loader");
-    return;
-  }
-  const std::size_t bound = loader->decodedSprites().byteBound();
-  if (state.range(0) == 0) loader->decodedSprites().SetByteBound(0);
-  auto cycle = [] {
-    LevelSelectPanel* map = PanelController::Instance().Open<LevelSelectPanel>();
-    RunFrame();
-    benchmark::DoNotOptimize(map);
-    PanelController::Instance().Close<LevelSelectPanel>();
-    RunFrame();
-  };
-  cycle();  // The first opening decodes in both cases.
+  benchsupport::KeptPicturesScope kept(state, benchsupport::KeptPicturesScope::FromArg(state));
+  if (!kept.ok()) return;
+  // The first opening decodes in both cases.
+  PanelController::Instance().Open<LevelSelectPanel>();
+  RunFrame();
+  PanelController::Instance().Close<LevelSelectPanel>();
+  RunFrame();
   for (auto _ : state) {
     LevelSelectPanel* map = PanelController::Instance().Open<LevelSelectPanel>();
     RunFrame();
@@ -159,7 +151,6 @@ void BM_LevelMapReopen(benchmark::State& state) {
     RunFrame();
     state.ResumeTiming();
   }
-  loader->decodedSprites().SetByteBound(bound);
 }
 BENCHMARK(BM_LevelMapReopen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

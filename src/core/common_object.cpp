@@ -73,8 +73,8 @@ AudioMusicOutput::AudioMusicOutput(std::string audioFolder) : folder_(std::move(
 void AudioMusicOutput::Play(MusicTrack track) {
   const std::string path = (folder_.empty() ? AudioFolder() : folder_) + "/" + MusicTrackFile(track);
   if (!platform::FileExists(path)) {
-    if (!reportedMissing_) platform::Log("CommonObject: no background music at " + path + ", running silent");
-    reportedMissing_ = true;
+    if (reportedMissing_.insert(track).second)
+      platform::Log("CommonObject: no background music at " + path + ", running silent");
     platform::Audio::StopMusic();
     return;
   }
@@ -136,7 +136,13 @@ void CommonObject::SetTrack(MusicTrack track) {
 }
 
 void CommonObject::PlaySound(SoundEffect effect) {
-  if (musicOn_) music_->PlayEffect(effect);
+  if (!musicOn_) return;
+  if (effect == SoundEffect::Tap) {
+    tapWaiting_ = true;
+    return;
+  }
+  tapWaiting_ = false;
+  music_->PlayEffect(effect);
 }
 
 void CommonObject::ShowTrack(MusicTrack track) {
@@ -191,6 +197,10 @@ bool CommonObject::isClickEffectRunning() const {
 }
 
 void CommonObject::Update(float /*deltaTime*/) {
+  // Presses are handled before the frame's updates, so their own sounds have had their turn. A
+  // press that switched the music off is silent.
+  if (tapWaiting_ && musicOn_) music_->PlayEffect(SoundEffect::Tap);
+  tapWaiting_ = false;
   if (platform::Input::GetMouseButtonDown(0)) PlayClickAt(platform::Input::mousePosition());
 }
 

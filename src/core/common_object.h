@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,8 @@ class MusicOutput {
   virtual void PlayEffect(SoundEffect effect) = 0;
 };
 
-// The game's tracks and effects through platform::Audio, from <content>/audio/. A missing track
-// is reported once and the game stays silent; a missing effect is reported once by the engine.
+// The game's tracks and effects through platform::Audio, from <content>/audio/. Each missing track
+// is reported once and its screens stay silent; a missing effect is reported once by the engine.
 class AudioMusicOutput : public MusicOutput {
  public:
   // `audioFolder`: the folder of the files; the data folder's "audio" when empty.
@@ -55,7 +56,7 @@ class AudioMusicOutput : public MusicOutput {
 
  private:
   std::string folder_;
-  bool reportedMissing_ = false;
+  std::set<MusicTrack> reportedMissing_;  // Each missing track is named once.
 };
 
 // The file names under the audio folder ("bgm_home.ogg", "sfx_tap.ogg", ...).
@@ -88,7 +89,9 @@ class CommonObject : public platform::Component {
   // and remembered for when music comes back on.
   void SetTrack(MusicTrack track);
   MusicTrack track() const { return track_; }
-  // An effect, while music is on.
+  // An effect, while music is on. A tap sounds at the end of its frame, and not at all when
+  // another effect sounds in that frame: a press that makes its own sound (an item put on, the
+  // reward window) is heard as that sound, not as that sound over a click.
   void PlaySound(SoundEffect effect);
   // The same through _instance, for the screens; nothing before the launch made the object.
   static void ShowTrack(MusicTrack track);
@@ -122,6 +125,7 @@ class CommonObject : public platform::Component {
   std::unique_ptr<MusicOutput> music_;
   MusicTrack track_ = MusicTrack::Home;
   bool musicOn_ = false;
+  bool tapWaiting_ = false;
   ListenerHandle<bool> musicListener_;
   bool listening_ = false;
 

@@ -146,9 +146,13 @@ TEST_F(CommonObjectTest, AMissingTrackIsReportedOnceAndStaysSilent) {
   testsupport::LogCapture log;
   output.Play(MusicTrack::Home);
   output.Play(MusicTrack::Judging);
+  output.Play(MusicTrack::Home);
+  output.Play(MusicTrack::Judging);
   output.PlayEffect(SoundEffect::Tap);
   output.Stop();
-  EXPECT_EQ(log.Count("CommonObject: no background music at"), 1);
+  // Each missing file named once, so a second one is not hidden behind the first.
+  EXPECT_EQ(log.Count("CommonObject: no background music at"), 2);
+  EXPECT_EQ(log.Count("bgm_judging.ogg"), 1);
   EXPECT_FALSE(platform::Audio::IsPlaying());
   EXPECT_EQ(AudioFolder(), platform::Paths::ContentDir() + "/audio");
 }
@@ -181,7 +185,22 @@ TEST_F(CommonObjectTest, TracksAndEffectsFollowTheScreenAndTheMusicSwitch) {
   auto* button = node->AddComponent<platform::Button>();
   platform::Scene::Get().root()->AddChild(node);
   ASSERT_TRUE(button->Click());
+  RunFrame();
   EXPECT_EQ(music_.calls, (std::vector<std::string>{"effect sfx_tap.ogg"}));
+
+  // A press with a sound of its own is heard as that sound alone; a press that switches the music
+  // off is silent.
+  music_.calls.clear();
+  auto putOn = button->onClick.AddListener([] { CommonObject::Sound(SoundEffect::PutOn); });
+  ASSERT_TRUE(button->Click());
+  RunFrame();
+  EXPECT_EQ(music_.calls, (std::vector<std::string>{"effect sfx_puton.ogg"}));
+  button->onClick.RemoveListener(putOn);
+  music_.calls.clear();
+  button->onClick.AddListener([] { EventCenter::Broadcast<bool>(EventType::Music, false); });
+  ASSERT_TRUE(button->Click());
+  RunFrame();
+  EXPECT_EQ(music_.calls, (std::vector<std::string>{"stop"}));
   platform::Button::SetClickFeedback(nullptr);
 }
 

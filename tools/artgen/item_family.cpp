@@ -52,7 +52,7 @@ platform::RgbaImage ItemPreview(const ArtContext& ctx, int id) {
     if (look.slot == kMouth) x0 = 240, y0 = 256, x1 = 360, y1 = 336;
     if (look.slot == kFaceDress) x0 = 180, y0 = 176, x1 = 420, y1 = 330;
     if (look.slot == kNeck) x0 = 160, y0 = 190, x1 = 440, y1 = 330;
-    if (on_arms) x0 = 190, y0 = 420, x1 = 410, y1 = 600;
+    if (on_arms) x0 = 330, y0 = 380, x1 = 420, y1 = 600;  // one arm: between them the body shows
     for (int y = 0; y < full.height; ++y)
       for (int x = 0; x < full.width; ++x)
         if (x < x0 || x >= x1 || y < y0 || y >= y1)
