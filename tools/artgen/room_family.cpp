@@ -61,8 +61,14 @@ int MakeRoomElements(const ArtContext& ctx, const std::string& data_dir) {
   int failures = 0;
   for (const auto& row : ctx.room) {
     std::string error;
-    if (!pack::WriteItemBundle(data_dir, {std::to_string(row.value("ID", 0)), RoomElementPicture(ctx, row)},
-                               &error)) {
+    // A dozen screen-sized backgrounds: the fast encoding keeps the build's art step short; the
+    // small stickers and bubbles keep the smaller one.
+    platform::PngCompression compression = row.value("categoryId", 0) == kRoomBg
+                                               ? platform::PngCompression::kFast
+                                               : platform::PngCompression::kSmall;
+    if (!pack::WriteItemBundle(
+            data_dir, {std::to_string(row.value("ID", 0)), RoomElementPicture(ctx, row), compression},
+            &error)) {
       std::fprintf(stderr, "artgen: %s\n", error.c_str());
       ++failures;
     }
