@@ -444,6 +444,8 @@ void EvaluatePanel::StarCallBack() {
   rewardsGranted_ = true;
   const int coins = TuningInt("rewardPass", 0);
   plan_ = EvaluateRewards::GrantWin(levelId_, starCount, level_, coins);
+  // The stars have had their sounds; what the win pays is heard as it is paid.
+  if (plan_.grantPass || plan_.grantSpecial || plan_.grantCoins) CommonObject::Sound(SoundEffect::Reward);
   SetActive(Reward_RewardTipItem, plan_.showPass);
   SetActive(Reward_RewardSpecialItem, plan_.showSpecial);
   SetActive(Reward_RewardCoinItem, plan_.showCoin);
@@ -478,6 +480,7 @@ void EvaluatePanel::OnThreeStar() {
 
 void EvaluatePanel::ApplyThreeStarUpgrade() {
   upgradeOffered_ = false;
+  CommonObject::Sound(SoundEffect::Reward);
   if (reveal_ != nullptr) {
     reveal_->revealCount = 3;
     reveal_->ShowEffect(1);

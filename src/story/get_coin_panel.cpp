@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/assets_path.h"
+#include "core/common_object.h"
 #include "core/panel_controller.h"
 #include "core/toast_tip.h"
 #include "data/common_data.h"
@@ -82,6 +83,7 @@ bool GetCoinPanel::GrantVideoCoins() {
     data.SetCoinCount(data.CoinCount() + coins);
     LoginClock::StartCoinCooldown();
   }
+  CommonObject::Sound(SoundEffect::Reward);
   PanelController& panels = PanelController::Instance();
   panels.Close(PanelId::GetCoinPanel);
   panels.Open<ToastTip>({ToastType::LangID, kCoinsReceivedTextId});

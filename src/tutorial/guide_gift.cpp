@@ -1,5 +1,6 @@
 #include "tutorial/guide_gift.h"
 
+#include "core/common_object.h"
 #include "core/loader_manager.h"
 #include "core/system_language.h"
 #include "data/common_data.h"
@@ -18,11 +19,14 @@ std::vector<int> GuideGift::Items(const char* key) {
 
 void GuideGift::Grant(const std::vector<int>& items) {
   GameData& data = CommonData::Instance().GameData();
-  PrefsTransaction gift("tutorial gift");
-  for (int id : items) {
-    data.SetDressItem(id);
-    data.SetDressItemNewUnUsered(id);
+  {
+    PrefsTransaction gift("tutorial gift");
+    for (int id : items) {
+      data.SetDressItem(id);
+      data.SetDressItemNewUnUsered(id);
+    }
   }
+  if (!items.empty()) CommonObject::Sound(SoundEffect::Reward);
 }
 
 platform::SpritePtr GuideGift::ItemPicture(int itemId) {

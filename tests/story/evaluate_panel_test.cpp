@@ -154,21 +154,34 @@ TEST_F(EvaluatePanelTest, AOneStarWinPaysOnceAndAPaidUpgradeGrantsTheSpecialItem
   EXPECT_EQ(testsupport::StandInPanel::opened, std::vector<std::string>{"LevelSelectPanel"});
 }
 
-// Judging has its own music, and each star that appears is heard.
-TEST_F(EvaluatePanelTest, JudgingPlaysItsTrackAndEachStarIsHeard) {
+// Judging has its own music, each star that appears is heard, and then what the win pays; a paid
+// upgrade is heard as a reward once more.
+TEST_F(EvaluatePanelTest, JudgingPlaysItsTrackAndEachStarAndTheRewardAreHeard) {
   testsupport::HeardSounds heard;
   EvaluatePanel* panel = PlayWin();
   ASSERT_EQ(panel->starCount, 1);
   EXPECT_EQ(heard.LastTrack(), "bgm_judging.ogg");
   EXPECT_EQ(heard.Count("effect sfx_star.ogg"), 1);
+  EXPECT_EQ(heard.Count("effect sfx_reward.ogg"), 1);
+  const auto star = std::find(heard.calls.begin(), heard.calls.end(), "effect sfx_star.ogg");
+  const auto paid = std::find(heard.calls.begin(), heard.calls.end(), "effect sfx_reward.ogg");
+  EXPECT_LT(star, paid) << "the stars first";
+
+  Press(Find(panel, "WonPanel/Panel/ThreeBtn"));
+  ASSERT_TRUE(ads_->pending);
+  ads_->pending();
+  RunSeconds(1);
+  EXPECT_EQ(heard.Count("effect sfx_reward.ogg"), 2);
 }
 
 TEST_F(EvaluatePanelTest, ALevelWithThreeStarsOffersNoUpgradeAndPaysNothingAgain) {
   Data().SetSuccessedLevel(1, 3);
   Data().SetDressItem(kPass);
   Data().SetDressItem(kSpecial);
+  testsupport::HeardSounds heard;
   EvaluatePanel* panel = PlayWin();
   ASSERT_EQ(panel->starCount, 1);
+  EXPECT_EQ(heard.Count("effect sfx_reward.ogg"), 0) << "nothing paid, nothing heard";
   EXPECT_FALSE(Find(panel, "WonPanel/Panel/ThreeBtn")->activeSelf());
   EXPECT_EQ(Find(panel, "WonPanel/Panel/YesButton")->anchoredPosition().x, 0.0f);
   panel->OnThreeStar();

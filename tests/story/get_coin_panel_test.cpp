@@ -16,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "story/get_coin_fixture.h"
+#include "support/sound_recorder.h"
 
 namespace atelier {
 namespace {
@@ -57,6 +58,7 @@ TEST_F(GetCoinPanelTest, OpensLabelledWithTheOfferAvailable) {
 }
 
 TEST_F(GetCoinPanelTest, APaidVideoAddsTheCoinsOnceClosesTheWindowAndToasts) {
+  testsupport::HeardSounds heard;
   std::vector<int> broadcast;
   EventCenter::AddListener<int>(
       EventType::Coin, [&](int coins) { broadcast.push_back(coins); }, this);
@@ -69,6 +71,7 @@ TEST_F(GetCoinPanelTest, APaidVideoAddsTheCoinsOnceClosesTheWindowAndToasts) {
   ads_->PayTwice();  // a duplicated report of the one reward
   RunFrames(3);
   EXPECT_EQ(Coins(), before + 50);
+  EXPECT_EQ(heard.Count("effect sfx_reward.ogg"), 1);
   EXPECT_EQ(broadcast, std::vector<int>{before + 50});
   EXPECT_FALSE(IsOpen("GetCoinPanel"));
   auto* toast = PanelController::Instance().Get<ToastTip>();

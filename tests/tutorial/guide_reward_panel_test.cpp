@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "services/ads_controller.h"
 #include "support/game_screen_test.h"
+#include "support/sound_recorder.h"
 #include "tutorial/get_guide_reward_panel.h"
 #include "tutorial/guide_gift.h"
 #include "tutorial/tutorial_wiring.h"
@@ -225,10 +226,13 @@ TEST_F(GuideRewardPanelTest, TheBannerFollowsTheDeviceLanguage) {
   SetSystemLanguageOverride("");
 }
 
-TEST_F(GuideRewardPanelTest, AnItemInBothGiftsIsOwnedTwice) {
+TEST_F(GuideRewardPanelTest, AnItemInBothGiftsIsOwnedTwiceAndEachGiftIsHeard) {
+  testsupport::HeardSounds heard;
   GuideGift::Grant({10007, 13002});
   GuideGift::Grant({13002});
+  GuideGift::Grant({});
   EXPECT_EQ(Data().GetDressItem(), (std::vector<int>{10007, 13002, 13002}));
+  EXPECT_EQ(heard.Count("effect sfx_reward.ogg"), 2) << "an empty gift pays nothing and is not heard";
 }
 
 }  // namespace
