@@ -7,6 +7,7 @@
 
 #include "platform/bundle/png_codec.h"
 #include "platform/render/draw_list.h"
+#include "support/draw_quads.h"
 #include "support/log_capture.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -14,18 +15,12 @@
 namespace platform {
 namespace {
 
+using testsupport::AddRect;
 using testsupport::PixelAt;
 using testsupport::Rgba;
 
 void ExpectNear(const Rgba& got, const Rgba& want, const char* where) {
   for (int c = 0; c < 4; ++c) EXPECT_NEAR(got[c], want[c], 2) << where << " channel " << c;
-}
-
-// Axis-aligned quad in device pixels.
-void AddRect(DrawList& list, Texture* texture, float x, float y, float w, float h, Color color) {
-  const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-  const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  list.AddQuad(texture, corners, uvs, color);
 }
 
 // A 2x2 texture: red, green / blue, half-transparent white.

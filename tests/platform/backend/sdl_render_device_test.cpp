@@ -9,19 +9,15 @@
 #include <string>
 
 #include "platform/backend/headless.h"
+#include "support/draw_quads.h"
 #include "support/pixels.h"
 
 namespace platform {
 namespace {
 
+using testsupport::AddRect;
 using testsupport::PixelAt;
 using testsupport::Rgba;
-
-void AddRect(DrawList& list, Texture* texture, float x, float y, float w, float h) {
-  const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-  const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  list.AddQuad(texture, corners, uvs, {1, 1, 1, 1});
-}
 
 TexturePtr Solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return Texture::FromRgba(1, 1, {r, g, b, 255}, "solid");

@@ -14,20 +14,16 @@
 #include "platform/text/mixed_script_font.h"
 #include "platform/text/ttf_font.h"
 #include "platform/ui/text.h"
+#include "support/draw_quads.h"
 #include "support/frames.h"
 #include "support/pixels.h"
 
 namespace platform {
 namespace {
 
+using testsupport::AddRect;
 using testsupport::PixelAt;
 using testsupport::Rgba;
-
-void AddRect(DrawList& list, Texture* texture, float x, float y, float w, float h) {
-  const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-  const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  list.AddQuad(texture, corners, uvs, {1, 1, 1, 1});
-}
 
 TexturePtr Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   std::vector<std::uint8_t> pixels;
