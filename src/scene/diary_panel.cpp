@@ -137,7 +137,16 @@ void DiaryPanel::ShowCover() {
   if (platform::Node* logo = FindNode("BookBackGround/book/logo_cn")) logo->SetActive(chinese);
   if (platform::Node* logo = FindNode("BookBackGround/book/logo_en")) logo->SetActive(!chinese);
   if (platform::Node* cover = FindNode("BookBackGround")) {
-    platform::DOScaleX(cover, kCoverOpenScaleX, kCoverSwingSeconds)->SetDelay(kCoverDelaySeconds);
+    // Past edge-on the player sees the cover's inside: the title must not show through, mirrored.
+    platform::Node* title = FindNode("BookBackGround/book");
+    platform::NodeWeak lettering = title ? title->weak_from_this() : platform::NodeWeak{};
+    platform::NodeWeak swinging = cover->weak_from_this();
+    platform::DOScaleX(cover, kCoverOpenScaleX, kCoverSwingSeconds)
+        ->SetDelay(kCoverDelaySeconds)
+        ->OnUpdate([lettering, swinging] {
+          platform::NodePtr book = lettering.lock(), board = swinging.lock();
+          if (book && board) book->SetActive(board->localScale().x > 0);
+        });
   }
 }
 

@@ -301,7 +301,7 @@ TEST_F(DiaryPanelTest, KeysAndTheWheelTurnPagesAndEscapeLeavesTheDialogThePhotoM
   EXPECT_TRUE(IsOpen("HomePanel"));
 }
 
-TEST_F(DiaryPanelTest, TheCoverShowsTheLogoOfThePlayersLanguageAndSwingsOpen) {
+TEST_F(DiaryPanelTest, TheCoverShowsTheLogoOfThePlayersLanguageAndSwingsOpenWithoutIt) {
   DiaryPanel* book = Open();
   EXPECT_TRUE(Shown(book, "BookBackGround/book/logo_en"));
   EXPECT_FALSE(Shown(book, "BookBackGround/book/logo_cn"));
@@ -310,6 +310,8 @@ TEST_F(DiaryPanelTest, TheCoverShowsTheLogoOfThePlayersLanguageAndSwingsOpen) {
   EXPECT_EQ(cover->localScale().x, 1);
   RunSeconds(0.6);
   EXPECT_NEAR(cover->localScale().x, DiaryPanel::kCoverOpenScaleX, 1e-4);
+  // Swung past edge-on, the cover shows its inside: no title, mirrored, beside the pages.
+  EXPECT_FALSE(Find(book, "BookBackGround/book/logo_en")->activeInHierarchy());
 }
 
 TEST_F(DiaryPanelTest, PhotoModeHidesTheBarsAndSlidesItsButtonsIn) {

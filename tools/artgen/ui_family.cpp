@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "canvas.h"
@@ -75,9 +76,11 @@ std::vector<pack::NamedImage> Common(const ArtContext& ctx) {
     Rgb c = Hex(kLabels[i].colour);
     out.push_back(Make("label_" + std::to_string(i + 1), 200, 64, [&, c, i](cairo_t* cr, int w, int h) {
       Pill(Lighter(c, 0.55))(cr, w, h);
-      Ellipse(cr, 32, h / 2.0 - 2, 24, 24);
-      FillOutlined(cr, c, Hex("FFFFFF"), 3);
-      icons.Draw(cr, kLabels[i].icon, 14, h / 2.0 - 20, 36);
+      // A near-white disc under the icon, ringed in the label's colour: on a disc of that colour a
+      // crown of the same gold, or a clover of the same green, leaves only its details showing.
+      Ellipse(cr, 33, h / 2.0 - 2, 26, 26);
+      FillOutlined(cr, Lighter(c, 0.88), c, 4);
+      icons.Draw(cr, kLabels[i].icon, 14, h / 2.0 - 21, 38);
     }));
   }
   // The small UI kit the layouts use.
@@ -294,10 +297,30 @@ std::vector<pack::NamedImage> Common(const ArtContext& ctx) {
   return out;
 }
 
-// Menu icons: a round badge showing the first item of the slot.
-platform::RgbaImage SlotIcon(const ArtContext& ctx, int slot, Rgb fill) {
+// The item a menu's badge shows where the slot's first item says little at badge size: a beret
+// is a red oval and socks or angel wings are white on the badge's pale pink. Items missing from
+// the tables fall back to the slot's first item.
+int MenuIconItem(const std::string& menu) {
+  static const std::map<std::string, int> kItems = {
+      {"headdress", 15002}, {"menu_accessory", 15007}, {"shoes", 13003},  {"menu_shoes", 13003},
+      {"sock", 12006},      {"wing", 17004},           {"backhair", 3003}};
+  auto it = kItems.find(menu);
+  return it == kItems.end() ? 0 : it->second;
+}
+
+// Menu icons: a round badge showing an item of the slot. Back hair is shown alone: on a head
+// and shoulders it reads as the whole doll, not as a hairstyle.
+platform::RgbaImage SlotIcon(const ArtContext& ctx, const std::string& menu, int slot, Rgb fill) {
   Canvas c(128, 128);
   RoundButton(c.cr(), 128, fill);
+  int chosen = MenuIconItem(menu);
+  if (chosen != 0 && ctx.dress_by_id.count(chosen)) {
+    ItemLook look = ctx.Look(chosen);
+    platform::RgbaImage picture =
+        look.slot == kBackHair ? RenderDressed(ctx, {chosen}, ctx.PreviewHair()) : RenderItemLayer(look, 0);
+    Paint(c.cr(), FitInto(picture, 96, 96, 0.04), 16, 16);
+    return c.ToRgba();
+  }
   auto thumbs = SlotThumbnails(ctx, slot);
   for (const auto& t : thumbs) {
     if (ctx.Look(std::stoi(t.name)).shape == "delete") continue;
@@ -358,7 +381,8 @@ std::vector<pack::NamedImage> DressCommon(const ArtContext& ctx) {
   }));
   out.push_back(Make("color_draw", 100, 100, IconButton(ctx.icons, "artist-palette")));
   for (const auto& row : ctx.filepath)
-    out.push_back({row.value("picName", ""), SlotIcon(ctx, row.value("ID", 0), Hex("FFE8F0"))});
+    out.push_back({row.value("picName", ""),
+                   SlotIcon(ctx, row.value("picName", ""), row.value("ID", 0), Hex("FFE8F0"))});
   for (const auto& row : ctx.vertical) {
     int first = 0;
     if (row.contains("group") && row["group"].contains("typeId") && !row["group"]["typeId"].empty())
@@ -366,7 +390,7 @@ std::vector<pack::NamedImage> DressCommon(const ArtContext& ctx) {
     std::string name = row.value("picName", "");
     bool taken = false;
     for (const auto& o : out) taken |= o.name == name;
-    if (!taken) out.push_back({name, SlotIcon(ctx, first, Hex("FFF2C8"))});
+    if (!taken) out.push_back({name, SlotIcon(ctx, name, first, Hex("FFF2C8"))});
   }
   return out;
 }
