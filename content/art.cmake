@@ -51,7 +51,7 @@ foreach(part 0 1)
     ${art_table}/total_color.json ${art_table}/character.json ${art_table}/content.json
     ${CMAKE_CURRENT_SOURCE_DIR}/art/cast_art.json)
 endforeach()
-atelier_art_family(levels levels DEPENDS ${art_table}/passcontent.json)
+atelier_art_family(levels levels DEPENDS ${art_table}/passcontent.json ${art_table}/global.json)
 atelier_art_family(diary diary)
 atelier_art_family(promo promo)
 

@@ -23,6 +23,7 @@ ArtContext::ArtContext(const std::string& dir, const std::string& icons_json)
   levels = ReadTable(t + "passcontent.json");
   characters = ReadTable(t + "character.json");
   plot = ReadTable(t + "content.json");
+  global = ReadTable(t + "global.json");
   for (const auto& row : dress) dress_by_id[row.value("ID", 0)] = row;
 }
 

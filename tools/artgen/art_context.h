@@ -22,6 +22,7 @@ struct ArtContext {
   nlohmann::json cast;  // content/art/cast_art.json: the story cast's portraits and emote marks
   std::vector<nlohmann::json> dress, filepath, vertical, colours, room, room_menu, book, suits;
   std::vector<nlohmann::json> levels, characters, plot;
+  std::vector<nlohmann::json> global;  // the tuning rows: which pictures the story's ending shows
   std::map<int, nlohmann::json> dress_by_id;
 
   ItemLook Look(int id) const;

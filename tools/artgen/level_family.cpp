@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <utility>
@@ -49,6 +50,13 @@ std::vector<LevelNames> Levels(const ArtContext& ctx) {
   return out;
 }
 
+// The ending's background as the tuning rows name it ("endingScene"); empty when they name none.
+std::string EndingSceneName(const ArtContext& ctx) {
+  for (const auto& row : ctx.global)
+    if (row.value("stringID", "") == "endingScene") return row.value("param1", "");
+  return "";
+}
+
 const LevelTheme& ThemeOf(int id) {
   return kThemes[((id - 1) % kThemeCount + kThemeCount) % kThemeCount];
 }
@@ -58,7 +66,8 @@ const LevelTheme& ThemeOf(int id) {
 int MakeLevelArt(const ArtContext& ctx, const std::string& data_dir) {
   std::vector<pack::NamedImage> choose, color;
   std::set<std::string> seen;
-  for (const LevelNames& level : Levels(ctx)) {
+  const std::vector<LevelNames> levels = Levels(ctx);
+  for (const LevelNames& level : levels) {
     const LevelTheme& theme = ThemeOf(level.id);
     Rgb c = Hex(theme.colour);
     for (auto [name, view] :
@@ -106,6 +115,16 @@ int MakeLevelArt(const ArtContext& ctx, const std::string& data_dir) {
       cairo_restore(cr);
       color.push_back({level.color, card.ToRgba()});
     }
+  }
+  // The ending follows the last level's show, so it is seen in that level's place once the show
+  // is over; a name that is already a level's picture keeps that picture.
+  const std::string ending = EndingSceneName(ctx);
+  if (!ending.empty() && !levels.empty() && seen.insert(ending).second) {
+    int last = 0;
+    for (const LevelNames& level : levels) last = std::max(last, level.id);
+    Canvas bg(1920, 1080);
+    DrawLevelScene(bg.cr(), ctx.icons, last, SceneView::AfterShow, Hex(ThemeOf(last).colour), 1920, 1080);
+    choose.push_back({ending, bg.ToRgba(), platform::PngCompression::kFast});
   }
   // The locked entry's shade: the card's outline in white, so that tinted and stretched like
   // the card it darkens exactly the card and nothing around its rounded corners.

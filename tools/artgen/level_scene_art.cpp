@@ -165,6 +165,21 @@ void FallingPetals(cairo_t* cr, Rgb c, int n, double top, double bottom) {
   }
 }
 
+// The icon's shape in one light colour, for a dark sky where its own dark ink would vanish.
+void LightIcon(cairo_t* cr, const IconSet& icons, const char* name, double x, double y, double size, Rgb c) {
+  // The clip keeps the group as small as the icon.
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, size, size);
+  cairo_clip(cr);
+  cairo_push_group(cr);
+  icons.Draw(cr, name, x, y, size);
+  cairo_pattern_t* shape = cairo_pop_group(cr);
+  SetColor(cr, c);
+  cairo_mask(cr, shape);
+  cairo_pattern_destroy(shape);
+  cairo_restore(cr);
+}
+
 // ---- The places -----------------------------------------------------------------------------
 
 // The atelier: a sewing room with a dress form, fabric shelf and a big window onto the spring
@@ -201,14 +216,14 @@ void Atelier(cairo_t* cr, const IconSet& icons) {
   cairo_line_to(cr, 1300, H);
   cairo_close_path(cr);
   Fill(cr, Hex("FFF6D0"), 0.35);
-  // Fabric shelf on the left wall.
-  cairo_rectangle(cr, 120, 240, 340, 16);
-  cairo_rectangle(cr, 120, 400, 340, 16);
+  // Fabric shelf on the left wall, right of the dress panel's button column.
+  cairo_rectangle(cr, 300, 240, 260, 16);
+  cairo_rectangle(cr, 300, 400, 260, 16);
   Fill(cr, Hex("A0724A"));
   const char* rolls[] = {"F28AA8", "8FD3F4", "FFD36E", "B9A6F0", "9AD3A8", "F2A03A"};
   for (int i = 0; i < 6; ++i) {
-    double x = 150 + (i % 3) * 105, y = i < 3 ? 170 : 330;
-    RoundedRect(cr, x, y, 90, 70, 30);
+    double x = 310 + (i % 3) * 84, y = i < 3 ? 170 : 330;
+    RoundedRect(cr, x, y, 78, 70, 30);
     FillOutlined(cr, Hex(rolls[i]), 4);
   }
   // A dress form beside the window.
@@ -225,13 +240,13 @@ void Atelier(cairo_t* cr, const IconSet& icons) {
   Ellipse(cr, 1230, 756, 70, 14);
   Fill(cr, Hex("8A6A5A"));
   Icons(cr, icons,
-        {{"scissors", {330, 460, 110}}, {"yarn", {170, 560, 120}}, {"potted-plant", {40, 640, 170}}});
+        {{"yarn", {300, 470, 100}}, {"scissors", {420, 470, 100}}, {"potted-plant", {300, 600, 160}}});
 }
 
 void AtelierSpring(cairo_t* cr, const IconSet& icons) {
   Atelier(cr, icons);
   FallingPetals(cr, Hex("F7B2C9"), 26, 120, 700);
-  Icons(cr, icons, {{"cherry-blossom", {1500, 60, 110}}, {"butterfly", {1440, 330, 90}}});
+  Icons(cr, icons, {{"cherry-blossom", {1150, 140, 100}}, {"butterfly", {1290, 210, 80}}});
 }
 
 void AtelierBirthday(cairo_t* cr, const IconSet& icons) {
@@ -239,7 +254,7 @@ void AtelierBirthday(cairo_t* cr, const IconSet& icons) {
   const Rgb flags[] = {Hex("F2626B"), Hex("FFD36E"), Hex("8FD3F4"), Hex("9AD3A8"), Hex("B9A6F0")};
   Bunting(cr, 60, 120, flags, 5);
   const char* colours[] = {"F2626B", "FFD36E", "8FD3F4", "F28AA8", "9AD3A8", "B9A6F0"};
-  double balloons[][2] = {{110, 170}, {200, 120}, {1720, 150}, {1810, 210}, {1640, 110}, {480, 160}};
+  double balloons[][2] = {{345, 210}, {440, 150}, {1170, 170}, {1270, 130}, {1360, 190}, {535, 200}};
   for (int i = 0; i < 6; ++i) Balloon(cr, balloons[i][0], balloons[i][1], 52, Hex(colours[i]));
   // The party table with the cake.
   RoundedRect(cr, 1080, 640, 380, 36, 12);
@@ -250,7 +265,7 @@ void AtelierBirthday(cairo_t* cr, const IconSet& icons) {
   Icons(cr, icons,
         {{"birthday-cake", {1170, 470, 190}},
          {"wrapped-gift", {1460, 760, 130}},
-         {"party-popper", {1560, 420, 120}},
+         {"party-popper", {1370, 500, 100}},
          {"confetti-ball", {620, 40, 100}}});
   Sparkles(cr, W, H, 120, 640, 22, Hex("FFD36E"));
 }
@@ -294,7 +309,7 @@ void RainyCafe(cairo_t* cr, const IconSet& icons) {
   cairo_stroke(cr);
   cairo_restore(cr);
   // Warm lamps against the grey day.
-  for (double x : {420.0, 1500.0}) {
+  for (double x : {420.0, 1340.0}) {
     cairo_move_to(cr, x, 0);
     cairo_line_to(cr, x, 120);
     SetColor(cr, Hex("8A6A5A"));
@@ -328,7 +343,7 @@ void MoonlitBallroom(cairo_t* cr, const IconSet& icons) {
   cairo_line_to(cr, 260, H);
   cairo_close_path(cr);
   Fill(cr, Hex("C8D8FF"), 0.12);
-  Icons(cr, icons, {{"performing-arts", {1460, 640, 150}}, {"candle", {90, 600, 110}}});
+  Icons(cr, icons, {{"performing-arts", {1460, 640, 150}}, {"candle", {300, 620, 100}}});
 }
 
 void FrozenPond(cairo_t* cr, const IconSet& icons) {
@@ -372,7 +387,7 @@ void FrozenPond(cairo_t* cr, const IconSet& icons) {
     Ellipse(cr, std::fmod(i * 331.0, W), std::fmod(i * 173.0, H * 0.95), 5 + i % 5, 5 + i % 5);
     Fill(cr, {1, 1, 1}, 0.9);
   }
-  Icons(cr, icons, {{"ice-skate", {200, 700, 130}}, {"snowman", {1620, 560, 220}}});
+  Icons(cr, icons, {{"ice-skate", {300, 720, 130}}, {"snowman", {1000, 600, 200}}});
 }
 
 void PhotoStudio(cairo_t* cr, const IconSet& icons) {
@@ -399,7 +414,7 @@ void PhotoStudio(cairo_t* cr, const IconSet& icons) {
   FillOutlined(cr, Hex("D8D0E0"), 4);
   // Two soft boxes on stands.
   for (int side = 0; side < 2; ++side) {
-    double x = side ? 1500 : 340, dir = side ? -1 : 1;
+    double x = side ? 1500 : 420, dir = side ? -1 : 1;
     cairo_move_to(cr, x, 430);
     cairo_line_to(cr, x - 60, 900);
     cairo_move_to(cr, x, 430);
@@ -422,15 +437,15 @@ void PhotoStudio(cairo_t* cr, const IconSet& icons) {
     cairo_close_path(cr);
     Fill(cr, Hex("FFFFFF"), 0.18);
   }
-  // A camera on a tripod at the right.
-  cairo_move_to(cr, 1740, 600);
-  cairo_line_to(cr, 1680, 950);
-  cairo_move_to(cr, 1740, 600);
-  cairo_line_to(cr, 1800, 950);
+  // A camera on a tripod at the right, clear of the dress panel's menu column.
+  cairo_move_to(cr, 1300, 600);
+  cairo_line_to(cr, 1240, 950);
+  cairo_move_to(cr, 1300, 600);
+  cairo_line_to(cr, 1360, 950);
   SetColor(cr, Hex("3A3A48"));
   cairo_set_line_width(cr, 8);
   cairo_stroke(cr);
-  Icons(cr, icons, {{"camera", {1660, 470, 160}}, {"sparkles", {1180, 120, 90}}});
+  Icons(cr, icons, {{"camera", {1220, 470, 160}}, {"sparkles", {1180, 120, 90}}});
 }
 
 void PalaceHall(cairo_t* cr, const IconSet& icons) {
@@ -438,6 +453,9 @@ void PalaceHall(cairo_t* cr, const IconSet& icons) {
   HallWall(cr, Hex("B8384E"), Hex("C8485E"), floor_y, 180, 30, 80);
   // Tall windows onto the night, between gold columns.
   NightWindows(cr, 4, 150, 460, 140, 200, Hex("F2C84A"));
+  // The crescent moon of the invitation, in the upper left pane of the third window: the one
+  // the doll leaves in view when she dresses.
+  Icons(cr, icons, {{"crescent-moon", {1080, 236, 88}}});
   for (double x : {60.0, 530.0, 990.0, 1450.0, 1870.0}) Column(cr, x, 30, floor_y, 80, Hex("F2D27A"));
   // Gold crown moulding.
   cairo_rectangle(cr, 0, 0, W, 40);
@@ -454,7 +472,7 @@ void PalaceHall(cairo_t* cr, const IconSet& icons) {
   FillOutlined(cr, Hex("F2C84A"), 5);
   Chandelier(cr, 500, 190, 1.1);
   Chandelier(cr, 1420, 190, 1.1);
-  Icons(cr, icons, {{"crown", {905, 560, 110}}, {"rose", {1560, 820, 110}}});
+  Icons(cr, icons, {{"crown", {905, 560, 110}}, {"rose", {1500, 820, 110}}});
 }
 
 void FlowerFair(cairo_t* cr, const IconSet& icons) {
@@ -473,7 +491,7 @@ void FlowerFair(cairo_t* cr, const IconSet& icons) {
   Fill(cr, Hex("EADCC0"));
   // Market stalls with striped awnings.
   const char* awnings[] = {"F28AA8", "FFD36E", "B9A6F0", "8FD3F4"};
-  double stalls[] = {90, 420, 1230, 1560};
+  double stalls[] = {310, 620, 1070, 1360};
   for (int i = 0; i < 4; ++i) {
     double x = stalls[i];
     cairo_rectangle(cr, x, 480, 270, 260);
@@ -486,24 +504,25 @@ void FlowerFair(cairo_t* cr, const IconSet& icons) {
     Fill(cr, Hex("C08A5A"));
   }
   Icons(cr, icons,
-        {{"tulip", {120, 540, 90}},
-         {"sunflower", {220, 530, 100}},
-         {"hibiscus", {450, 540, 90}},
-         {"bouquet", {560, 530, 100}},
-         {"rose", {1260, 540, 90}},
-         {"cherry-blossom", {1360, 540, 90}},
-         {"potted-plant", {1600, 520, 110}},
+        {{"tulip", {340, 540, 90}},
+         {"sunflower", {440, 530, 100}},
+         {"hibiscus", {650, 540, 90}},
+         {"bouquet", {760, 530, 100}},
+         {"rose", {1100, 540, 90}},
+         {"cherry-blossom", {1200, 540, 90}},
+         {"potted-plant", {1400, 520, 110}},
          {"honeybee", {1000, 260, 80}},
          {"butterfly", {760, 330, 90}},
-         {"tulip", {60, 900, 120}},
-         {"sunflower", {1620, 860, 150}}});
+         {"tulip", {1170, 900, 100}},
+         {"sunflower", {1300, 870, 130}}});
   const Rgb flags[] = {Hex("F28AA8"), Hex("FFD36E"), Hex("9AD3A8"), Hex("8FD3F4")};
   Bunting(cr, 300, 90, flags, 4);
 }
 
 void ConcertStage(cairo_t* cr, const IconSet& icons) {
   NightSky(cr, H, 70);
-  Icons(cr, icons, {{"crescent-moon", {1600, 60, 160}}});
+  // Inside the truss and low enough to stay clear of the buttons along the top edge.
+  Icons(cr, icons, {{"crescent-moon", {1240, 230, 150}}});
   // The stage and its truss arch.
   cairo_rectangle(cr, 160, 800, 1600, 190);
   FillOutlined(cr, Hex("3A3A58"), Hex("8A8AB8"), 6);
@@ -549,7 +568,8 @@ void ConcertStage(cairo_t* cr, const IconSet& icons) {
       cairo_stroke(cr);
     }
   }
-  Icons(cr, icons, {{"microphone", {1320, 560, 120}}, {"musical-notes", {420, 300, 110}}});
+  Icons(cr, icons, {{"microphone", {1320, 560, 120}}});
+  LightIcon(cr, icons, "musical-notes", 420, 300, 110, Hex("FFF0FA"));
 }
 
 void HarvestSquare(cairo_t* cr, const IconSet& icons) {
@@ -588,7 +608,7 @@ void HarvestSquare(cairo_t* cr, const IconSet& icons) {
       Fill(cr, Hex("D8CAB4"));
     }
   // Hay bales and the harvest.
-  for (double x : {120.0, 1500.0}) {
+  for (double x : {300.0, 1240.0}) {
     RoundedRect(cr, x, 800, 260, 150, 30);
     FillOutlined(cr, Hex("F2D27A"), 5);
   }
@@ -596,10 +616,10 @@ void HarvestSquare(cairo_t* cr, const IconSet& icons) {
   Bunting(cr, 200, 110, flags, 4);
   FallingPetals(cr, Hex("E0703A"), 24, 80, 820);
   Icons(cr, icons,
-        {{"jack-o-lantern", {150, 700, 120}},
-         {"sheaf-of-rice", {300, 650, 140}},
-         {"ear-of-corn", {1540, 680, 120}},
-         {"red-apple", {1680, 720, 90}},
+        {{"jack-o-lantern", {320, 700, 110}},
+         {"sheaf-of-rice", {430, 650, 140}},
+         {"ear-of-corn", {1240, 680, 110}},
+         {"red-apple", {1345, 720, 80}},
          {"maple-leaf", {1000, 120, 90}}});
 }
 
@@ -644,7 +664,7 @@ void Runway(cairo_t* cr, const IconSet& icons) {
       }
     }
   }
-  Icons(cr, icons, {{"camera-with-flash", {1700, 420, 120}}, {"high-heeled-shoe", {200, 420, 110}}});
+  Icons(cr, icons, {{"camera-with-flash", {1500, 420, 120}}, {"high-heeled-shoe", {300, 420, 110}}});
 }
 
 void Place(cairo_t* cr, const IconSet& icons, int level) {
@@ -741,6 +761,31 @@ void JudgingLights(cairo_t* cr, Rgb accent) {
   }
 }
 
+// The last applause: the place dimmed to one warm light on the stage, with the flowers the
+// audience threw lying where the doll walked.
+void AfterTheShow(cairo_t* cr, const IconSet& icons) {
+  cairo_rectangle(cr, 0, 0, W, H);
+  Fill(cr, Hex("120C22"), 0.45);
+  cairo_pattern_t* light = cairo_pattern_create_radial(960, 820, 40, 960, 820, 520);
+  cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.93, 0.75, 0.5);
+  cairo_pattern_add_color_stop_rgba(light, 1, 1, 0.93, 0.75, 0);
+  cairo_move_to(cr, 900, 0);
+  cairo_line_to(cr, 1020, 0);
+  cairo_line_to(cr, 1300, H);
+  cairo_line_to(cr, 620, H);
+  cairo_close_path(cr);
+  cairo_set_source(cr, light);
+  cairo_fill(cr);
+  cairo_pattern_destroy(light);
+  FallingPetals(cr, Hex("F7B2C9"), 30, 420, H);
+  // The flowers lie on the stretch of catwalk that the dialogue's text box leaves in view.
+  Icons(cr, icons,
+        {{"bouquet", {900, 580, 110}},
+         {"rose", {790, 620, 70}},
+         {"rose", {1060, 630, 70}},
+         {"tulip", {990, 650, 60}}});
+}
+
 }  // namespace
 
 void DrawLevelScene(cairo_t* cr, const IconSet& icons, int level, SceneView view, Rgb accent, int width,
@@ -750,6 +795,7 @@ void DrawLevelScene(cairo_t* cr, const IconSet& icons, int level, SceneView view
   Place(cr, icons, level);
   if (view == SceneView::Dressing) DressingCorner(cr, accent);
   if (view == SceneView::Judging) JudgingLights(cr, accent);
+  if (view == SceneView::AfterShow) AfterTheShow(cr, icons);
   cairo_restore(cr);
 }
 

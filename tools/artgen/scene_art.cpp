@@ -134,8 +134,8 @@ void DrawBackground(cairo_t* cr, const IconSet& icons, const std::string& t, int
     cairo_stroke(cr);
     Hill(cr, w, h * 0.72, 30, 1.0, Hex("F6DFA8"));
     Icons(cr, icons,
-          {{"sun-with-face", {1550, 60, 220}},
-           {"beach-with-umbrella", {180, 640, 260}},
+          {{"sun-with-face", {1000, 130, 190}},
+           {"beach-with-umbrella", {300, 640, 240}},
            {"tropical-fish", {1300, 590, 110}},
            {"spiral-shell", {1500, 860, 120}},
            // Clear of where a dressed doll stands (about x 560..1000).
@@ -195,10 +195,10 @@ void DrawBackground(cairo_t* cr, const IconSet& icons, const std::string& t, int
     RoundedRect(cr, -40, h * 0.56, 900, 120, 20);
     FillOutlined(cr, Hex("A0724A"), 6);
     Icons(cr, icons,
-          {{"hot-beverage", {120, 470, 150}},
-           {"shortcake", {380, 470, 150}},
+          {{"hot-beverage", {300, 480, 140}},
+           {"shortcake", {440, 470, 150}},
            {"croissant", {620, 480, 130}},
-           {"potted-plant", {1600, 560, 220}}});
+           {"potted-plant", {1240, 560, 200}}});
   } else if (t == "bg_classroom") {
     cairo_rectangle(cr, 0, 0, w, h);
     Fill(cr, Hex("F4EEDC"));
