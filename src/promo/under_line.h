@@ -1,6 +1,7 @@
 // Draws a line under a text: Type 1 stretches an image to the text's width, Type 0 fills a second
 // text with as many underscores as fit under the first (rounded to the nearest count, halves to
-// even). Drawn one frame after it wakes, once the text it underlines is set.
+// even) and stretches that row by the fraction of an underscore left over, so both end together.
+// Drawn one frame after it wakes, once the text it underlines is set.
 #pragma once
 
 #include <string>

@@ -159,7 +159,7 @@ void EvaluatePanel::Inited() {
   SetTexts();
 
   starCount = StarReward();
-  ShowGrade();
+  ShowGrade(starCount);
   BuildLabelLines();
   LabelAni(label_canvasGroup, [this] { StarSlider(); });
 }
@@ -206,8 +206,8 @@ int EvaluatePanel::StarReward() {
   return score_.stars;
 }
 
-void EvaluatePanel::ShowGrade() {
-  const std::string grade = GradeForStars(starCount);
+void EvaluatePanel::ShowGrade(int stars) {
+  const std::string grade = GradeForStars(stars);
   SetImage(Child(menuPanel, "Evaluate/Anim/bg/A"), CommonSprite(grade));
   SetImage(Child(menuPanel, "Evaluate/Anim/bg"), CommonSprite(grade + "_0"));
 }
@@ -313,12 +313,8 @@ platform::Routine EvaluatePanel::AfterBar() {
   SetActive(Child(menuPanel, "Evaluate"), true);
   co_await platform::WaitSeconds{2};
 
-  const std::size_t mood = static_cast<std::size_t>(std::clamp(starCount, 0, 3));
+  ShowJudge(starCount);
   if (platform::Node* judge = Child(menuPanel, "biaoqing")) {
-    platform::Node* face = judge->Find("Image");
-    SetImage(face, CommonSprite(kJudgeSprites[mood]));
-    if (face != nullptr) face->SetLocalPosition(kJudgeImagePlaces[mood]);
-    SetText(judge->Find("eva/Text"), LanguageManager::Instance().Text(kJudgeTexts[mood]));
     platform::Node* speech = judge->Find("eva");
     if (platform::CanvasGroup* group = judge->role<platform::CanvasGroup>()) platform::DOFade(group, 1, 1);
     platform::DOAnchorPosY(judge, 174, 1)->OnComplete([speech] {
@@ -335,6 +331,16 @@ platform::Routine EvaluatePanel::AfterBar() {
   }
   co_await platform::WaitSeconds{2};
   ShowOutcome();
+}
+
+void EvaluatePanel::ShowJudge(int stars) {
+  platform::Node* judge = Child(menuPanel, "biaoqing");
+  if (judge == nullptr) return;
+  const std::size_t mood = static_cast<std::size_t>(std::clamp(stars, 0, 3));
+  platform::Node* face = judge->Find("Image");
+  SetImage(face, CommonSprite(kJudgeSprites[mood]));
+  if (face != nullptr) face->SetLocalPosition(kJudgeImagePlaces[mood]);
+  SetText(judge->Find("eva/Text"), LanguageManager::Instance().Text(kJudgeTexts[mood]));
 }
 
 void EvaluatePanel::ShowOutcome() {
@@ -494,6 +500,11 @@ void EvaluatePanel::ApplyThreeStarUpgrade() {
   if (threeStarPulse_) threeStarPulse_->Kill();
   SetActive(Child(WonPanel, "Panel/ThreeBtn"), false);
   PlaceContinueButton();
+  // The screen behind the won panel now reads as the three-star result the level holds.
+  ShowGrade(3);
+  ShowJudge(3);
+  for (platform::Node* star : {star1, star2, star3}) SetActive(star, true);
+  if (Front != nullptr) Front->SetFillAmount(1);
 }
 
 void EvaluatePanel::PlaceContinueButton() {

@@ -89,7 +89,9 @@ class EvaluatePanel : public PanelBase {
  private:
   void ReadLevel();
   void SetTexts();
-  void ShowGrade();
+  // The grade letter and the judge's face and remark for a result of `stars`.
+  void ShowGrade(int stars);
+  void ShowJudge(int stars);
   void BuildLabelLines();
   void FillRewardEntries();
   void LightStars(float fill);

@@ -8,7 +8,6 @@
 #include "platform/scene/node.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/scroll_rect.h"
-#include "tutorial/scroll_into_view.h"
 
 namespace atelier {
 namespace {
@@ -40,9 +39,41 @@ std::size_t LevelMapPaging::NextChapter(const std::vector<LevelItem>& items) {
 
 void LevelMapPaging::Show(std::size_t index) {
   if (content_ == nullptr || index >= content_->childCount()) return;
+  ShowPage(index / PageSize());
+}
+
+std::size_t LevelMapPaging::PageSize() {
+  if (scroll_ == nullptr || scroll_->viewport() == nullptr || content_ == nullptr) return 1;
   // The row's entries are placed by its layout group, which may not have run since they were added.
   platform::LayoutRebuilder::ForceRebuild(content_);
-  ScrollIntoView(content_->child(index));
+  const float viewWidth = scroll_->viewport()->worldRect().width;
+  const float rowStart = content_->worldRect().xMin();
+  std::size_t fits = 0;
+  while (fits < content_->childCount() &&
+         content_->child(fits)->worldRect().xMax() - rowStart <= viewWidth + kEdgeSlack) {
+    ++fits;
+  }
+  return std::max<std::size_t>(1, fits);
+}
+
+void LevelMapPaging::ShowPage(std::size_t page) {
+  platform::Node* viewport = scroll_ != nullptr ? scroll_->viewport() : nullptr;
+  if (viewport == nullptr || content_ == nullptr || content_->parent() == nullptr) return;
+  const std::size_t count = content_->childCount();
+  if (count == 0) return;
+  const std::size_t size = PageSize();
+  const std::size_t first = std::min(page, (count - 1) / size) * size;
+  // The page's first entry goes where the first entry stands at the row's start: the row's start
+  // moves to the viewport's edge less the distance between the two entries.
+  const float firstLeft = content_->child(first)->worldRect().xMin();
+  const float shift = viewport->worldRect().xMin() - content_->worldRect().xMin() -
+                      (firstLeft - content_->child(0)->worldRect().xMin());
+  // The content moves in its parent's units.
+  const platform::Node& parent = *content_->parent();
+  const platform::Vec2 from = parent.WorldToLocal({firstLeft, 0});
+  const platform::Vec2 to = parent.WorldToLocal({firstLeft + shift, 0});
+  scroll_->StopMovement();
+  content_->SetAnchoredPosition(content_->anchoredPosition() + platform::Vec2{to.x - from.x, 0});
   UpdateArrows();
 }
 
@@ -72,12 +103,14 @@ bool LevelMapPaging::CanTurn(PageDirection direction) {
 void LevelMapPaging::Turn(PageDirection direction) {
   std::size_t first = 0, last = 0;
   if (!ShownRange(first, last)) return;
-  const std::size_t page = last - first + 1;
-  const std::size_t count = content_->childCount();
-  // The entry that lands at the far edge: a whole page on, or the row's end.
-  const std::size_t target = direction == PageDirection::Forward ? std::min(count - 1, last + page)
-                                                                 : (first >= page ? first - page : 0);
-  Show(target);
+  const std::size_t page = PageSize();
+  // A row dragged off its pages turns to the page it was partly showing that way.
+  const std::size_t current = first / page;
+  if (direction == PageDirection::Forward) {
+    if (last + 1 < content_->childCount()) ShowPage(current + 1);
+  } else if (first > 0) {
+    ShowPage(first % page == 0 ? current - 1 : current);
+  }
 }
 
 void LevelMapPaging::UpdateArrows() {

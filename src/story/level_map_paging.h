@@ -1,7 +1,9 @@
 // The level map's row of chapters is wider than its window: this keeps the row where the player
-// needs it. When the map opens it brings the chapter to play next into view (the last open one
-// not yet finished, else the last open one), and its two arrow buttons turn the row a page (the
-// entries that show whole) towards either end; an arrow shows only while there is more that way.
+// needs it. The row is cut into pages of as many entries as show whole at its start, and every
+// page sits where the first one does, so turning never leaves part of a neighbour at an edge.
+// When the map opens it shows the page of the chapter to play next (the last open one not yet
+// finished, else the last open one), and its two arrow buttons turn a page towards either end; an
+// arrow shows only while there is more that way.
 #pragma once
 
 #include <cstddef>
@@ -27,7 +29,7 @@ class LevelMapPaging {
   // The entry of the chapter to play next among `items`, by the player's results.
   static std::size_t NextChapter(const std::vector<LevelItem>& items);
 
-  // Scrolls the least that shows entry `index` whole.
+  // Scrolls to the page that holds entry `index`.
   void Show(std::size_t index);
   void Turn(PageDirection direction);
   bool CanTurn(PageDirection direction);
@@ -37,6 +39,9 @@ class LevelMapPaging {
  private:
   // The first and last entry that show whole; false when the row has no entries.
   bool ShownRange(std::size_t& first, std::size_t& last);
+  // Entries per page: those that show whole while the row is at its start (at least one).
+  std::size_t PageSize();
+  void ShowPage(std::size_t page);
 
   platform::ScrollRect* scroll_ = nullptr;
   platform::Node* content_ = nullptr;

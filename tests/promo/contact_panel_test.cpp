@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,8 +14,12 @@
 #include "data/prefs_store.h"
 #include "platform/app/clipboard.h"
 #include "platform/layout/layout.h"
+#include "platform/render/draw_context.h"
+#include "platform/render/draw_list.h"
+#include "platform/text/mixed_script_font.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "promo/matrix_fixture.h"
 #include "promo/open_contact_btn.h"
 #include "promo/under_line.h"
@@ -176,6 +183,49 @@ TEST_F(ContactPanelTest, NotTodayDeclinesForTheRestOfThatDayOnly) {
     RunSeconds(3.1);
     EXPECT_TRUE(Visible(later)) << day;
     later->Close();
+    RunFrames(1);
+  }
+}
+
+// Left to right span of what a label draws, in device pixels.
+float DrawnSpan(platform::Text& text) {
+  platform::DrawList list;
+  platform::DrawContext context{list, 1.0f, 2000};
+  text.Populate(context);
+  float low = std::numeric_limits<float>::max();
+  float high = std::numeric_limits<float>::lowest();
+  for (const platform::DrawVertex& vertex : list.vertices()) {
+    low = std::min(low, vertex.x);
+    high = std::max(high, vertex.x);
+  }
+  return high > low ? high - low : 0;
+}
+
+// With the game's own font: a lone underscore's ink is wider than the step it adds to a row, so
+// counting by it left every underline about a tenth short of its address.
+TEST_F(ContactPanelTest, EveryUnderlineIsAsWideAsItsAddressInEveryLanguage) {
+  if (!std::filesystem::exists(ATELIER_FONT_FILE) || !std::filesystem::exists(ATELIER_LATIN_FONT_FILE))
+    GTEST_SKIP() << "no UI font";
+  platform::SetCurrentFont(platform::OpenMixedScriptFont(ATELIER_LATIN_FONT_FILE, ATELIER_FONT_FILE));
+  struct FontGone {
+    ~FontGone() { platform::SetCurrentFont(nullptr); }
+  } fontGone;
+  for (const char* locale : {"en", "zh-CN"}) {
+    SetSystemLanguageOverride(locale);
+    ContactPanel* panel = OpenContactBtn::Open();
+    ASSERT_NE(panel, nullptr);
+    RunFrames(3);
+    platform::Node* rows = panel->node()->Find("bg/ScrollView/Viewport/Content");
+    ASSERT_GT(rows->childCount(), 0u);
+    for (std::size_t i = 0; i < rows->childCount(); ++i) {
+      platform::Node* address = rows->child(i)->Find("urlNameText");
+      auto* text = address->GetComponent<platform::Text>();
+      auto* line = address->Find("line")->GetComponent<platform::Text>();
+      const float textSpan = DrawnSpan(*text);
+      ASSERT_GT(textSpan, 100) << locale << " " << text->text();
+      EXPECT_NEAR(DrawnSpan(*line), textSpan, 2) << locale << " " << text->text();
+    }
+    panel->Close();
     RunFrames(1);
   }
 }

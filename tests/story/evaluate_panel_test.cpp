@@ -11,10 +11,12 @@
 #include "data/common_data.h"
 #include "data/event_temp_data.h"
 #include "data/game_data.h"
+#include "data/language_manager.h"
 #include "data/prefs_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/ads_controller.h"
+#include "story/outfit_score.h"
 #include "story/plot_guide_panel.h"
 #include "story/story_ending.h"
 #include "support/game_screen_test.h"
@@ -82,6 +84,12 @@ class EvaluatePanelTest : public testsupport::GameScreenTest {
     return node != nullptr ? node->GetComponent<platform::Text>()->text()
                            : "<missing " + std::string(path) + ">";
   }
+  std::string SpriteAt(EvaluatePanel* panel, const char* path) {
+    platform::Node* node = Find(panel, path);
+    auto* image = node != nullptr ? node->GetComponent<platform::Image>() : nullptr;
+    return image != nullptr && image->sprite() ? image->sprite()->name
+                                               : "<none at " + std::string(path) + ">";
+  }
   static int ActiveChildren(platform::Node* node) {
     int active = 0;
     for (const auto& child : node->children()) active += child->activeSelf() ? 1 : 0;
@@ -110,6 +118,8 @@ TEST_F(EvaluatePanelTest, AOneStarWinPaysOnceAndAPaidUpgradeGrantsTheSpecialItem
   EXPECT_EQ(TextAt(panel, "MenuPanel/LabelTxt2/Text"), "Other  700");
   EXPECT_TRUE(Find(panel, "Top/star1")->activeSelf());
   EXPECT_FALSE(Find(panel, "Top/star2")->activeSelf());
+  EXPECT_EQ(SpriteAt(panel, "MenuPanel/Evaluate/Anim/bg/A"), GradeForStars(1));
+  EXPECT_EQ(TextAt(panel, "MenuPanel/biaoqing/eva/Text"), LanguageManager::Instance().Text(10318));
   platform::Node* three = Find(panel, "WonPanel/Panel/ThreeBtn");
   ASSERT_TRUE(three->activeSelf());
   // One lit star over three slots, so the result reads as one of three; the continue button
@@ -144,6 +154,13 @@ TEST_F(EvaluatePanelTest, AOneStarWinPaysOnceAndAPaidUpgradeGrantsTheSpecialItem
   EXPECT_EQ(Data().GetSuccessedLevel(1), 3);
   EXPECT_EQ(Data().CoinCount(), 600);
   EXPECT_FALSE(three->activeSelf());
+  // Behind the won panel the grade, the judge and the bar's stars read as three stars now.
+  EXPECT_EQ(SpriteAt(panel, "MenuPanel/Evaluate/Anim/bg/A"), GradeForStars(3));
+  EXPECT_EQ(SpriteAt(panel, "MenuPanel/Evaluate/Anim/bg"), GradeForStars(3) + "_0");
+  EXPECT_EQ(TextAt(panel, "MenuPanel/biaoqing/eva/Text"), LanguageManager::Instance().Text(10320));
+  EXPECT_EQ(SpriteAt(panel, "MenuPanel/biaoqing/Image"), "Kaixin");
+  EXPECT_TRUE(Find(panel, "Top/star3")->activeSelf());
+  EXPECT_EQ(panel->FindWidget<platform::Image>("Top/Slider/Front")->fillAmount(), 1.0f);
   EXPECT_EQ(yes->anchoredPosition().x, 0.0f) << "alone on its row, the continue button is centred";
   EXPECT_EQ(ActiveChildren(Find(panel, "WonPanel/Panel/Title/Star_01_Anim_05")), 3);
   EXPECT_TRUE(Find(panel, "WonPanel/Panel/Reward/ViewPort/Mask/Content/RewardSpecialItem")->activeSelf());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -231,15 +232,36 @@ TEST_F(LevelScreensTest, TheMapOpensOnTheNextChapterAndItsArrowsTurnPages) {
     return entry.xMin() >= view.xMin() - 1 && entry.xMax() <= view.xMax() + 1;
   };
   const int last = static_cast<int>(CommonData::Instance().Dic_PlotLevelData.size());
+  // Every page sits on the first one's grid: no entry cut by an edge, and the page's first entry
+  // as far from the left edge as chapter 1 is at the row's start.
+  float gridOffset = -1;
+  auto onPageGrid = [&](LevelSelectPanel* map) {
+    const platform::Rect view = map->FindNode("LevelMenu/bg/ScrollRect/ViewPort")->worldRect();
+    float offset = -1;
+    for (int level = 1; level <= last; ++level) {
+      const platform::Rect entry = Entry(map, level)->worldRect();
+      const bool outside = entry.xMax() <= view.xMin() + 1 || entry.xMin() >= view.xMax() - 1;
+      if (!outside && !wholeInView(map, level))
+        return testing::AssertionFailure() << "entry " << level << " is cut";
+      if (!outside && offset < 0) offset = entry.xMin() - view.xMin();
+    }
+    if (gridOffset < 0) gridOffset = offset;
+    if (std::fabs(offset - gridOffset) > 1)
+      return testing::AssertionFailure()
+             << "a page starts " << offset << " from the edge, the first " << gridOffset;
+    return testing::AssertionSuccess();
+  };
   ASSERT_GT(last, 8);
 
   LevelSelectPanel* map = OpenMap();  // A new player: only the first chapter is open.
   EXPECT_TRUE(wholeInView(map, 1));
   EXPECT_FALSE(wholeInView(map, last));
+  EXPECT_TRUE(onPageGrid(map));
   EXPECT_FALSE(Shown(map, LevelSelectPanel::kBackArrowPath));
   EXPECT_TRUE(Shown(map, LevelSelectPanel::kForwardArrowPath));
   for (int turns = 0; Shown(map, LevelSelectPanel::kForwardArrowPath) && turns < last; ++turns) {
     Press(map->FindNode(LevelSelectPanel::kForwardArrowPath));
+    EXPECT_TRUE(onPageGrid(map)) << "after " << turns + 1 << " turns";
   }
   EXPECT_TRUE(wholeInView(map, last)) << "the arrow stops at the end of the row";
   EXPECT_TRUE(Shown(map, LevelSelectPanel::kBackArrowPath));
@@ -251,9 +273,11 @@ TEST_F(LevelScreensTest, TheMapOpensOnTheNextChapterAndItsArrowsTurnPages) {
   for (int level = 1; level < last; ++level) Data().SetSuccessedLevel(level, 2);
   map = OpenMap();
   EXPECT_TRUE(wholeInView(map, last));
+  EXPECT_TRUE(onPageGrid(map)) << "opened on the last page";
   EXPECT_FALSE(Shown(map, LevelSelectPanel::kForwardArrowPath));
   for (int turns = 0; Shown(map, LevelSelectPanel::kBackArrowPath) && turns < last; ++turns) {
     Press(map->FindNode(LevelSelectPanel::kBackArrowPath));
+    EXPECT_TRUE(onPageGrid(map)) << "after " << turns + 1 << " turns back";
   }
   EXPECT_TRUE(wholeInView(map, 1));
   EXPECT_TRUE(Shown(map, LevelSelectPanel::kForwardArrowPath));

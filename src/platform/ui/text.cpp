@@ -126,6 +126,27 @@ float Text::preferredHeight() const {
   return PreferredTextHeight(text_, width, settings_, *font);
 }
 
+float Text::PixelScale() const {
+  return node() ? std::max(std::fabs(node()->lossyScale().y), 0.0001f) : 1.0f;
+}
+
+float Text::drawnWidth(std::string_view text) {
+  IFont* font = CurrentFont();
+  if (!font || text.empty()) return 0;
+  const int fontSize = layout().fontSize > 0 ? layout().fontSize : settings_.fontSize;
+  const float pixelScale = PixelScale();
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale)));
+  const GlyphLine line = font->LayOutGlyphs(text, pixelSize);
+  if (line.glyphs.empty()) return 0;
+  int left = line.glyphs.front().x;
+  int right = left;
+  for (const LineGlyph& glyph : line.glyphs) {
+    left = std::min(left, glyph.x);
+    right = std::max(right, glyph.x + glyph.source.width);
+  }
+  return static_cast<float>(right - left) / pixelScale;
+}
+
 void Text::Populate(DrawContext& context) {
   IFont* font = CurrentFont();
   if (!font) {
@@ -136,8 +157,7 @@ void Text::Populate(DrawContext& context) {
   EnsureLayout(*font);
 
   // Glyphs are rasterised at the size they cover on screen, so scaled canvases stay sharp.
-  const Vec2 scale = node()->lossyScale();
-  const float pixelScale = std::max(std::fabs(scale.y), 0.0001f);
+  const float pixelScale = PixelScale();
   const int pixelSize = std::max(1, static_cast<int>(std::lround(cache_.layout.fontSize * pixelScale)));
   const bool glyphsDropped =
       !cache_.rendered.empty() && cache_.rendered.front().generation != font->glyphGeneration();
@@ -193,9 +213,7 @@ void Text::Populate(DrawContext& context) {
 void Text::DrawLines(DrawContext& context, Vec2 offset, Color color) {
   if (color.a <= 0) return;
   const Rect rect = node()->rect();
-  const Vec2 scale = node()->lossyScale();
-  const float pixelScale = std::max(std::fabs(scale.y), 0.0001f);
-  const float unit = 1.0f / pixelScale;
+  const float unit = 1.0f / PixelScale();
   const Affine toWorld = node()->localToWorld();
   const auto& lines = cache_.layout.lines;
   for (std::size_t i = 0; i < lines.size() && i < cache_.rendered.size(); ++i) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text/font.h"
@@ -54,6 +55,12 @@ class Text : public Graphic, public ILayoutElement {
   // Width of the longest line unwrapped; height of the lines wrapped at the current width.
   float preferredWidth() const override;
   float preferredHeight() const override;
+  // Width of one line of `text` as this label draws it: from the left edge of its leftmost glyph
+  // picture to the right edge of its rightmost, at the size its glyphs take on screen (with the
+  // label's fitted font size), in the label's own units. Unlike preferredWidth (the advance) it
+  // counts ink that reaches past the advance, so a line built to match what another label
+  // shows should use this.
+  float drawnWidth(std::string_view text);
 
   void Populate(DrawContext& context) override;
   std::unique_ptr<Component> Clone() const override;
@@ -65,6 +72,8 @@ class Text : public Graphic, public ILayoutElement {
   void Changed();
   bool EnsureLayout(IFont& font);
   void DrawLines(DrawContext& context, Vec2 offset, Color color);
+  // Screen pixels per unit of the label: glyphs are rasterised at the font size times this.
+  float PixelScale() const;
 
   std::string text_;
   TextLayoutSettings settings_;
