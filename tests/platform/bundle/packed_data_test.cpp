@@ -132,6 +132,11 @@ TEST_F(PackedDataTest, StoryAndLabelSpritesExist) {
     EXPECT_TRUE(choose.count(row.value("coverSene", ""))) << row.value("coverSene", "");
     EXPECT_TRUE(color.count(row.value("colorSene", ""))) << row.value("colorSene", "");
   }
+  // The ending's background is drawn for the name the tuning rows give it.
+  for (const auto& row : Table("global"))
+    if (row.value("stringID", "") == "endingScene") {
+      EXPECT_TRUE(choose.count(row.value("param1", ""))) << row.value("param1", "");
+    }
   std::set<std::string> book = AtlasNames("book");
   for (const auto& row : Table("deploy_book"))
     if (row.value("isSuit", -1) == 0) {
