@@ -254,7 +254,7 @@ void AtelierBirthday(cairo_t* cr, const IconSet& icons) {
   const Rgb flags[] = {Hex("F2626B"), Hex("FFD36E"), Hex("8FD3F4"), Hex("9AD3A8"), Hex("B9A6F0")};
   Bunting(cr, 60, 120, flags, 5);
   const char* colours[] = {"F2626B", "FFD36E", "8FD3F4", "F28AA8", "9AD3A8", "B9A6F0"};
-  double balloons[][2] = {{345, 210}, {440, 150}, {1170, 170}, {1270, 130}, {1360, 190}, {535, 200}};
+  double balloons[][2] = {{345, 210}, {440, 150}, {1170, 170}, {1270, 220}, {1370, 250}, {535, 200}};
   for (int i = 0; i < 6; ++i) Balloon(cr, balloons[i][0], balloons[i][1], 52, Hex(colours[i]));
   // The party table with the cake.
   RoundedRect(cr, 1080, 640, 380, 36, 12);
