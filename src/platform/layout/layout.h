@@ -60,24 +60,24 @@ namespace platform {
 // A parsed layout: cheap to instantiate many times. Includes are already resolved into it.
 class LayoutTemplate {
  public:
-  struct ComponentSpec {
+  struct ComponentEntry {
     std::string type;
     nlohmann::json desc;  // The whole component object, "type" included.
     std::shared_ptr<const std::string> file;
     std::string path;  // JSON path of this component, "children[1].components[0]".
   };
-  struct NodeSpec {
+  struct NodeEntry {
     std::string name = "Node";
     bool active = true;
     std::optional<Vec2> anchorMin, anchorMax, pivot, pos, size, scale;
     std::optional<float> rotation;
-    std::vector<ComponentSpec> components;
-    std::vector<NodeSpec> children;
+    std::vector<ComponentEntry> components;
+    std::vector<NodeEntry> children;
   };
 
   const std::string& resourcePath() const { return resourcePath_; }
   const std::string& file() const { return *file_; }
-  const NodeSpec& root() const { return root_; }
+  const NodeEntry& root() const { return root_; }
 
   // The components of the whole tree, read once (see "Prepared layouts" above).
   struct PreparedNode;
@@ -87,7 +87,7 @@ class LayoutTemplate {
   friend class LayoutParser;
   std::string resourcePath_;
   std::shared_ptr<const std::string> file_;
-  NodeSpec root_;
+  NodeEntry root_;
   mutable std::shared_ptr<const PreparedNode> prepared_;
   mutable std::uint64_t preparedForRegistry_ = 0;
 };

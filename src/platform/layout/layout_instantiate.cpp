@@ -10,7 +10,7 @@ namespace platform {
 
 struct LayoutTemplate::PreparedNode {
   struct Component {
-    const ComponentSpec* spec = nullptr;
+    const ComponentEntry* entry = nullptr;
     LayoutComponentApplier apply;  // Null: the component is left out (already logged).
     bool disabled = false;         // "enabled": false
   };
@@ -23,7 +23,7 @@ namespace {
 using PreparedNode = LayoutTemplate::PreparedNode;
 using Deferred = std::vector<std::function<void()>>;
 
-NodePtr BuildNodes(const LayoutTemplate::NodeSpec& desc) {
+NodePtr BuildNodes(const LayoutTemplate::NodeEntry& desc) {
   NodePtr node = Node::Create(desc.name);
   if (desc.anchorMin || desc.anchorMax) {
     node->SetAnchors(desc.anchorMin.value_or(node->anchorMin()), desc.anchorMax.value_or(node->anchorMax()));
@@ -38,36 +38,36 @@ NodePtr BuildNodes(const LayoutTemplate::NodeSpec& desc) {
   return node;
 }
 
-const std::string& FileOf(const LayoutTemplate::ComponentSpec& spec) {
+const std::string& FileOf(const LayoutTemplate::ComponentEntry& entry) {
   static const std::string kNone;
-  return spec.file ? *spec.file : kNone;
+  return entry.file ? *entry.file : kNone;
 }
 
 // Reads one component's members; the context's deferred list is only used by appliers.
-PreparedNode::Component PrepareComponent(const LayoutTemplate::ComponentSpec& spec) {
+PreparedNode::Component PrepareComponent(const LayoutTemplate::ComponentEntry& entry) {
   PreparedNode::Component prepared;
-  prepared.spec = &spec;
-  const LayoutComponentPreparer* preparer = LayoutRegistry::Find(spec.type);
+  prepared.entry = &entry;
+  const LayoutComponentPreparer* preparer = LayoutRegistry::Find(entry.type);
   if (!preparer) {
-    Log("layout: " + FileOf(spec) + ": " + spec.path + ": unknown component type \"" + spec.type + "\"");
+    Log("layout: " + FileOf(entry) + ": " + entry.path + ": unknown component type \"" + entry.type + "\"");
     return prepared;
   }
-  const LayoutContext context(FileOf(spec), spec.path, nullptr);
+  const LayoutContext context(FileOf(entry), entry.path, nullptr);
   try {
-    prepared.apply = (*preparer)(spec.desc, context);
+    prepared.apply = (*preparer)(entry.desc, context);
   } catch (const std::exception& e) {
     // A factory reading a member with the wrong type must not take the screen down.
     context.Error("", std::string("cannot build the component: ") + e.what());
     prepared.apply = nullptr;
   }
   bool enabled = true;
-  if (prepared.apply && context.ReadBool(spec.desc, "enabled", enabled)) prepared.disabled = !enabled;
+  if (prepared.apply && context.ReadBool(entry.desc, "enabled", enabled)) prepared.disabled = !enabled;
   return prepared;
 }
 
 void ApplyComponent(const PreparedNode::Component& prepared, Node& node, Deferred& deferred) {
   if (!prepared.apply) return;
-  const LayoutContext context(FileOf(*prepared.spec), prepared.spec->path, &deferred);
+  const LayoutContext context(FileOf(*prepared.entry), prepared.entry->path, &deferred);
   const std::size_t before = node.components().size();
   try {
     if (!prepared.apply(node, context)) return;
@@ -80,7 +80,7 @@ void ApplyComponent(const PreparedNode::Component& prepared, Node& node, Deferre
   }
 }
 
-PreparedNode PrepareNode(const LayoutTemplate::NodeSpec& desc) {
+PreparedNode PrepareNode(const LayoutTemplate::NodeEntry& desc) {
   PreparedNode prepared;
   prepared.children.reserve(desc.children.size());
   for (const auto& child : desc.children) prepared.children.push_back(PrepareNode(child));
@@ -96,7 +96,7 @@ void AddPreparedComponents(const PreparedNode& prepared, Node& node, Deferred& d
   for (const auto& c : prepared.components) ApplyComponent(c, node, deferred);
 }
 
-void AddComponentsFromJson(const LayoutTemplate::NodeSpec& desc, Node& node, Deferred& deferred) {
+void AddComponentsFromJson(const LayoutTemplate::NodeEntry& desc, Node& node, Deferred& deferred) {
   for (std::size_t i = 0; i < desc.children.size() && i < node.childCount(); ++i) {
     AddComponentsFromJson(desc.children[i], *node.child(i), deferred);
   }

@@ -126,21 +126,21 @@ class LayoutParser {
     return std::nullopt;
   }
 
-  void ParseRect(const nlohmann::json& rect, const std::string& path, LayoutTemplate::NodeSpec& out) const {
+  void ParseRect(const nlohmann::json& rect, const std::string& path, LayoutTemplate::NodeEntry& out) const {
     if (!rect.is_object()) {
       Bad(path, "expected an object");
       return;
     }
     struct Field {
       const char* name;
-      std::optional<Vec2> LayoutTemplate::NodeSpec::*target;
+      std::optional<Vec2> LayoutTemplate::NodeEntry::*target;
     };
-    static constexpr Field kFields[] = {{"anchorMin", &LayoutTemplate::NodeSpec::anchorMin},
-                                        {"anchorMax", &LayoutTemplate::NodeSpec::anchorMax},
-                                        {"pivot", &LayoutTemplate::NodeSpec::pivot},
-                                        {"pos", &LayoutTemplate::NodeSpec::pos},
-                                        {"size", &LayoutTemplate::NodeSpec::size},
-                                        {"scale", &LayoutTemplate::NodeSpec::scale}};
+    static constexpr Field kFields[] = {{"anchorMin", &LayoutTemplate::NodeEntry::anchorMin},
+                                        {"anchorMax", &LayoutTemplate::NodeEntry::anchorMax},
+                                        {"pivot", &LayoutTemplate::NodeEntry::pivot},
+                                        {"pos", &LayoutTemplate::NodeEntry::pos},
+                                        {"size", &LayoutTemplate::NodeEntry::size},
+                                        {"scale", &LayoutTemplate::NodeEntry::scale}};
     for (const Field& f : kFields) {
       auto it = rect.find(f.name);
       if (it == rect.end()) continue;
@@ -157,7 +157,7 @@ class LayoutParser {
   }
 
   void ParseComponents(const nlohmann::json& list, const std::string& path,
-                       LayoutTemplate::NodeSpec& out) const {
+                       LayoutTemplate::NodeEntry& out) const {
     if (!list.is_array()) {
       Bad(path, "expected an array");
       return;
@@ -179,7 +179,7 @@ class LayoutParser {
   }
 
   // Replaces `out` with the included layout's root, then lets this entry's members override it.
-  bool ApplyInclude(const nlohmann::json& include, const std::string& path, LayoutTemplate::NodeSpec& out) {
+  bool ApplyInclude(const nlohmann::json& include, const std::string& path, LayoutTemplate::NodeEntry& out) {
     if (!include.is_string() || include.get<std::string>().empty()) {
       Bad(path, "expected a layout resource path");
       return false;
@@ -207,7 +207,7 @@ class LayoutParser {
     return true;
   }
 
-  void ParseNode(const nlohmann::json& node, const std::string& path, LayoutTemplate::NodeSpec& out,
+  void ParseNode(const nlohmann::json& node, const std::string& path, LayoutTemplate::NodeEntry& out,
                  int depth) {
     if (depth > kMaxDepth) {
       Bad(path, "nested too deeply");
@@ -247,10 +247,10 @@ class LayoutParser {
           Bad(childPath, "expected an object");
           continue;
         }
-        LayoutTemplate::NodeSpec desc;
+        LayoutTemplate::NodeEntry desc;
         if (child.contains("include")) {
           // A failed include leaves nothing at that place.
-          LayoutTemplate::NodeSpec probe;
+          LayoutTemplate::NodeEntry probe;
           if (!ApplyInclude(child["include"], JoinLayoutPath(childPath, "include"), probe)) continue;
         }
         ParseNode(child, childPath, desc, depth + 1);
