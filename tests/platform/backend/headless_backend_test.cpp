@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "headless_device_fixture.h"
 #include "platform/bundle/png_codec.h"
 #include "platform/render/draw_list.h"
 #include "support/draw_quads.h"
@@ -29,22 +30,7 @@ TexturePtr Checker() {
                            "checker");
 }
 
-class HeadlessBackendTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    BackendOptions options;
-    options.headless = true;
-    options.width = 64;
-    options.height = 48;
-    std::string error;
-    backend_ = HeadlessBackend::Open(options, &error);
-    ASSERT_TRUE(backend_) << error;
-    IRenderDevice::SetCurrent(&backend_->device());
-  }
-  void TearDown() override { IRenderDevice::SetCurrent(nullptr); }
-
-  std::unique_ptr<HeadlessBackend> backend_;
-};
+using HeadlessBackendTest = HeadlessDeviceTest;
 
 TEST_F(HeadlessBackendTest, DrawsAKnownFrameAndSavesItAsPng) {
   EXPECT_EQ(backend_->screenWidth(), 64);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "headless_device_fixture.h"
 #include "platform/backend/headless.h"
 #include "platform/scene/scene.h"
 #include "platform/text/mixed_script_font.h"
@@ -31,30 +32,14 @@ TexturePtr Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return Texture::FromRgba(w, h, std::move(pixels), "solid");
 }
 
-class TexturePagesTest : public ::testing::Test {
+class TexturePagesTest : public HeadlessDeviceTest {
  protected:
-  void SetUp() override {
-    BackendOptions options;
-    options.headless = true;
-    options.width = 64;
-    options.height = 48;
-    std::string error;
-    backend_ = HeadlessBackend::Open(options, &error);
-    ASSERT_TRUE(backend_) << error;
-    IRenderDevice::SetCurrent(&backend_->device());
-  }
-  void TearDown() override {
-    IRenderDevice::SetCurrent(nullptr);
-    backend_.reset();
-  }
   SdlRenderDevice& device() { return backend_->device(); }
   std::optional<PixelImage> Draw(const DrawList& list) {
     device().RequestReadBack();
     device().DrawFrame(list, {0, 0, 0, 1});
     return device().ReadLastFrame();
   }
-
-  std::unique_ptr<HeadlessBackend> backend_;
 };
 
 TEST_F(TexturePagesTest, SpritesAndFillsOfAFrameShareOnePageAndOneCall) {
